@@ -1,0 +1,93 @@
+#include "platform/files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace platform {
+
+std::string CannotOpenMessage(const std::string& path) {
+  return "No se puede abrir el fichero " + path + " (" + std::strerror(errno) + ")";
+}
+
+TextFileReader::TextFileReader(const std::string& path) : path_(path) {
+  errno = 0;
+  if (DirectoryExists(path)) {
+    errno = EISDIR;
+  } else {
+    file_ = std::fopen(path.c_str(), "rb");
+  }
+  if (!file_) throw EInOutError(CannotOpenMessage(path), path);
+}
+
+TextFileReader::~TextFileReader() {
+  if (file_) std::fclose(file_);
+}
+
+bool TextFileReader::ReadLine(std::string& line) {
+  line.clear();
+  bool any = false;
+  for (;;) {
+    const int c = std::getc(file_);
+    if (c == EOF) {
+      if (std::ferror(file_)) throw EInOutError("Error de lectura en el fichero " + path_, path_);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return any;
+    }
+    any = true;
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return true;
+    }
+    line += static_cast<char>(c);
+  }
+}
+
+std::vector<std::string> ReadAllTextLines(const std::string& path) {
+  TextFileReader reader(path);
+  std::vector<std::string> lines;
+  std::string line;
+  while (reader.ReadLine(line)) lines.push_back(line);
+  return lines;
+}
+
+std::vector<unsigned char> ReadBlock(const std::string& path, std::size_t size) {
+  errno = 0;
+  std::FILE* f = DirectoryExists(path) ? nullptr : std::fopen(path.c_str(), "rb");
+  if (!f) throw EInOutError(CannotOpenMessage(path), path);
+  std::vector<unsigned char> data(size);
+  const std::size_t got = size ? std::fread(data.data(), 1, size, f) : 0;
+  std::fclose(f);
+  if (got != size) throw EInOutError("El fichero " + path + " está incompleto", path);
+  return data;
+}
+
+void WriteFileBytes(const std::string& path, std::string_view bytes) {
+  errno = 0;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) throw EInOutError("No se puede escribir el fichero " + path + " (" + std::strerror(errno) + ")", path);
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool closed = std::fclose(f) == 0;
+  if (!ok || !closed) throw EInOutError("No se puede escribir el fichero " + path, path);
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+bool DirectoryExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+std::string JoinPath(std::string_view dir, std::string_view name) {
+  if (dir.empty()) return std::string(name);
+  std::string out(dir);
+  while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+  if (out.back() != '/') out += '/';
+  out += name;
+  return out;
+}
+
+}  // namespace platform

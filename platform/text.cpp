@@ -1,0 +1,112 @@
+#include "platform/text.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace platform {
+
+std::string Copy(std::string_view s, int index, int count) {
+  if (index < 1) {
+    count += index - 1;
+    index = 1;
+  }
+  if (count <= 0 || static_cast<std::size_t>(index) > s.size()) return {};
+  return std::string(s.substr(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count)));
+}
+
+std::string Columns(std::string_view s, int first, int last) {
+  return Copy(s, first, last - first + 1);
+}
+
+namespace {
+bool IsTrimmable(char c) { return static_cast<unsigned char>(c) <= ' '; }
+}  // namespace
+
+std::string TrimLeft(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && IsTrimmable(s[i])) ++i;
+  return std::string(s.substr(i));
+}
+
+std::string TrimRight(std::string_view s) {
+  std::size_t n = s.size();
+  while (n > 0 && IsTrimmable(s[n - 1])) --n;
+  return std::string(s.substr(0, n));
+}
+
+std::string Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
+
+namespace {
+
+bool ParseInt(std::string_view s, int& out) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  if (b == e) return false;
+  std::string_view body = s.substr(b, e - b);
+  if (body.front() == '+') body.remove_prefix(1);
+  if (body.empty() || body.front() == '+') return false;
+  int value = 0;
+  const auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+  if (ec != std::errc() || ptr != body.data() + body.size()) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+int StrToInt(std::string_view s) {
+  int value = 0;
+  if (!ParseInt(s, value)) {
+    throw EConvertError("'" + std::string(s) + "' no es un valor entero válido");
+  }
+  return value;
+}
+
+int StrToIntDef(std::string_view s, int fallback) {
+  int value = 0;
+  return ParseInt(s, value) ? value : fallback;
+}
+
+int LeadingInt(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+    negative = s[i] == '-';
+    ++i;
+  }
+  long long value = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+    value = value * 10 + (s[i] - '0');
+    if (value > INT_MAX) return negative ? INT_MIN : INT_MAX;
+    ++i;
+  }
+  return static_cast<int>(negative ? -value : value);
+}
+
+std::string FormatInt(long long value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
+  return digits;
+}
+
+std::string FormatFixed(double value, int width, int decimals) {
+  char buf[128];
+  const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+  std::string text = ec == std::errc() ? std::string(buf, ptr) : std::string("0");
+  if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+long long RoundHalfEven(double value) {
+  const double floor = std::floor(value);
+  const double diff = value - floor;
+  long long result = static_cast<long long>(floor);
+  if (diff > 0.5 || (diff == 0.5 && (result % 2 != 0))) ++result;
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Rumbora on its bundled data folder.
+# Arguments are passed to the program (see README).
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$ROOT/scripts/setup.sh"
+EXE="$BUILD/bin/rumbora"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found: starting Rumbora under a virtual display (xvfb-run)."
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$EXE" "$@"
+fi
+exec "$EXE" "$@"
