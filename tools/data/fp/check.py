@@ -91,6 +91,11 @@ def check_comunida(lines):
                 err("comunida:%d" % r, "province %s not in group %s" % (code, group))
         if not l[2:].strip():
             err("comunida:%d" % r, "empty region name")
+    # The places button walks entries first(r) .. first(r+1)-1, so the first
+    # indexes must grow with the region number.
+    firsts = [int(lines[r][0:2]) for r in range(19)]
+    if firsts != sorted(firsts) or len(set(firsts)) != 19:
+        err("comunida", "first-province indexes do not grow with the region")
     # provinces listed in region order
     regs = [int(p[0:2]) for p in lines[19:]]
     if regs != sorted(regs) or min(regs) < 1 or max(regs) > 19:

@@ -50,9 +50,11 @@ REGIONS = [
     ("Comunidad de Madrid", [("28", "Madrid"), ("2H", "Madrid (ciudad)")]),
     ("Región de Murcia", [("29", "Murcia")]),
     ("Comunidad Foral de Navarra", [("2I", "Navarra")]),
-    ("Comunitat Valenciana", [("2A", "Alicante/Alacant"),
-                              ("2B", "Castellón/Castelló"),
-                              ("2C", "Valencia/València")]),
+    # The Valencian provinces share the Catalan centre list "lu4" (they come
+    # before the Barcelona lines, so they carry no comarca code).
+    ("Comunitat Valenciana", [("42", "Alicante/Alacant"),
+                              ("43", "Castellón/Castelló"),
+                              ("41", "Valencia/València")]),
     ("País Vasco", [("22", "Araba/Álava"), ("25", "Gipuzkoa"),
                     ("23", "Bizkaia")]),
     ("Ceuta", [("31", "Ceuta")]),
