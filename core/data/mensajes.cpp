@@ -1,0 +1,68 @@
+#include "core/data/mensajes.h"
+
+#include <cstdio>
+
+#include "core/data/tablas.h"
+
+namespace enlace {
+
+namespace {
+
+AvisoFn& Handler() {
+  static AvisoFn fn;
+  return fn;
+}
+
+std::vector<ErrorDatos>& Errores() {
+  static std::vector<ErrorDatos> errores;
+  return errores;
+}
+
+void AvisoPorDefecto(const std::string& texto) {
+  std::fprintf(stderr, "%s\n", texto.c_str());
+}
+
+}  // namespace
+
+void MostrarAviso(const std::string& texto) {
+  if (Handler()) {
+    Handler()(texto);
+  } else {
+    AvisoPorDefecto(texto);
+  }
+}
+
+AvisoFn SetAvisoHandler(AvisoFn fn) {
+  AvisoFn previo = std::move(Handler());
+  Handler() = std::move(fn);
+  return previo;
+}
+
+std::string MensajeFaltanFicheros(const std::string& path) {
+  return "Faltan ficheros (" + path + "). Vuelva a instalar el programa";
+}
+
+void FaltaFichero(const std::string& path) {
+  MostrarAviso(MensajeFaltanFicheros(path));
+  FaltanFicheros = true;
+}
+
+const std::vector<ErrorDatos>& ErroresDatos() { return Errores(); }
+
+void ClearErroresDatos() { Errores().clear(); }
+
+std::string MensajeErrorDatos(const std::string& path, int linea) {
+  // "erróneos", "línea" in Windows-1252.
+  return "Datos err\xF3neos en el fichero " + path + " (l\xEDnea " + std::to_string(linea) + ")";
+}
+
+InformeDatos::~InformeDatos() = default;
+
+void InformeDatos::Error(int linea, const std::string& detalle) {
+  if (reported_) return;
+  reported_ = true;
+  Errores().push_back(ErrorDatos{path_, linea, detalle});
+  MostrarAviso(MensajeErrorDatos(path_, linea));
+}
+
+}  // namespace enlace

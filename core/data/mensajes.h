@@ -1,0 +1,58 @@
+#pragma once
+// The data store's messages to the user: missing files, data faults and the
+// few notices of the start-up. They go through one replaceable function so the
+// program shows them in a message box and tests can capture them.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace enlace {
+
+// Shows a Windows-1252 text in an information box with an OK button.
+void MostrarAviso(const std::string& texto);
+
+// Replaces what MostrarAviso does (tests capture the texts); an empty function
+// puts back the program's message box. Returns the previous function.
+using AvisoFn = std::function<void(const std::string&)>;
+AvisoFn SetAvisoHandler(AvisoFn fn);
+
+// "Faltan ficheros (" + path + "). Vuelva a instalar el programa"
+std::string MensajeFaltanFicheros(const std::string& path);
+
+// A list or text file that cannot be opened: shows the message above and sets
+// FaltanFicheros.
+void FaltaFichero(const std::string& path);
+
+// A line of a data file that does not fit its table (a count above the room of
+// its record, too few values, a number outside its table). The reader skips or
+// clamps it; the first one of each file read is recorded here and shown.
+struct ErrorDatos {
+  std::string path;
+  int linea = 0;
+  std::string detalle;
+};
+const std::vector<ErrorDatos>& ErroresDatos();
+void ClearErroresDatos();
+
+// Collects the data faults of one reading of one file and reports the first
+// one, once, when the reading ends (or at the first Report).
+class InformeDatos {
+ public:
+  explicit InformeDatos(std::string path) : path_(std::move(path)) {}
+  ~InformeDatos();
+  InformeDatos(const InformeDatos&) = delete;
+  InformeDatos& operator=(const InformeDatos&) = delete;
+
+  void Error(int linea, const std::string& detalle);
+  bool HayError() const { return reported_; }
+
+ private:
+  std::string path_;
+  bool reported_ = false;
+};
+
+// The message shown for a data fault: "Datos erróneos en el fichero " + path +
+// " (línea n)", in Windows-1252.
+std::string MensajeErrorDatos(const std::string& path, int linea);
+
+}  // namespace enlace
