@@ -315,7 +315,7 @@ def write_puntos(path, rgrid, cgrid, zgrid):
 def build(data_dir=DATA):
     rg = region_grid()
     cg, _ = comarca_grid()
-    zg, _ = zone_grid(data_dir)
+    zg, _ = zone_grid(DATA)  # the zones are read from the real data folder
     return rg, cg, zg
 
 

@@ -1,0 +1,153 @@
+#include <QPainterPath>
+#include <cmath>
+
+#include "draw.h"
+#include "figure.h"
+#include "pictures.h"
+
+namespace picgen {
+namespace {
+
+// The 44 icons of the main window's icon list. Indices follow the
+// program's fixed maps: the family icons, the area icons, the phrase icons
+// and the group icons all point into this one list.
+struct IconDef {
+  int index;
+  const char* code;  // picture of the icon set
+  QColor badge;      // soft disc behind it
+  const char* meaning;
+};
+
+const IconDef kIcons[] = {
+    {0, "2699", QColor(200, 205, 215), "Fabricación Mecánica"},
+    {1, "1f33e", QColor(200, 235, 170), "Agraria"},
+    {2, "1f4bc", QColor(240, 215, 180), "Administración y Gestión"},
+    {3, "1f6d2", QColor(255, 210, 200), "Comercio y Marketing"},
+    {4, "1f52c", QColor(205, 225, 250), "laboratorio, ciencia"},
+    {5, "1f4d0", QColor(255, 235, 170), "dibujo técnico, diseño"},
+    {6, "1f30d", QColor(190, 230, 250), "el mundo, geografía"},
+    {7, "26cf", QColor(225, 210, 190), "Industrias Extractivas"},
+    {8, "1f697", QColor(255, 205, 205), "Transporte y Mantenimiento de Vehículos"},
+    {9, "1f3a8", QColor(250, 220, 240), "Artes y Artesanías"},
+    {10, "1f9f0", QColor(255, 215, 200), "herramientas, oficios"},
+    {11, "1f4da", QColor(220, 215, 250), "estudio, letras"},
+    {12, "1f4bb", QColor(205, 225, 250), "Informática y Comunicaciones"},
+    {13, "1f48a", QColor(255, 215, 215), "área sanitaria"},
+    {14, "1f91d", QColor(255, 230, 190), "Servicios Socioculturales y a la Comunidad"},
+    {15, "1f9e0", QColor(255, 215, 230), "psicología, pensar"},
+    {16, "1fa7a", QColor(210, 240, 230), "Sanidad"},
+    {17, "2696", QColor(230, 220, 200), "área jurídica"},
+    {18, "1f37d", QColor(255, 230, 200), "Hostelería y Turismo"},
+    {19, "1f956", QColor(255, 225, 180), "Industrias Alimentarias"},
+    {20, "1f9ec", QColor(215, 230, 255), "biología, investigación"},
+    {21, "1f9ea", QColor(215, 245, 225), "Química"},
+    {22, "1f3b5", QColor(240, 215, 250), "música"},
+    {23, "1f4c8", QColor(215, 240, 215), "área económica"},
+    {24, "1f4ac", QColor(210, 230, 250), "comunicación e idiomas"},
+    {25, "1f3ad", QColor(250, 215, 230), "área artística"},
+    {26, "1f333", QColor(205, 240, 195), "naturaleza y medio ambiente"},
+    {27, "1f3c3", QColor(255, 225, 195), "área deportiva"},
+    {28, "1f3d7", QColor(255, 235, 180), "Edificación y Obra Civil"},
+    {29, "1f3db", QColor(230, 225, 215), "humanidades y patrimonio"},
+    {30, "1f393", QColor(215, 220, 245), "estudios universitarios"},
+    {31, "26bd", QColor(205, 240, 205), "Actividades Físicas y Deportivas"},
+    {32, "1f5a8", QColor(220, 225, 235), "Artes Gráficas"},
+    {33, "26a1", QColor(255, 240, 170), "Electricidad y Electrónica"},
+    {34, "1f4a7", QColor(200, 230, 250), "Energía y Agua"},
+    {35, "1f527", QColor(215, 220, 230), "Instalación y Mantenimiento"},
+    {36, "1f3ac", QColor(225, 220, 240), "Imagen y Sonido"},
+    {37, "1f487", QColor(255, 215, 230), "Imagen Personal"},
+    {38, "1fa91", QColor(240, 220, 195), "Madera, Mueble y Corcho"},
+    {39, "2693", QColor(195, 220, 250), "Marítimo-Pesquera"},
+    {40, "1f9ba", QColor(255, 225, 190), "Seguridad y Medio Ambiente"},
+    {41, "1f455", QColor(210, 235, 250), "Textil, Confección y Piel"},
+    {42, "1f3fa", QColor(250, 220, 200), "Vidrio y Cerámica"},
+    {43, "2b05", QColor(225, 230, 240), "volver"},
+};
+
+QImage Badge(int size, const char* code, QColor badge, double iconShare) {
+  QImage img = Blank(size, size);
+  QPainter p(&img);
+  Smooth(p);
+  p.setPen(Qt::NoPen);
+  p.setBrush(badge);
+  p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
+  double s = size * iconShare;
+  DrawSvgIcon(p, code, QRectF((size - s) / 2, (size - s) / 2, s, s));
+  return img;
+}
+
+QImage Bullet() {
+  QImage img = Blank(16, 16);
+  QPainter p(&img);
+  Smooth(p);
+  Ellipse(p, QRectF(3, 3, 10, 10), ink::kOrange, 1.2);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 200));
+  p.drawEllipse(QPointF(6.5, 6.5), 1.6, 1.6);
+  return img;
+}
+
+QImage Small(const char* code) {
+  QImage img = Blank(16, 16);
+  QPainter p(&img);
+  Smooth(p);
+  DrawSvgIcon(p, code, QRectF(0, 0, 16, 16));
+  return img;
+}
+
+QImage SmallSelected(const char* code) {
+  QImage img = Blank(16, 16);
+  QPainter p(&img);
+  Smooth(p);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 205, 86));
+  p.drawRoundedRect(QRectF(0, 0, 16, 16), 4, 4);
+  DrawSvgIcon(p, code, QRectF(1, 1, 14, 14));
+  return img;
+}
+
+QImage Frame56(View view, double phase, const Look& look) {
+  QImage img = Blank(56, 168);
+  QPainter p(&img);
+  DrawPerson(p, 28, view, false, phase, look);
+  return img;
+}
+
+}  // namespace
+
+std::vector<ImageList> ImageLists() {
+  std::vector<ImageList> out;
+  ImageList icons{"form0.ImageListIconos", {}};
+  for (const IconDef& d : kIcons) icons.images.push_back(Badge(30, d.code, d.badge, 0.72));
+  out.push_back(icons);
+
+  // The girl walking to the right: the walk of the main window, the help
+  // girl and the pilot of the FP Grado Medio window.
+  ImageList walk{"form0.ImageList1", {}};
+  for (int k = 0; k < 8; ++k) walk.images.push_back(Frame56(View::kSide, k / 8.0, GirlLook()));
+  out.push_back(walk);
+  // Going in through a door: seen from behind, stepping up.
+  ImageList door{"form0.ImageListPuerta", {}};
+  for (int k = 0; k < 5; ++k) door.images.push_back(Frame56(View::kBack, k / 4.0 * 0.75, GirlLook()));
+  out.push_back(door);
+
+  // Small icons of the degrees window: 0 an open heading, 1 a degree,
+  // 2 the selected degree, 3 the bullet, 4 a heading, 5 a university.
+  ImageList small{"Form1.ImageList1", {}};
+  small.images = {Small("1f4c2"), Small("1f393"), SmallSelected("1f393"), Bullet(), Small("1f4c1"), Small("1f3db")};
+  out.push_back(small);
+
+  // Branch icons, 40 x 40: 0 Arts and Humanities, 1 Health Sciences,
+  // 2 Engineering and Architecture, 3 all degrees, 4 Social and Legal
+  // Sciences, 5 Sciences, 6 any other.
+  ImageList ramas{"Form1.ImageListRamas", {}};
+  ramas.images = {Badge(40, "1f3ad", QColor(250, 215, 230), 0.7), Badge(40, "1fa7a", QColor(210, 240, 230), 0.7),
+                  Badge(40, "1f3d7", QColor(255, 235, 180), 0.7), Badge(40, "1f393", QColor(215, 220, 245), 0.7),
+                  Badge(40, "2696", QColor(230, 220, 200), 0.7),  Badge(40, "1f52c", QColor(205, 225, 250), 0.7),
+                  Badge(40, "1f4d8", QColor(220, 230, 240), 0.7)};
+  out.push_back(ramas);
+  return out;
+}
+
+}  // namespace picgen
