@@ -1,0 +1,63 @@
+#include "platform/bitmap.h"
+
+#include <QImageReader>
+
+#include "platform/files.h"
+#include "platform/qt_bridge.h"
+
+namespace platform {
+
+Bitmap::Bitmap() : impl_(std::make_unique<Impl>()) {}
+Bitmap::~Bitmap() = default;
+
+void Bitmap::LoadFromFile(const std::string& path) {
+  if (!FileExists(path)) throw EInOutError(CannotOpenMessage(path), path);
+  // The data folder's bitmaps have no extension: the reader goes by content.
+  QImageReader reader(Q(path));
+  reader.setDecideFormatFromContent(true);
+  QImage img = reader.read();
+  if (img.isNull()) throw EInOutError(CannotOpenMessage(path), path);
+  impl_->image = img.convertToFormat(QImage::Format_RGB32);
+}
+
+void Bitmap::SaveToFile(const std::string& path) const {
+  if (!impl_->image.save(Q(path), "BMP")) throw EInOutError(CannotOpenMessage(path), path);
+}
+
+void Bitmap::Assign(const Bitmap& other) {
+  if (&other == this) return;
+  impl_->image = other.impl_->image.copy();
+  Transparent = other.Transparent;
+  transparentColor_ = other.transparentColor_;
+}
+
+int Bitmap::Width() const { return impl_->image.width(); }
+int Bitmap::Height() const { return impl_->image.height(); }
+
+void Bitmap::SetSize(int width, int height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (width == Width() && height == Height()) return;
+  QImage img(width, height, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  if (!impl_->image.isNull() && width > 0 && height > 0) {
+    QPainter p(&img);
+    p.drawImage(0, 0, impl_->image);
+  }
+  impl_->image = img;
+}
+
+TColor Bitmap::TransparentColor() const {
+  if (transparentColor_ != clDefault) return transparentColor_;
+  if (impl_->image.isNull()) return clWhite;
+  return FromQColor(impl_->image.pixelColor(0, impl_->image.height() - 1));
+}
+
+platform::Canvas& Bitmap::Canvas() {
+  if (!canvas_) canvas_ = std::make_unique<platform::Canvas>();
+  // The image may have been replaced (loading, resizing): attach each time.
+  canvas_->impl().AttachDevice(impl_->image.isNull() ? nullptr : &impl_->image);
+  return *canvas_;
+}
+
+}  // namespace platform

@@ -1,0 +1,324 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt_bridge.h"
+
+namespace platform {
+
+TColor ColorToRGB(TColor c) {
+  if (c >= 0) return c & 0xFFFFFF;
+  switch (static_cast<std::uint32_t>(c)) {
+    case 0x80000000u: return RGB(0xC8, 0xC8, 0xC8);  // scroll bar
+    case 0x80000005u: return clWhite;                // window
+    case 0x80000008u: return clBlack;                // window text
+    case 0x8000000Du: return RGB(0x00, 0x78, 0xD7);  // highlight
+    case 0x8000000Eu: return clWhite;                // highlight text
+    case 0x8000000Fu: return RGB(0xF0, 0xF0, 0xF0);  // button face
+    case 0x80000010u: return RGB(0xA0, 0xA0, 0xA0);  // button shadow
+    case 0x80000011u: return RGB(0x6D, 0x6D, 0x6D);  // grey text
+    case 0x80000012u: return clBlack;                // button text
+    case 0x80000014u: return clWhite;                // button highlight
+    case 0x80000017u: return clBlack;                // hint text
+    case 0x80000018u: return RGB(0xFF, 0xFF, 0xE1);  // hint background
+    default: return clBlack;
+  }
+}
+
+QColor ToQColor(TColor c) {
+  if (c == clNone) return QColor(Qt::transparent);
+  const TColor v = ColorToRGB(c);
+  return QColor(GetRValue(v), GetGValue(v), GetBValue(v));
+}
+
+TColor FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+std::string InstalledFontFamily(const std::string& name) {
+  const QString n = Q(name).trimmed().toLower();
+  if (n == "courier new" || n == "courier" || n == "fixedsys" || n == "lucida console") return "Liberation Mono";
+  if (n == "times new roman" || n == "times" || n == "georgia") return "Liberation Serif";
+  if (n == "arial" || n == "ms sans serif" || n == "microsoft sans serif" || n == "tahoma" || n == "verdana" ||
+      n == "segoe ui" || n.isEmpty())
+    return "Liberation Sans";
+  return name;
+}
+
+QFont ToQFont(const Font& font, int dpi) {
+  QFont f(Q(InstalledFontFamily(font.Name)));
+  // The windows' point sizes at the device's resolution, rounded like the
+  // classic font-height formula.
+  const int px = std::max(1, static_cast<int>(std::lround(font.Size * dpi / 72.0)));
+  f.setPixelSize(px);
+  f.setBold(font.Style & fsBold);
+  f.setItalic(font.Style & fsItalic);
+  f.setUnderline(font.Style & fsUnderline);
+  f.setStrikeOut(font.Style & fsStrikeOut);
+  return f;
+}
+
+namespace {
+
+QString DrawnText(const std::string& text) {
+  QString s = Q(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+void SetPen(QPainter& p, const Pen& pen) {
+  if (pen.Style == TPenStyle::psClear || pen.Color == clNone) {
+    p.setPen(Qt::NoPen);
+    return;
+  }
+  QPen qp(ToQColor(pen.Color));
+  qp.setWidth(std::max(1, pen.Width));
+  qp.setJoinStyle(Qt::MiterJoin);
+  if (pen.Style == TPenStyle::psDash) qp.setStyle(Qt::DashLine);
+  if (pen.Style == TPenStyle::psDot) qp.setStyle(Qt::DotLine);
+  p.setPen(qp);
+}
+
+void SetBrush(QPainter& p, const Brush& brush) {
+  if (brush.Style == TBrushStyle::bsClear || brush.Color == clNone)
+    p.setBrush(Qt::NoBrush);
+  else
+    p.setBrush(ToQColor(brush.Color));
+}
+
+// The outline of a shape drawn from x1,y1 to x2,y2 (exclusive), kept inside
+// those bounds for a one-pixel pen as the classic shapes are.
+QRect ShapeRect(int x1, int y1, int x2, int y2) {
+  // Qt outlines a rectangle one pixel beyond its width and height.
+  return QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) - 1, std::abs(y2 - y1) - 1);
+}
+
+int TextFlags(unsigned flags) {
+  int f = 0;
+  if (flags & dtCenter) f |= Qt::AlignHCenter;
+  else if (flags & dtRight) f |= Qt::AlignRight;
+  else f |= Qt::AlignLeft;
+  if (flags & dtVCenter) f |= Qt::AlignVCenter;
+  else if (flags & dtBottom) f |= Qt::AlignBottom;
+  else f |= Qt::AlignTop;
+  if (flags & dtWordBreak) f |= Qt::TextWordWrap;
+  if (flags & dtSingleLine) f |= Qt::TextSingleLine;
+  if (!(flags & dtNoPrefix)) f |= Qt::TextShowMnemonic;
+  return f;
+}
+
+}  // namespace
+
+void WithPainter(Canvas& canvas, const std::function<void(QPainter&)>& draw) {
+  Canvas::Impl& impl = canvas.impl();
+  if (impl.painter) {
+    impl.painter->save();
+    draw(*impl.painter);
+    impl.painter->restore();
+  } else if (impl.device) {
+    QPainter p(impl.device);
+    draw(p);
+    p.end();
+    if (impl.changed) impl.changed();
+  }
+}
+
+QImage DrawableImage(const Bitmap& bitmap) {
+  const QImage& img = bitmap.impl().image;
+  if (!bitmap.Transparent || img.isNull()) return img;
+  QImage out = img.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = ToQColor(bitmap.TransparentColor()).rgb() & 0xFFFFFF;
+  for (int y = 0; y < out.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x)
+      if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
+  }
+  return out;
+}
+
+Canvas::Canvas() : impl_(std::make_unique<Impl>()) {}
+Canvas::~Canvas() = default;
+
+bool Canvas::HasSurface() const { return impl_->device || impl_->painter; }
+
+TRect Canvas::ClipRect() const {
+  const QPaintDevice* d = impl_->device ? impl_->device : (impl_->painter ? impl_->painter->device() : nullptr);
+  if (!d) return {};
+  return Rect(0, 0, d->width(), d->height());
+}
+
+void Canvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+
+void Canvas::LineTo(int x, int y) {
+  const TPoint from = penPos_;
+  WithPainter(*this, [&](QPainter& p) {
+    SetPen(p, Pen);
+    p.drawLine(from.X, from.Y, x, y);
+  });
+  penPos_ = {x, y};
+}
+
+void Canvas::FillRect(const TRect& r) {
+  if (Brush.Style == TBrushStyle::bsClear || Brush.Color == clNone) return;
+  WithPainter(*this, [&](QPainter& p) { p.fillRect(ToQRect(r), ToQColor(Brush.Color)); });
+}
+
+void Canvas::FrameRect(const TRect& r) {
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  WithPainter(*this, [&](QPainter& p) {
+    p.setPen(ToQColor(Brush.Color));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(ShapeRect(r.Left, r.Top, r.Right, r.Bottom));
+  });
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  WithPainter(*this, [&](QPainter& p) {
+    SetPen(p, Pen);
+    SetBrush(p, Brush);
+    p.drawRect(ShapeRect(x1, y1, x2, y2));
+  });
+}
+
+void Canvas::RoundRect(int x1, int y1, int x2, int y2, int cw, int ch) {
+  WithPainter(*this, [&](QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    SetPen(p, Pen);
+    SetBrush(p, Brush);
+    p.drawRoundedRect(ShapeRect(x1, y1, x2, y2), cw / 2.0, ch / 2.0, Qt::AbsoluteSize);
+  });
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+  WithPainter(*this, [&](QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    SetPen(p, Pen);
+    SetBrush(p, Brush);
+    p.drawEllipse(ShapeRect(x1, y1, x2, y2));
+  });
+}
+
+void Canvas::Polygon(const std::vector<TPoint>& points) {
+  QPolygon poly;
+  for (const TPoint& pt : points) poly << QPoint(pt.X, pt.Y);
+  WithPainter(*this, [&](QPainter& p) {
+    SetPen(p, Pen);
+    SetBrush(p, Brush);
+    p.drawPolygon(poly);
+  });
+}
+
+void Canvas::Polyline(const std::vector<TPoint>& points) {
+  QPolygon poly;
+  for (const TPoint& pt : points) poly << QPoint(pt.X, pt.Y);
+  WithPainter(*this, [&](QPainter& p) {
+    SetPen(p, Pen);
+    p.drawPolyline(poly);
+  });
+  if (!points.empty()) penPos_ = points.back();
+}
+
+namespace {
+
+QFontMetrics MetricsFor(Canvas& canvas, const QFont& font) {
+  Canvas::Impl& impl = canvas.impl();
+  QPaintDevice* d = impl.device ? impl.device : (impl.painter ? impl.painter->device() : nullptr);
+  // Screen-like surfaces measure as the screen does; printers by their own
+  // metrics.
+  if (d && impl.dpi != kScreenDpi) return QFontMetrics(font, d);
+  return QFontMetrics(font);
+}
+
+}  // namespace
+
+TSize Canvas::TextExtent(const std::string& text) {
+  const QFont f = ToQFont(Font, impl_->dpi);
+  const QFontMetrics m = MetricsFor(*this, f);
+  return TSize{m.horizontalAdvance(DrawnText(text)), m.height()};
+}
+int Canvas::TextWidth(const std::string& text) { return TextExtent(text).cx; }
+int Canvas::TextHeight(const std::string& text) { return TextExtent(text).cy; }
+
+void Canvas::TextOut(int x, int y, const std::string& text) {
+  const QString s = DrawnText(text);
+  const QFont f = ToQFont(Font, impl_->dpi);
+  const TSize size = TextExtent(text);
+  WithPainter(*this, [&](QPainter& p) {
+    p.setFont(f);
+    if (Brush.Style != TBrushStyle::bsClear && Brush.Color != clNone)
+      p.fillRect(QRect(x, y, size.cx, size.cy), ToQColor(Brush.Color));
+    p.setPen(ToQColor(Font.Color));
+    p.drawText(QPoint(x, y + p.fontMetrics().ascent()), s);
+  });
+  penPos_ = {x + size.cx, y};
+}
+
+void Canvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
+  const QString s = DrawnText(text);
+  const QFont f = ToQFont(Font, impl_->dpi);
+  WithPainter(*this, [&](QPainter& p) {
+    p.setClipRect(ToQRect(r));
+    if (Brush.Style != TBrushStyle::bsClear && Brush.Color != clNone) p.fillRect(ToQRect(r), ToQColor(Brush.Color));
+    p.setFont(f);
+    p.setPen(ToQColor(Font.Color));
+    p.drawText(QPoint(x, y + p.fontMetrics().ascent()), s);
+  });
+}
+
+int Canvas::DrawText(TRect& r, const std::string& text, unsigned flags) {
+  const QString s = DrawnText(text);
+  const QFont f = ToQFont(Font, impl_->dpi);
+  const int qflags = TextFlags(flags);
+  if (flags & dtCalcRect) {
+    const QFontMetrics m = MetricsFor(*this, f);
+    const int width = (flags & dtWordBreak) ? std::max(1, r.Width()) : 100000;
+    const QRect need = m.boundingRect(QRect(0, 0, width, 100000), qflags, s);
+    if (!(flags & dtWordBreak)) r.Right = r.Left + need.width();
+    r.Bottom = r.Top + need.height();
+    return need.height();
+  }
+  QRect used;
+  WithPainter(*this, [&](QPainter& p) {
+    p.setFont(f);
+    p.setPen(ToQColor(Font.Color));
+    p.drawText(ToQRect(r), qflags, s, &used);
+  });
+  return used.height();
+}
+
+void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
+  if (bitmap.Empty()) return;
+  const QImage img = DrawableImage(bitmap);
+  WithPainter(*this, [&](QPainter& p) { p.drawImage(QPoint(x, y), img); });
+}
+
+void Canvas::StretchDraw(const TRect& r, const Bitmap& bitmap) {
+  if (bitmap.Empty()) return;
+  const QImage img = DrawableImage(bitmap);
+  WithPainter(*this, [&](QPainter& p) { p.drawImage(ToQRect(r), img); });
+}
+
+void Canvas::CopyRect(const TRect& dest, Canvas& source, const TRect& sourceRect) {
+  Canvas::Impl& src = source.impl();
+  QPaintDevice* d = src.device ? src.device : (src.painter ? src.painter->device() : nullptr);
+  auto* img = dynamic_cast<QImage*>(d);
+  if (!img) return;
+  const QImage copy = img->copy(ToQRect(sourceRect));
+  WithPainter(*this, [&](QPainter& p) { p.drawImage(ToQRect(dest), copy); });
+}
+
+TColor Canvas::Pixel(int x, int y) {
+  QPaintDevice* d = impl_->device ? impl_->device : (impl_->painter ? impl_->painter->device() : nullptr);
+  auto* img = dynamic_cast<QImage*>(d);
+  if (!img || !img->valid(x, y)) return clNone;
+  return FromQColor(img->pixelColor(x, y));
+}
+
+void Canvas::SetPixel(int x, int y, TColor color) {
+  WithPainter(*this, [&](QPainter& p) { p.fillRect(QRect(x, y, 1, 1), ToQColor(color)); });
+}
+
+}  // namespace platform

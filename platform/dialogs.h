@@ -1,0 +1,125 @@
+#pragma once
+// Message boxes and the print and save dialogs. They all go through one
+// service, so tests can answer questions, cancel dialogs and read what was
+// asked without anything blocking.
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Answers of message boxes and modal results of forms.
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+constexpr int mrYes = 6;
+constexpr int mrNo = 2;  // the program treats No and Cancel alike
+
+enum class TMsgButtons { mbOk, mbYesNo };
+enum class TMsgIcon { None, Information, Question, Warning, Error };
+
+struct MessageRequest {
+  std::string Text;     // Windows-1252
+  std::string Caption;  // Windows-1252; empty shows the program's title
+  TMsgButtons Buttons = TMsgButtons::mbOk;
+  TMsgIcon Icon = TMsgIcon::None;
+};
+
+struct SaveRequest {
+  std::string Title;
+  std::string FileName;      // proposed name (Windows-1252)
+  std::string DefaultExt;    // without the dot, e.g. "TXT"
+  std::string Filter;        // "Text (*.txt)|*.txt|All|*.*"
+  std::string InitialDir;
+  bool OverwritePrompt = true;
+};
+
+struct PrintRequest {
+  bool AllowPrintToFile = false;
+  bool WarnIfNoPrinter = false;
+};
+
+class DialogService {
+ public:
+  virtual ~DialogService() = default;
+  // Returns mrOk, mrYes or mrNo.
+  virtual int Message(const MessageRequest& request) = 0;
+  // True when the user chose to print; the printer in use then prints on
+  // the printer chosen.
+  virtual bool Print(const PrintRequest& request) = 0;
+  // The chosen path, or nothing when cancelled.
+  virtual std::optional<std::string> Save(const SaveRequest& request) = 0;
+};
+
+// The service in use (real dialogs unless replaced).
+DialogService& Dialogs();
+// Replaces the service; returns the old one (nullptr restores real dialogs).
+std::unique_ptr<DialogService> SetDialogService(std::unique_ptr<DialogService> service);
+
+// A message box; returns mrOk, mrYes or mrNo.
+int MessageBox(const std::string& text, const std::string& caption,
+               TMsgButtons buttons = TMsgButtons::mbOk, TMsgIcon icon = TMsgIcon::None);
+// An information box with an OK button and the program's title.
+void ShowMessage(const std::string& text);
+
+class PrintDialog {
+ public:
+  bool AllowPrintToFile = false;
+  bool WarnIfNoPrinter = false;
+  bool Execute();
+};
+
+class SaveDialog {
+ public:
+  std::string Title;
+  std::string FileName;  // proposed before Execute, chosen after it
+  std::string DefaultExt;
+  std::string Filter;
+  std::string InitialDir;
+  bool OverwritePrompt = true;
+  // True when a file was chosen; FileName then holds it, with DefaultExt
+  // added when the name has no extension.
+  bool Execute();
+};
+
+// The path with ".ext" added when its file name has no extension.
+std::string WithDefaultExtension(const std::string& path, const std::string& ext);
+
+// A dialog service for tests: answers from queues (Yes when a Yes/No queue
+// is empty, OK for plain messages, cancel for empty dialog queues) and a log
+// of every request.
+class ScriptedDialogs : public DialogService {
+ public:
+  std::deque<int> Answers;                            // for Yes/No questions
+  std::deque<bool> PrintAnswers;                      // for print dialogs
+  std::deque<std::optional<std::string>> SaveAnswers;  // for save dialogs
+  int DefaultAnswer = mrYes;
+
+  std::vector<MessageRequest> Messages;
+  std::vector<PrintRequest> PrintRequests;
+  std::vector<SaveRequest> SaveRequests;
+
+  int Message(const MessageRequest& request) override;
+  bool Print(const PrintRequest& request) override;
+  std::optional<std::string> Save(const SaveRequest& request) override;
+};
+
+// Installs a ScriptedDialogs for the scope of a test and restores the
+// previous service afterwards.
+class ScopedScriptedDialogs {
+ public:
+  ScopedScriptedDialogs();
+  ~ScopedScriptedDialogs();
+  ScopedScriptedDialogs(const ScopedScriptedDialogs&) = delete;
+  ScopedScriptedDialogs& operator=(const ScopedScriptedDialogs&) = delete;
+  ScriptedDialogs* operator->() { return dialogs_; }
+  ScriptedDialogs& operator*() { return *dialogs_; }
+
+ private:
+  ScriptedDialogs* dialogs_;
+  std::unique_ptr<DialogService> previous_;
+};
+
+}  // namespace platform

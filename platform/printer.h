@@ -1,0 +1,60 @@
+#pragma once
+// The printer: one job at a time, pages drawn on its canvas in printer
+// pixels. The program prints on the printer the print dialog chose; tests put
+// a PDF printer in its place and read the pages back.
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+// A printer that cannot start or finish a job ("printing error").
+class EPrinter : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class TPrinterOrientation { poPortrait, poLandscape };
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+
+  // Read when the job begins.
+  std::string Title;
+  TPrinterOrientation Orientation = TPrinterOrientation::poPortrait;
+
+  // Raises EPrinter when the job cannot start.
+  virtual void BeginDoc() = 0;
+  virtual void NewPage() = 0;
+  virtual void EndDoc() = 0;
+  virtual void Abort() = 0;
+  virtual bool Printing() const = 0;
+  // 1 on the first page of the job.
+  virtual int PageNumber() const = 0;
+
+  // The printable area in printer pixels, for the current orientation.
+  virtual int PageWidth() const = 0;
+  virtual int PageHeight() const = 0;
+  virtual int PixelsPerInchX() const = 0;
+  virtual int PixelsPerInchY() const = 0;
+
+  // Valid between BeginDoc and EndDoc.
+  virtual platform::Canvas& Canvas() = 0;
+};
+
+// The printer in use (the system's printer unless one was put in its place).
+Printer& ThePrinter();
+// Puts a printer in place of the current one and returns the old one
+// (nullptr restores the system's printer).
+std::unique_ptr<Printer> SetPrinter(std::unique_ptr<Printer> printer);
+
+// The system's printer, as the print dialog set it up.
+std::unique_ptr<Printer> MakeSystemPrinter();
+// A printer that writes each job as a PDF file (A4, the given resolution).
+// Used by tests, and by the print dialog's "print to file".
+std::unique_ptr<Printer> MakePdfPrinter(const std::string& path, int dotsPerInch = 300);
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+// Inside the platform layer only: how its types meet Qt. Window code never
+// includes this header.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/codec.h"
+#include "platform/types.h"
+
+class QPrinter;
+
+namespace platform {
+
+inline QString Q(const std::string& cp1252) { return cp1252::ToQString(cp1252); }
+inline std::string FromQ(const QString& s) { return cp1252::FromQString(s); }
+
+QColor ToQColor(TColor c);
+TColor FromQColor(const QColor& c);
+inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+inline TRect FromQRect(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
+
+// Screens, images and widgets are laid out at 96 pixels per inch whatever the
+// desktop says, so the windows' fixed pixel layouts hold; printers use their
+// own resolution.
+constexpr int kScreenDpi = 96;
+QFont ToQFont(const Font& font, int dpi = kScreenDpi);
+
+// What a canvas draws on. A device is painted through a painter opened for
+// each drawing call (images and bitmaps keep what is drawn); a painter that
+// is already open (a paint event, a printer page) is used as it is.
+struct Canvas::Impl {
+  QPaintDevice* device = nullptr;
+  QPainter* painter = nullptr;
+  int dpi = kScreenDpi;
+  std::function<void()> changed;  // told after drawing on a device
+
+  void AttachDevice(QPaintDevice* d, int dotsPerInch = kScreenDpi) {
+    device = d;
+    painter = nullptr;
+    dpi = dotsPerInch;
+  }
+  void AttachPainter(QPainter* p, int dotsPerInch = kScreenDpi) {
+    painter = p;
+    device = nullptr;
+    dpi = dotsPerInch;
+  }
+  void Detach() {
+    device = nullptr;
+    painter = nullptr;
+  }
+};
+
+struct Bitmap::Impl {
+  QImage image;
+};
+
+// Runs `draw` with a painter on the canvas's surface set up with nothing
+// (callers set pen, brush and font); does nothing without a surface.
+void WithPainter(Canvas& canvas, const std::function<void(QPainter&)>& draw);
+
+// A picture as it is drawn: transparent bitmaps get their colour keyed out.
+QImage DrawableImage(const Bitmap& bitmap);
+
+// The system's printer, shared by the printer object and the print dialog.
+QPrinter* SharedQPrinter();
+
+}  // namespace platform

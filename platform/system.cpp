@@ -1,0 +1,201 @@
+#include "platform/system.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <cfenv>
+#include <chrono>
+
+#include "platform/qt_bridge.h"
+
+namespace platform {
+
+// ---- Clock ----------------------------------------------------------------
+
+namespace {
+
+class SteadyClock : public ClockService {
+ public:
+  std::uint32_t TickCount() override {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    return static_cast<std::uint32_t>(ms.count());
+  }
+};
+
+std::unique_ptr<ClockService>& CurrentClock() {
+  static std::unique_ptr<ClockService> clock = std::make_unique<SteadyClock>();
+  return clock;
+}
+
+}  // namespace
+
+std::uint32_t GetTickCount() { return CurrentClock()->TickCount(); }
+
+std::unique_ptr<ClockService> SetClockService(std::unique_ptr<ClockService> clock) {
+  auto old = std::move(CurrentClock());
+  CurrentClock() = clock ? std::move(clock) : std::make_unique<SteadyClock>();
+  return old;
+}
+
+// ---- Screen ---------------------------------------------------------------
+
+namespace {
+
+class DesktopScreen : public ScreenService {
+ public:
+  int Width() override {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 0;
+  }
+  int Height() override {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 0;
+  }
+  int ColorBits() override {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->depth() : 0;
+  }
+  TPoint CursorPos() override {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+  }
+  bool EnumDisplayMode(int index, DisplayMode& mode) override {
+    if (index != 0 || !QGuiApplication::primaryScreen()) return false;
+    mode = DisplayMode{Width(), Height(), ColorBits()};
+    return true;
+  }
+  bool ChangeDisplayMode(const DisplayMode& mode) override {
+    // Only "switching" to the mode the screen is already in succeeds.
+    return mode.Width == Width() && mode.Height == Height();
+  }
+  void RestoreDisplayMode() override {}
+};
+
+std::unique_ptr<ScreenService>& CurrentScreen() {
+  static std::unique_ptr<ScreenService> screen = std::make_unique<DesktopScreen>();
+  return screen;
+}
+
+}  // namespace
+
+ScreenService& Screen() { return *CurrentScreen(); }
+
+std::unique_ptr<ScreenService> SetScreenService(std::unique_ptr<ScreenService> screen) {
+  auto old = std::move(CurrentScreen());
+  CurrentScreen() = screen ? std::move(screen) : std::make_unique<DesktopScreen>();
+  return old;
+}
+
+bool FakeScreen::EnumDisplayMode(int index, DisplayMode& mode) {
+  if (index < 0 || index >= static_cast<int>(Modes.size())) return false;
+  mode = Modes[static_cast<std::size_t>(index)];
+  return true;
+}
+
+bool FakeScreen::ChangeDisplayMode(const DisplayMode& mode) {
+  Changes.push_back(mode);
+  return true;
+}
+
+TPoint GetCursorPos() { return Screen().CursorPos(); }
+int ScreenWidth() { return Screen().Width(); }
+int ScreenHeight() { return Screen().Height(); }
+int ScreenColorBits() { return Screen().ColorBits(); }
+
+// ---- Sprite surface -------------------------------------------------------
+
+namespace {
+int forcedDirectX = -1;
+}
+
+int DirectXVersion() {
+  if (forcedDirectX >= 0) return forcedDirectX;
+  // The world draws on a raster image shown in a widget: it needs a GUI
+  // session with a screen, and nothing else.
+  return (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::primaryScreen()) ? 7 : 0;
+}
+
+void ForceDirectXVersion(int version) { forcedDirectX = version; }
+
+// ---- One copy per user ----------------------------------------------------
+
+struct SingleInstance::Impl {
+  QString name;  // socket name: program and user
+  QString lockPath;
+  std::unique_ptr<QLockFile> lock;
+  std::unique_ptr<QLocalServer> server;
+  bool acquired = false;
+
+  bool Listen() {
+    server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(name);  // a socket file left by a crash
+    return server->listen(name);
+  }
+
+  bool SomeoneListens() const {
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    const bool alive = probe.waitForConnected(1000);
+    probe.abort();
+    return alive;
+  }
+};
+
+SingleInstance::SingleInstance(const std::string& key, const std::string& folder) : impl_(std::make_unique<Impl>()) {
+  QString user = qEnvironmentVariable("USER");
+  if (user.isEmpty()) user = qEnvironmentVariable("LOGNAME");
+  if (user.isEmpty()) user = QStringLiteral("user");
+  impl_->name = Q(key) + QLatin1Char('-') + user;
+  QString dir = Q(folder);
+  if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  QDir().mkpath(dir);
+  impl_->lockPath = dir + QLatin1Char('/') + impl_->name + QStringLiteral(".lock");
+  impl_->lock = std::make_unique<QLockFile>(impl_->lockPath);
+  // A lock whose process is gone is stale at once.
+  impl_->lock->setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance() { Release(); }
+
+bool SingleInstance::TryAcquire() {
+  if (impl_->acquired) return true;
+  if (!impl_->lock->tryLock(0)) {
+    // The lock names a live process. If nobody answers on the socket, that
+    // process is not us (its number was reused after a crash): take over.
+    if (impl_->lock->error() != QLockFile::LockFailedError || impl_->SomeoneListens()) return false;
+    if (!impl_->lock->removeStaleLockFile() || !impl_->lock->tryLock(0)) return false;
+  }
+  impl_->Listen();
+  impl_->acquired = true;
+  return true;
+}
+
+bool SingleInstance::Acquired() const { return impl_->acquired; }
+
+void SingleInstance::Release() {
+  if (!impl_->acquired) return;
+  impl_->server.reset();
+  impl_->lock->unlock();
+  impl_->acquired = false;
+}
+
+std::string SingleInstance::LockPath() const { return FromQ(impl_->lockPath); }
+
+// ---- Floating point -------------------------------------------------------
+
+void MaskFloatingPointExceptions() {
+  std::feclearexcept(FE_ALL_EXCEPT);
+#if defined(__GLIBC__)
+  fedisableexcept(FE_ALL_EXCEPT);
+#endif
+}
+
+}  // namespace platform

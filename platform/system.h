@@ -1,0 +1,138 @@
+#pragma once
+// The machine around the program: the clock, the screen and its display
+// modes, the sprite surface's availability, one copy per user, and the
+// floating-point mode. Clock and screen go through services that tests can
+// replace.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace platform {
+
+// ---- Clock ----------------------------------------------------------------
+
+class ClockService {
+ public:
+  virtual ~ClockService() = default;
+  // Milliseconds of a steady clock; wraps around like a 32-bit counter.
+  virtual std::uint32_t TickCount() = 0;
+};
+
+std::uint32_t GetTickCount();
+// Replaces the clock; returns the old one (nullptr restores the real clock).
+std::unique_ptr<ClockService> SetClockService(std::unique_ptr<ClockService> clock);
+
+// A clock for tests: each reading returns Now and then adds Step.
+class FakeClock : public ClockService {
+ public:
+  std::uint32_t Now = 0;
+  std::uint32_t Step = 0;
+  std::uint32_t TickCount() override {
+    const std::uint32_t t = Now;
+    Now += Step;
+    return t;
+  }
+};
+
+// ---- Screen and display modes ---------------------------------------------
+
+struct DisplayMode {
+  int Width = 0;
+  int Height = 0;
+  int BitsPerPixel = 0;
+  friend bool operator==(const DisplayMode&, const DisplayMode&) = default;
+};
+
+class ScreenService {
+ public:
+  virtual ~ScreenService() = default;
+  virtual int Width() = 0;
+  virtual int Height() = 0;
+  virtual int ColorBits() = 0;
+  virtual TPoint CursorPos() = 0;
+  // The display's modes, from index 0; false past the last one.
+  virtual bool EnumDisplayMode(int index, DisplayMode& mode) = 0;
+  // Switches for this run only; false when the display cannot switch.
+  virtual bool ChangeDisplayMode(const DisplayMode& mode) = 0;
+  virtual void RestoreDisplayMode() = 0;
+};
+
+ScreenService& Screen();
+std::unique_ptr<ScreenService> SetScreenService(std::unique_ptr<ScreenService> screen);
+
+// The real screen lists only the mode it is in and cannot switch: the
+// desktop's display modes belong to the user's session, not to the program.
+// A 1024 x 720 request is therefore "no such mode" unless the screen already
+// is in it, and the program changes nothing.
+
+// A screen for tests: fixed size and depth, a list of modes, and a record
+// of the changes asked for.
+class FakeScreen : public ScreenService {
+ public:
+  int ScreenWidth = 1024;
+  int ScreenHeight = 768;
+  int Bits = 32;
+  TPoint Cursor;
+  std::vector<DisplayMode> Modes;
+  std::vector<DisplayMode> Changes;
+  int Restores = 0;
+
+  int Width() override { return ScreenWidth; }
+  int Height() override { return ScreenHeight; }
+  int ColorBits() override { return Bits; }
+  TPoint CursorPos() override { return Cursor; }
+  bool EnumDisplayMode(int index, DisplayMode& mode) override;
+  bool ChangeDisplayMode(const DisplayMode& mode) override;
+  void RestoreDisplayMode() override { ++Restores; }
+};
+
+// Shortcuts of the screen in use.
+TPoint GetCursorPos();
+int ScreenWidth();
+int ScreenHeight();
+int ScreenColorBits();
+
+// ---- Sprite surface -------------------------------------------------------
+
+// Stands in for the installed DirectX version: 7 when the animated world's
+// drawing surface can run (a graphical session with a raster surface), 0
+// otherwise. Tests may force a value; a negative value lifts the force.
+int DirectXVersion();
+void ForceDirectXVersion(int version);
+
+// ---- One copy per user ----------------------------------------------------
+
+// Holds the right to run for one user's desktop. A lock file says an
+// instance may be running; a local socket that the running instance listens
+// on confirms it, so a lock left behind by a crash never blocks a new start.
+class SingleInstance {
+ public:
+  // `key` names the program; the user's name is added to it. `folder`
+  // (default: the user's runtime or temporary folder) holds the lock file.
+  explicit SingleInstance(const std::string& key, const std::string& folder = {});
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
+
+  // True when this is the only instance (and it now holds the right);
+  // false when another one is running.
+  bool TryAcquire();
+  bool Acquired() const;
+  void Release();
+  std::string LockPath() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// ---- Floating point -------------------------------------------------------
+
+// Masks the six floating-point exceptions for the rest of the run: a
+// division by zero gives an infinity, an invalid operation a NaN.
+void MaskFloatingPointExceptions();
+
+}  // namespace platform

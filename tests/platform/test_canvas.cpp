@@ -1,0 +1,120 @@
+// Canvas and bitmap: what is drawn lands on the pixels the windows expect,
+// BMP files load (with or without an extension), transparency keys out.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+
+#include "platform/bitmap.h"
+#include "platform/files.h"
+#include "platform/qt_bridge.h"
+#include "support/fixture_folder.h"
+
+using namespace platform;
+
+TEST(Colors, BgrValuesAndSystemColours) {
+  EXPECT_EQ(ToQColor(0x0000FF), QColor(255, 0, 0));
+  EXPECT_EQ(ToQColor(0xF9ECDF), QColor(0xDF, 0xEC, 0xF9));
+  EXPECT_EQ(ColorToRGB(clBtnFace), RGB(0xF0, 0xF0, 0xF0));
+  EXPECT_EQ(GetBValue(0xFBA900), 0xFB);
+  EXPECT_EQ(FromQColor(QColor(1, 2, 3)), RGB(1, 2, 3));
+}
+
+TEST(Fonts, WindowsNamesMapToInstalledMetricCompatibleFamilies) {
+  const struct {
+    const char* name;
+    const char* family;
+  } cases[] = {{"Arial", "Liberation Sans"},
+               {"MS Sans Serif", "Liberation Sans"},
+               {"Courier New", "Liberation Mono"},
+               {"Times New Roman", "Liberation Serif"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(InstalledFontFamily(c.name), c.family) << c.name;
+    const QFontInfo info(ToQFont(Font{c.name, 10, clBlack, 0}));
+    EXPECT_EQ(info.family().toStdString(), c.family) << c.name << " is not installed";
+  }
+  EXPECT_EQ(ToQFont(Font{"Arial", 10, clBlack, 0}).pixelSize(), 13);  // 10 pt at 96 dpi
+}
+
+TEST(Canvas, ShapesFillAndTextOnABitmap) {
+  Bitmap bmp;
+  bmp.SetSize(100, 60);
+  Canvas& c = bmp.Canvas();
+  c.Brush.Color = clRed;
+  c.FillRect(Rect(0, 0, 50, 60));
+  EXPECT_EQ(c.Pixel(10, 10), clRed);
+  EXPECT_EQ(c.Pixel(60, 10), clWhite);
+
+  c.Brush.Color = clYellow;
+  c.Pen.Color = clBlue;
+  c.Rectangle(60, 10, 90, 40);
+  EXPECT_EQ(c.Pixel(60, 10), clBlue);   // outline starts at x1, y1
+  EXPECT_EQ(c.Pixel(89, 39), clBlue);   // and ends one short of x2, y2
+  EXPECT_EQ(c.Pixel(90, 40), clWhite);
+  EXPECT_EQ(c.Pixel(75, 25), clYellow);
+
+  c.Brush.Style = TBrushStyle::bsClear;
+  c.Pen.Color = clBlack;
+  c.MoveTo(0, 55);
+  c.LineTo(99, 55);
+  EXPECT_EQ(c.Pixel(70, 55), clBlack);
+  EXPECT_EQ(c.PenPos(), Point(99, 55));
+
+  c.Font = Font{"Arial", 10, clGreen, fsBold};
+  EXPECT_GT(c.TextWidth("Rumbora"), c.TextWidth("Rum"));
+  EXPECT_GT(c.TextHeight("Rumbora"), 10);
+  c.TextOut(2, 2, "M");
+  bool green = false;
+  for (int y = 2; y < 20; ++y)
+    for (int x = 2; x < 14; ++x) green = green || c.Pixel(x, y) == clGreen;
+  EXPECT_TRUE(green);
+}
+
+TEST(Canvas, WordWrappedTextNeedsMoreLinesInANarrowBox) {
+  Canvas c;  // no surface: measures like the screen
+  c.Font = Font{"Arial", 10, clBlack, 0};
+  TRect wide = Rect(0, 0, 1000, 0);
+  TRect narrow = Rect(0, 0, 60, 0);
+  const std::string text = "Una frase bastante larga para partirla";
+  c.DrawText(wide, text, dtWordBreak | dtCalcRect);
+  c.DrawText(narrow, text, dtWordBreak | dtCalcRect);
+  EXPECT_EQ(wide.Height(), c.TextHeight(text));
+  EXPECT_GE(narrow.Height(), 3 * c.TextHeight(text));
+}
+
+TEST(Bitmap, LoadsBmpFilesWithoutExtensionAndKeysOutTransparency) {
+  testsupport::FixtureFolder dir;
+  QImage img(4, 3, QImage::Format_RGB32);
+  img.fill(QColor(255, 0, 255));
+  img.setPixelColor(1, 1, QColor(0, 0, 255));
+  ASSERT_TRUE(img.save(QString::fromStdString(dir.PathOf("portada")), "BMP"));
+
+  Bitmap bmp;
+  bmp.LoadFromFile(dir.PathOf("portada"));
+  EXPECT_EQ(bmp.Width(), 4);
+  EXPECT_EQ(bmp.Height(), 3);
+  EXPECT_EQ(bmp.Canvas().Pixel(1, 1), clBlue);
+
+  bmp.Transparent = true;  // the bottom-left pixel's colour is transparent
+  Bitmap target;
+  target.SetSize(4, 3);
+  target.Canvas().Draw(0, 0, bmp);
+  EXPECT_EQ(target.Canvas().Pixel(0, 0), clWhite);
+  EXPECT_EQ(target.Canvas().Pixel(1, 1), clBlue);
+
+  Bitmap stretched;
+  stretched.SetSize(8, 6);
+  bmp.Transparent = false;
+  stretched.Canvas().StretchDraw(Rect(0, 0, 8, 6), bmp);
+  EXPECT_EQ(stretched.Canvas().Pixel(2, 2), clBlue);
+}
+
+TEST(Bitmap, MissingOrBrokenFilesRaiseInOutErrorAndKeepThePicture) {
+  testsupport::FixtureFolder dir;
+  dir.WriteBytes("roto.bmp", "BM not a picture");
+  Bitmap bmp;
+  bmp.SetSize(2, 2);
+  EXPECT_THROW(bmp.LoadFromFile(dir.PathOf("falta.bmp")), EInOutError);
+  EXPECT_THROW(bmp.LoadFromFile(dir.PathOf("roto.bmp")), EInOutError);
+  EXPECT_EQ(bmp.Width(), 2);
+}

@@ -1,0 +1,44 @@
+// Message boxes and dialogs answered by the scripted service.
+#include <gtest/gtest.h>
+
+#include "platform/dialogs.h"
+
+using namespace platform;
+
+TEST(Dialogs, YesNoQuestionsReturnTheScriptedAnswer) {
+  ScopedScriptedDialogs dialogs;
+  dialogs->Answers = {mrYes, mrNo};
+  EXPECT_EQ(MessageBox("Desea salir?", "", TMsgButtons::mbYesNo, TMsgIcon::Question), 6);
+  EXPECT_EQ(MessageBox("Desea salir?", "", TMsgButtons::mbYesNo, TMsgIcon::Question), 2);
+  ShowMessage("Faltan ficheros (x). Vuelva a instalar el programa");
+  ASSERT_EQ(dialogs->Messages.size(), 3u);
+  EXPECT_EQ(dialogs->Messages[0].Icon, TMsgIcon::Question);
+  EXPECT_EQ(dialogs->Messages[0].Caption, "");
+  EXPECT_EQ(dialogs->Messages[2].Buttons, TMsgButtons::mbOk);
+  EXPECT_EQ(dialogs->Messages[2].Text, "Faltan ficheros (x). Vuelva a instalar el programa");
+}
+
+TEST(Dialogs, PrintDialogCancelsUnlessScripted) {
+  ScopedScriptedDialogs dialogs;
+  PrintDialog dlg;
+  dlg.AllowPrintToFile = true;
+  EXPECT_FALSE(dlg.Execute());
+  dialogs->PrintAnswers = {true};
+  EXPECT_TRUE(dlg.Execute());
+  EXPECT_TRUE(dialogs->PrintRequests.back().AllowPrintToFile);
+}
+
+TEST(Dialogs, SaveDialogProposesNameAndAddsTheDefaultExtension) {
+  ScopedScriptedDialogs dialogs;
+  SaveDialog dlg;
+  dlg.FileName = "Ana Perez";
+  dlg.DefaultExt = "TXT";
+  dialogs->SaveAnswers = {std::string("/tmp/informe"), std::string("/tmp/x.d/informe.doc"), std::nullopt};
+  ASSERT_TRUE(dlg.Execute());
+  EXPECT_EQ(dialogs->SaveRequests[0].FileName, "Ana Perez");
+  EXPECT_TRUE(dialogs->SaveRequests[0].OverwritePrompt);
+  EXPECT_EQ(dlg.FileName, "/tmp/informe.TXT");
+  ASSERT_TRUE(dlg.Execute());
+  EXPECT_EQ(dlg.FileName, "/tmp/x.d/informe.doc");  // a dot in a folder name is no extension
+  EXPECT_FALSE(dlg.Execute());
+}

@@ -1,0 +1,85 @@
+// Printed jobs captured as PDF files: pages, orientation and page metrics.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "platform/bitmap.h"
+#include "platform/printer.h"
+#include "support/fixture_folder.h"
+
+using namespace platform;
+
+namespace {
+
+// pdfinfo's "Pages:" and "Page size:" lines.
+struct PdfInfo {
+  int pages = 0;
+  double width = 0, height = 0;  // points
+};
+
+PdfInfo ReadPdfInfo(const std::string& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {QString::fromStdString(path)});
+  p.waitForFinished(10000);
+  const QString out = QString::fromUtf8(p.readAllStandardOutput());
+  PdfInfo info;
+  const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
+  if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
+  const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(out);
+  if (size.hasMatch()) {
+    info.width = size.captured(1).toDouble();
+    info.height = size.captured(2).toDouble();
+  }
+  return info;
+}
+
+}  // namespace
+
+TEST(Printer, TwoPageJobLandsAsTwoPagePdf) {
+  testsupport::FixtureFolder dir;
+  const std::string path = dir.PathOf("job.pdf");
+  auto printer = MakePdfPrinter(path, 300);
+  printer->Title = "el Rumbora";
+  printer->BeginDoc();
+  EXPECT_TRUE(printer->Printing());
+  EXPECT_EQ(printer->PixelsPerInchX(), 300);
+  EXPECT_NEAR(printer->PageWidth(), 300 * 8.27, 300);  // A4 less the margins
+  Canvas& c = printer->Canvas();
+  c.Font = Font{"Arial", 12, clBlack, fsBold};
+  c.TextOut(300, 300, "Primera pagina");
+  Bitmap logo;
+  logo.SetSize(10, 10);
+  c.StretchDraw(Rect(100, 100, 400, 400), logo);
+  printer->NewPage();
+  EXPECT_EQ(printer->PageNumber(), 2);
+  c.TextOut(300, 300, "Segunda pagina");
+  printer->EndDoc();
+  EXPECT_FALSE(printer->Printing());
+
+  const PdfInfo info = ReadPdfInfo(path);
+  EXPECT_EQ(info.pages, 2);
+  EXPECT_LT(info.width, info.height);
+}
+
+TEST(Printer, LandscapeJobsAreWiderThanHigh) {
+  testsupport::FixtureFolder dir;
+  const std::string path = dir.PathOf("land.pdf");
+  SetPrinter(MakePdfPrinter(path, 150));
+  Printer& p = ThePrinter();
+  p.Orientation = TPrinterOrientation::poLandscape;
+  p.BeginDoc();
+  EXPECT_GT(p.PageWidth(), p.PageHeight());
+  p.Canvas().Ellipse(10, 10, 200, 200);
+  p.EndDoc();
+  SetPrinter(nullptr);
+  const PdfInfo info = ReadPdfInfo(path);
+  EXPECT_EQ(info.pages, 1);
+  EXPECT_GT(info.width, info.height);
+}
+
+TEST(Printer, JobThatCannotStartRaisesPrintingError) {
+  auto printer = MakePdfPrinter("/nonexistent-folder/x/job.pdf");
+  EXPECT_THROW(printer->BeginDoc(), EPrinter);
+  EXPECT_FALSE(printer->Printing());
+}

@@ -1,0 +1,93 @@
+// One copy per user, the display-mode answers and the clock.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHostInfo>
+#include <QProcess>
+#include <cmath>
+
+#include "platform/system.h"
+#include "support/fixture_folder.h"
+
+using namespace platform;
+
+TEST(SingleInstance, SecondStartIsDetectedAndTheRightPassesOnRelease) {
+  testsupport::FixtureFolder dir;
+  SingleInstance first("rumbora-test-a", dir.path());
+  ASSERT_TRUE(first.TryAcquire());
+  SingleInstance second("rumbora-test-a", dir.path());
+  EXPECT_FALSE(second.TryAcquire());
+  first.Release();
+  EXPECT_TRUE(second.TryAcquire());
+}
+
+TEST(SingleInstance, LockLeftByACrashedInstanceDoesNotBlock) {
+  testsupport::FixtureFolder dir;
+  SingleInstance probe("rumbora-test-b", dir.path());
+  // A lock file naming a process that no longer exists.
+  QProcess gone;
+  gone.start(QStringLiteral("true"));
+  gone.waitForFinished();
+  const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
+  QFile f(QString::fromStdString(probe.LockPath()));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray::number(deadPid) + "\nrumbora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  f.close();
+  EXPECT_TRUE(probe.TryAcquire());
+}
+
+TEST(SingleInstance, LockOfALiveProcessThatDoesNotListenIsTakenOver) {
+  // Our own process number in the lock, but nobody on the socket: a number
+  // reused after a crash.
+  testsupport::FixtureFolder dir;
+  SingleInstance probe("rumbora-test-c", dir.path());
+  QFile f(QString::fromStdString(probe.LockPath()));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
+          QCoreApplication::applicationName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  f.close();
+  EXPECT_TRUE(probe.TryAcquire());
+}
+
+TEST(Display, DesktopListsOnlyItsOwnModeAndFakeRecordsChanges) {
+  DisplayMode mode;
+  if (Screen().EnumDisplayMode(0, mode)) {
+    EXPECT_EQ(mode.Width, ScreenWidth());
+    EXPECT_FALSE(Screen().EnumDisplayMode(1, mode));
+  }
+  auto fake = std::make_unique<FakeScreen>();
+  fake->Modes = {{800, 600, 16}, {1024, 720, 16}};
+  FakeScreen* f = fake.get();
+  auto previous = SetScreenService(std::move(fake));
+  EXPECT_TRUE(Screen().EnumDisplayMode(1, mode));
+  EXPECT_EQ(mode, (DisplayMode{1024, 720, 16}));
+  EXPECT_FALSE(Screen().EnumDisplayMode(2, mode));
+  Screen().ChangeDisplayMode(mode);
+  EXPECT_EQ(f->Changes.size(), 1u);
+  SetScreenService(std::move(previous));
+}
+
+TEST(System, DirectXStandInAndFloatingPointMasks) {
+  EXPECT_EQ(DirectXVersion(), 7);  // a GUI session is running
+  ForceDirectXVersion(0);
+  EXPECT_EQ(DirectXVersion(), 0);
+  ForceDirectXVersion(-1);
+
+  MaskFloatingPointExceptions();
+  volatile double zero = 0.0;
+  EXPECT_TRUE(std::isinf(1.0 / zero));
+  EXPECT_TRUE(std::isnan(zero / zero));
+}
+
+TEST(System, FakeClockDrivesTickCount) {
+  auto fake = std::make_unique<FakeClock>();
+  fake->Now = 1000;
+  fake->Step = 5;
+  auto previous = SetClockService(std::move(fake));
+  EXPECT_EQ(GetTickCount(), 1000u);
+  EXPECT_EQ(GetTickCount(), 1005u);
+  SetClockService(std::move(previous));
+  const auto a = GetTickCount();
+  EXPECT_GE(GetTickCount(), a);
+}
