@@ -1,0 +1,169 @@
+#include "platform/picture_collection.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return out;
+}
+
+class Reader {
+ public:
+  Reader(std::string_view bytes, const std::string& origin) : bytes_(bytes), origin_(origin) {}
+
+  std::uint32_t U(int size) {
+    Need(std::size_t(size));
+    std::uint32_t v = 0;
+    for (int i = 0; i < size; ++i) v |= std::uint32_t(std::uint8_t(bytes_[pos_ + std::size_t(i)])) << (8 * i);
+    pos_ += std::size_t(size);
+    return v;
+  }
+  std::string_view Take(std::size_t n) {
+    Need(n);
+    std::string_view s = bytes_.substr(pos_, n);
+    pos_ += n;
+    return s;
+  }
+  [[noreturn]] void Fail(const std::string& why) const {
+    throw EPictureCollection(origin_ + ": " + why);
+  }
+
+ private:
+  void Need(std::size_t n) const {
+    if (bytes_.size() - pos_ < n) Fail("the file ends inside a picture");
+  }
+  std::string_view bytes_;
+  std::string origin_;
+  std::size_t pos_ = 0;
+};
+
+QImage MakeDrawable(const QImage& image, std::optional<std::uint32_t> key) {
+  QImage out = image.convertToFormat(QImage::Format_ARGB32);
+  if (!key) return out;
+  for (int y = 0; y < out.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x)
+      if ((line[x] & 0xFFFFFFu) == *key && qAlpha(line[x]) == 255) line[x] = 0;
+  }
+  return out;
+}
+
+}  // namespace
+
+int CollectionPicture::PatternCount() const {
+  if (patternWidth <= 0 || patternHeight <= 0) return 1;
+  return (Width() / patternWidth) * (Height() / patternHeight);
+}
+
+QImage CollectionPicture::Pattern(int index) const {
+  const int count = PatternCount();
+  if (count <= 1) return drawable;
+  index = ((index % count) + count) % count;
+  const int across = Width() / patternWidth;
+  return drawable.copy((index % across) * patternWidth, (index / across) * patternHeight, patternWidth,
+                       patternHeight);
+}
+
+void PictureCollection::Add(CollectionPicture picture) {
+  if (picture.name.empty()) throw EPictureCollection("a picture without a name");
+  if (TryFind(picture.name)) throw EPictureCollection("the picture " + picture.name + " is there twice");
+  if (picture.image.isNull()) throw EPictureCollection("the picture " + picture.name + " has no image");
+  if (picture.patternWidth <= 0 || picture.patternHeight <= 0) {
+    picture.patternWidth = picture.image.width();
+    picture.patternHeight = picture.image.height();
+  }
+  if (picture.image.width() % picture.patternWidth != 0 || picture.image.height() % picture.patternHeight != 0)
+    throw EPictureCollection("the pattern size of " + picture.name + " does not divide the picture");
+  picture.drawable = MakeDrawable(picture.image, picture.transparent);
+  pictures_.push_back(std::move(picture));
+}
+
+PictureCollection PictureCollection::LoadFromBytes(std::string_view bytes, const std::string& origin) {
+  Reader r(bytes, origin);
+  if (r.Take(4) != "RDXG") r.Fail("not a picture collection");
+  if (r.U(2) != 1) r.Fail("a picture collection of an unknown version");
+  r.U(2);  // flags
+  const std::uint32_t count = r.U(4);
+  PictureCollection out;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    CollectionPicture pic;
+    pic.name = std::string(r.Take(r.U(2)));
+    pic.patternWidth = int(r.U(2));
+    pic.patternHeight = int(r.U(2));
+    const bool keyed = r.U(1) != 0;
+    const std::uint32_t red = r.U(1), green = r.U(1), blue = r.U(1);
+    if (keyed) pic.transparent = (red << 16) | (green << 8) | blue;
+    const std::string_view format = r.Take(4);
+    const char* qtFormat = format == "PNG " ? "PNG" : format == "BMP " ? "BMP" : format == "JPEG" ? "JPEG" : nullptr;
+    if (!qtFormat) r.Fail("the picture " + pic.name + " has an unknown image format");
+    const std::string_view data = r.Take(r.U(4));
+    if (!pic.image.loadFromData(reinterpret_cast<const uchar*>(data.data()), int(data.size()), qtFormat))
+      r.Fail("the image of " + pic.name + " cannot be read");
+    try {
+      out.Add(std::move(pic));
+    } catch (const EPictureCollection& e) {
+      r.Fail(e.what());
+    }
+  }
+  return out;
+}
+
+PictureCollection PictureCollection::LoadFromFile(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) throw EInOutError(CannotOpenMessage(path), path);
+  const QByteArray all = file.readAll();
+  if (file.error() != QFileDevice::NoError) throw EInOutError(CannotOpenMessage(path), path);
+  return LoadFromBytes(std::string_view(all.constData(), std::size_t(all.size())), path);
+}
+
+PictureCollection PictureCollection::LoadFromFolder(const std::string& dir) {
+  PictureCollection out;
+  for (const std::string& line : ReadAllTextLines(JoinPath(dir, "pictures.tsv"))) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> f;
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t tab = line.find('\t', start);
+      f.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    f.resize(4);
+    CollectionPicture pic;
+    pic.name = f[0];
+    try {
+      pic.patternWidth = f[1].empty() ? 0 : std::stoi(f[1]);
+      pic.patternHeight = f[2].empty() ? 0 : std::stoi(f[2]);
+      if (!f[3].empty()) pic.transparent = std::uint32_t(std::stoul(f[3], nullptr, 16));
+    } catch (const std::exception&) {
+      throw EPictureCollection(JoinPath(dir, "pictures.tsv") + ": a bad line for " + f[0]);
+    }
+    const std::string file = JoinPath(dir, f[0] + ".png");
+    if (!pic.image.load(QString::fromStdString(file), "PNG"))
+      throw EInOutError(CannotOpenMessage(file), file);
+    out.Add(std::move(pic));
+  }
+  return out;
+}
+
+const CollectionPicture* PictureCollection::TryFind(std::string_view name) const {
+  const std::string wanted = Lower(name);
+  for (const CollectionPicture& p : pictures_)
+    if (Lower(p.name) == wanted) return &p;
+  return nullptr;
+}
+
+const CollectionPicture& PictureCollection::Find(std::string_view name) const {
+  if (const CollectionPicture* p = TryFind(name)) return *p;
+  throw EPictureNotFound(std::string(name));
+}
+
+}  // namespace platform

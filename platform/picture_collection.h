@@ -1,0 +1,77 @@
+#pragma once
+// Picture collections of the animated world: named pictures, each with an
+// optional pattern size (a strip of animation frames) and an optional
+// transparent colour. The file format is described in
+// tools/pictures/DXG-FORMAT.md.
+#include <QImage>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// A collection file that is not a valid picture collection.
+class EPictureCollection : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A picture name that the collection does not hold.
+class EPictureNotFound : public std::out_of_range {
+ public:
+  explicit EPictureNotFound(const std::string& name)
+      : std::out_of_range("Picture not found: " + name), name_(name) {}
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+};
+
+struct CollectionPicture {
+  std::string name;
+  QImage image;              // as stored
+  QImage drawable;           // the transparent colour made see-through (ARGB32)
+  int patternWidth = 0;      // the whole picture when it has no pattern size
+  int patternHeight = 0;
+  std::optional<std::uint32_t> transparent;  // 0xRRGGBB
+
+  int Width() const { return image.width(); }
+  int Height() const { return image.height(); }
+  // Number of patterns, left to right then top to bottom.
+  int PatternCount() const;
+  // Pattern i (0-based) of `drawable`; an index outside the patterns wraps.
+  QImage Pattern(int index) const;
+};
+
+class PictureCollection {
+ public:
+  // Raises EInOutError when the file cannot be read and EPictureCollection
+  // when its contents are not a collection.
+  static PictureCollection LoadFromFile(const std::string& path);
+  // `origin` names the data in error messages.
+  static PictureCollection LoadFromBytes(std::string_view bytes, const std::string& origin);
+  // Loads a folder of PNG files listed in its "pictures.tsv" (name, pattern
+  // width, pattern height, transparent colour RRGGBB or empty).
+  static PictureCollection LoadFromFolder(const std::string& dir);
+
+  // Adds a picture (its drawable image and pattern size are filled in).
+  // Raises EPictureCollection for a name already held or a pattern size
+  // that does not divide the picture.
+  void Add(CollectionPicture picture);
+
+  // The picture with this name, whatever the case of its letters; raises
+  // EPictureNotFound when there is none.
+  const CollectionPicture& Find(std::string_view name) const;
+  const CollectionPicture* TryFind(std::string_view name) const;
+
+  int Count() const { return int(pictures_.size()); }
+  const CollectionPicture& At(int index) const { return pictures_.at(std::size_t(index)); }
+
+ private:
+  std::vector<CollectionPicture> pictures_;
+};
+
+}  // namespace platform
