@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Re-reads the generated questionnaire files the way the program reads them and
+checks widths, counts and cross references. Exit status 1 on any fault."""
+import itertools
+import os
+import sys
+from common import DATA, LANG, read_lines
+
+faults = []
+
+
+def fault(msg):
+    faults.append(msg)
+
+
+def pad(line, extra=22):
+    return line + ' ' * extra
+
+
+def load(path):
+    if not os.path.exists(path):
+        fault(f'missing file {path}')
+        return []
+    raw = open(path, 'rb').read()
+    if b'\n' in raw.replace(b'\r\n', b''):
+        fault(f'{path}: a line does not end in CR LF')
+    return read_lines(path)
+
+
+def number(field):
+    """Decimal digits after optional leading blanks, up to the first other character."""
+    s = field.lstrip(' ')
+    digits = ''
+    for ch in s:
+        if not ch.isdigit():
+            break
+        digits += ch
+    return int(digits) if digits else 0
+
+
+# ---------------------------------------------------------------- professions questionnaire
+def check_profesiones():
+    act = load(os.path.join(LANG, 'activida'))
+    if not 1 <= len(act) <= 30:
+        fault(f'activida: {len(act)} lines, capacity 30')
+    codes = []
+    for i, l in enumerate(act, 1):
+        # ReadNames60 keeps 60 characters; the name is taken from column 6 of that.
+        l60 = l[:60]
+        code, name = l60[:4], l60[5:].rstrip()
+        if len(l) > 60:
+            fault(f'activida {i}: longer than 60 characters')
+        if code.strip() != code or len(code) != 4 or l60[4] != ' ' or not name:
+            fault(f'activida {i}: bad layout')
+        codes.append(code)
+    if len(set(codes)) != len(codes):
+        fault('activida: repeated code')
+    cset = set(codes)
+
+    short = load(os.path.join(LANG, 'fracortas'))
+    if not 1 <= len(short) <= 120:
+        fault(f'fracortas: {len(short)} lines, capacity 120')
+    sp = []
+    for i, l in enumerate(short, 1):
+        p = pad(l)
+        c1, c2, text = p[0:4], p[5:9], p[10:70].rstrip()
+        if len(l) > 70:
+            fault(f'fracortas {i}: text beyond column 70')
+        if c1 not in cset:
+            fault(f'fracortas {i}: code 1 "{c1}" is no activity')
+        if c2 != '    ' and c2 not in cset:
+            fault(f'fracortas {i}: code 2 "{c2}" is no activity')
+        if not text:
+            fault(f'fracortas {i}: empty text')
+        sp.append((c1, c2))
+
+    prof = load(os.path.join(LANG, 'profesio'))
+    if not 170 <= len(prof) <= 250:
+        fault(f'profesio: {len(prof)} lines (wanted 170..250)')
+    pr = []
+    used = set()
+    for i, l in enumerate(prof, 1):
+        p = pad(l)
+        c1, c2, name = p[0:4], p[5:9], p[10:50].rstrip()
+        f1, f2 = number(p[50:53]), number(p[53:56])
+        if len(l) > 56:
+            fault(f'profesio {i}: longer than 56 characters')
+        if c1 not in cset or c2 not in cset:
+            fault(f'profesio {i}: activity codes "{c1}" "{c2}" unknown')
+        if not name or p[10] == ' ':
+            fault(f'profesio {i}: name missing or indented')
+        for f in (f1, f2):
+            if f:
+                if f > len(sp):
+                    fault(f'profesio {i}: phrase {f} beyond fracortas')
+                    continue
+                used.add(f)
+                q1, q2 = sp[f - 1]
+                if not ({q1, q2} & {c1, c2}):
+                    fault(f'profesio {i} ({name}): phrase {f} shares no activity with it')
+        if f1 == 0:
+            fault(f'profesio {i}: no first phrase')
+        pr.append((c1, c2, f1, f2, name))
+    names = [x[4].lower() for x in pr]
+    for n in set(names):
+        if names.count(n) > 1:
+            fault(f'profesio: name "{n}" twice')
+    for k in range(1, len(sp) + 1):
+        if k not in used:
+            fault(f'fracortas {k}: no profession leads to it')
+    for c in codes:
+        if not any(c in (x[0], x[1]) for x in pr):
+            fault(f'activida {c}: no profession has it')
+    return cset, sp, pr
+
+
+def candidates(collected, pr):
+    out = []
+    for passno in range(4):
+        for p in pr:
+            key = p[0] if passno < 2 else p[1]
+            for c in collected:
+                if key == c:
+                    f = p[2] if passno % 2 == 0 else p[3]
+                    if f and f not in out:
+                        out.append(f)
+    return out
+
+
+def check_fralargas(cset, pr):
+    path = os.path.join(LANG, 'fralargas')
+    if not os.path.exists(path):
+        return
+    lines = load(path)
+    if not 1 <= len(lines) <= 15:
+        fault(f'fralargas: {len(lines)} lines (icons exist for 15)')
+    lp = []
+    covered = set()
+    for i, l in enumerate(lines, 1):
+        p = pad(l)
+        text, field = p[:115].rstrip(), p[115:134]
+        if len(l) > 134:
+            fault(f'fralargas {i}: longer than 134')
+        cs = []
+        for k in (0, 5, 10, 15):
+            c = field[k:k + 4]
+            if c == '    ':
+                continue
+            if c not in cset:
+                fault(f'fralargas {i}: code "{c}" is no activity')
+            cs.append(c)
+        if not cs:
+            fault(f'fralargas {i}: no code')
+        covered.update(cs)
+        lp.append(cs)
+    for c in cset - covered:
+        fault(f'fralargas: activity {c} is reached by no long phrase')
+    worst = (0, None)
+    for r in (1, 2, 3):
+        for combo in itertools.combinations(range(len(lp)), r):
+            col = []
+            for i in combo:
+                for c in lp[i]:
+                    if c not in col:
+                        col.append(c)
+            n = len(candidates(col, pr))
+            if n == 0:
+                fault(f'fralargas {combo}: no candidate phrase')
+            if n > worst[0]:
+                worst = (n, combo)
+    if worst[0] > 44:
+        fault(f'fralargas: {worst[0]} candidates for long phrases {[i + 1 for i in worst[1]]} (at most 44)')
+    print(f'  most candidate phrases for 1..3 long phrases: {worst[0]}')
+
+
+def main():
+    cset, sp, pr = check_profesiones()
+    check_fralargas(cset, pr)
+    for f in faults:
+        print('FAULT:', f)
+    print(f'{len(faults)} fault(s)')
+    sys.exit(1 if faults else 0)
+
+
+if __name__ == '__main__':
+    main()
