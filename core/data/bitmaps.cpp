@@ -1,9 +1,6 @@
 #include "core/data/tablas.h"
 
-#if __has_include("platform/bitmap.h")
 #include "platform/bitmap.h"
-#define RUMBORA_CON_BITMAPS 1
-#endif
 
 namespace enlace {
 
@@ -19,15 +16,12 @@ platform::Bitmap** const kItinerarios[] = {&BmpItin1, &BmpItin2, &BmpItin3,
 }  // namespace
 
 void CreateSharedBitmaps() {
-#ifdef RUMBORA_CON_BITMAPS
   for (platform::Bitmap** b : kCompartidos) {
     if (*b == nullptr) *b = new platform::Bitmap();
   }
-#endif
 }
 
 void FreeSharedBitmaps() {
-#ifdef RUMBORA_CON_BITMAPS
   for (platform::Bitmap** b : kCompartidos) {
     delete *b;
     *b = nullptr;
@@ -36,7 +30,6 @@ void FreeSharedBitmaps() {
     delete *b;
     *b = nullptr;
   }
-#endif
 }
 
 }  // namespace enlace

@@ -1,8 +1,7 @@
 #include "core/data/mensajes.h"
 
-#include <cstdio>
-
 #include "core/data/tablas.h"
+#include "platform/dialogs.h"
 
 namespace enlace {
 
@@ -19,7 +18,7 @@ std::vector<ErrorDatos>& Errores() {
 }
 
 void AvisoPorDefecto(const std::string& texto) {
-  std::fprintf(stderr, "%s\n", texto.c_str());
+  platform::MessageBox(texto, std::string(), platform::TMsgButtons::mbOk, platform::TMsgIcon::Information);
 }
 
 }  // namespace

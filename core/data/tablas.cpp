@@ -2,16 +2,18 @@
 
 #include <type_traits>
 
+#include "core/data/arranque.h"
 #include "core/data/mensajes.h"
 #include "core/data/textos.h"
 
 namespace enlace {
 
-int AnchoLinea = 0;
-int AnchoTitulo = 0;
-int AnchoCorto = 0;
-int AnchoLargo = 0;
-int AnchoHintMapa = 0;
+// The widths are fixed values; the start-up sets them again.
+int AnchoLinea = 60;
+int AnchoTitulo = 60;
+int AnchoCorto = 55;
+int AnchoLargo = 90;
+int AnchoHintMapa = 115;
 
 Lista60 GradosNames;         int GradosCount = 0;
 Lista60 GruposNames;         int GruposCount = 0;
@@ -266,7 +268,11 @@ void LimpiarTodo(T&... x) {
 }  // namespace
 
 void ResetAll() {
-  LimpiarTodo(AnchoLinea, AnchoTitulo, AnchoCorto, AnchoLargo, AnchoHintMapa);
+  AnchoLinea = 60;
+  AnchoTitulo = 60;
+  AnchoCorto = 55;
+  AnchoLargo = 90;
+  AnchoHintMapa = 115;
   LimpiarTodo(GradosNames, GradosCount, GruposNames, GruposCount, OtrosNames, OtrosCount, AreaNames,
               AreaCount, TitulosFPGS, TitulosFPGSCount, FamiliasFPGS, FamiliasFPGSCount,
               FamiliasFPGSLinea, RequisitosFP, RequisitosFPCount, ActividadesNames, ActividadesCount,
@@ -310,6 +316,7 @@ void ResetAll() {
   FreeSharedBitmaps();
   ResetTextosUI();
   ClearErroresDatos();
+  ResetArranque();
 }
 
 }  // namespace enlace

@@ -1,0 +1,277 @@
+#include "core/data/arranque.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "core/data/lectores.h"
+#include "core/data/mensajes.h"
+#include "core/data/tablas.h"
+#include "core/data/textos.h"
+#include "platform/bitmap.h"
+#include "platform/codec.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "platform/system.h"
+
+namespace enlace {
+
+bool FileModeSoloLectura = false;
+
+namespace {
+
+std::string& RutaSettings() {
+  static std::string path;
+  return path;
+}
+
+constexpr const char* kClaveIdioma = "idioma";
+constexpr const char* kClaveAnimacion = "animacion";
+constexpr const char* kClaveCentro = "centro";
+
+std::string CarpetaEjecutable() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "./";
+  std::string dir = exe.parent_path().string();
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+// Reads language, animation and centre name. A store that does not exist yet
+// is written with the first-run values; one that exists but cannot be read
+// says so and sets FaltanFicheros.
+void LeerSettings(const std::string& path) {
+  platform::SettingsStore store(path);
+  if (!store.Exists()) {
+    store.SetIntValue(kClaveIdioma, kIdiomaInicial);
+    store.SetBoolValue(kClaveAnimacion, kAnimacionInicial);
+    store.SetValue(kClaveCentro, kCentroInicial);
+    // A first run goes on with these values even when they cannot be written.
+    store.Save();
+  } else if (!store.Load()) {
+    MostrarAviso("No se puede leer la configuraci\xF3n del programa (" + path + ")");
+    FaltanFicheros = true;
+    return;
+  }
+  IdiomaIndex = store.IntValue(kClaveIdioma, kIdiomaInicial);
+  IdiomaNoCastellano = IdiomaIndex != 0;
+  LangSuffix = CarpetaIdioma(IdiomaIndex);
+  AnimacionConfig = store.BoolValue(kClaveAnimacion, kAnimacionInicial);
+  AnimacionActiva = AnimacionConfig;
+  NombreCentro = platform::cp1252::FromUtf8(store.Value(kClaveCentro, kCentroInicial));
+}
+
+// Loads one shared picture; a file that is missing or is no picture leaves
+// the bitmap empty and sets FaltanFicheros.
+bool CargarBitmap(platform::Bitmap* bmp, const std::string& nombre) {
+  const std::string path = DataDir + nombre;
+  if (platform::FileExists(path)) {
+    try {
+      bmp->LoadFromFile(path);
+      return true;
+    } catch (const platform::EInOutError&) {
+    }
+  }
+  FaltanFicheros = true;
+  return false;
+}
+
+void CargarBitmaps() {
+  CreateSharedBitmaps();
+  CargarBitmap(BmpChica, "chica.bmp");
+  CargarBitmap(BmpParte, FicheroParte);
+  CargarBitmap(BmpHeli, "heli.bmp");
+  // The three maps say what is missing; the other pictures only stop the start.
+  for (auto [bmp, nombre] : {std::pair{BmpMapa, "mapa"}, std::pair{BmpMapaC, "mapac"},
+                             std::pair{BmpMapaM, "mapam"}}) {
+    if (!CargarBitmap(bmp, nombre)) MostrarAviso("Faltan ficheros");
+  }
+  CargarBitmap(BmpSuelo, FicheroSuelo);
+  // Both side bands are the same picture: read it once.
+  if (CargarBitmap(BmpMarcoDer, FicheroMarcoDer)) {
+    if (FicheroMarcoIzq == FicheroMarcoDer) {
+      BmpMarcoIzq->Assign(*BmpMarcoDer);
+    } else {
+      CargarBitmap(BmpMarcoIzq, FicheroMarcoIzq);
+    }
+  }
+  CargarBitmap(BmpMarcoArriba, FicheroMarcoArriba);
+}
+
+// The pixel-to-region maps from "puntos3"; a file that is missing, short or
+// unreadable is reported like a missing one.
+bool CargarMapas() {
+  const std::string path = DataDir + "puntos3";
+  try {
+    if (!platform::FileExists(path)) throw platform::EInOutError(platform::CannotOpenMessage(path), path);
+    LoadPuntosFile(path);
+  } catch (const platform::EInOutError&) {
+    MostrarAviso("Faltan ficheros");
+    FaltanFicheros = true;
+    return false;
+  }
+  for (int x = 1; x <= kPuntosX; ++x) {
+    const auto& r = PuntosRaw[x - 1];
+    for (int y = 1; y <= kMapaRegionAlto; ++y) ComunidadMapa[x][y] = static_cast<std::uint8_t>(r[y - 1]);
+    for (int y = 1; y <= kMapaZonaAlto; ++y) {
+      ComarcaMapa[x][y] = static_cast<std::uint8_t>(r[kMapaRegionAlto + y - 1]);
+      ZonaMapa[x][y] = static_cast<std::uint8_t>(r[kMapaRegionAlto + kMapaZonaAlto + y - 1]);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string CarpetaIdioma(int indice) {
+  switch (indice) {
+    case 0: return "cas/";
+    case 1: return "catVal/";
+    case 2: return "galego/";
+    case 3: return "euskera/";
+    default: return {};
+  }
+}
+
+const std::string& SettingsPath() { return RutaSettings(); }
+
+void ResetArranque() {
+  FileModeSoloLectura = false;
+  RutaSettings().clear();
+}
+
+bool ProbeFileMode(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "r+b");
+  if (f == nullptr) {
+    FileModeSoloLectura = true;
+    return false;
+  }
+  std::fclose(f);
+  return true;
+}
+
+void GetDirectXVersion() { DirectXVersion = platform::DirectXVersion(); }
+
+void LoadPuntosFile(const std::string& path) {
+  const std::vector<unsigned char> bytes = platform::ReadBlock(path, kPuntosBytes);
+  std::size_t i = 0;
+  for (auto& registro : PuntosRaw) {
+    for (auto& v : registro) {
+      const std::uint32_t u = std::uint32_t(bytes[i]) | (std::uint32_t(bytes[i + 1]) << 8) |
+                              (std::uint32_t(bytes[i + 2]) << 16) | (std::uint32_t(bytes[i + 3]) << 24);
+      v = static_cast<std::int32_t>(u);
+      i += 4;
+    }
+  }
+}
+
+void AplicarLineaComandos(const std::vector<std::string>& argumentos) {
+  if (argumentos.empty()) return;
+  const std::string& primero = argumentos[0];
+  if (primero == "A") MostrarAviso("Programa Rumbora actualizado");
+  if (primero == "S") AnimacionActiva = true;
+  if (primero == "N") AnimacionActiva = false;
+  if (argumentos.size() < 2) return;
+  const std::string& segundo = argumentos[1];
+  if (segundo == "0" || segundo == "1" || segundo == "2" || segundo == "3") {
+    LangSuffix = CarpetaIdioma(segundo[0] - '0');
+  }
+  // A second argument that is not a number leaves the language as it was.
+  int valor = 0;
+  if (CampoEntero(segundo, valor)) IdiomaNoCastellano = valor >= 1;
+}
+
+bool SaveSettings(const std::string& path) {
+  platform::SettingsStore store(path);
+  bool ok = !store.Exists() || store.Load();
+  if (ok) {
+    store.SetIntValue(kClaveIdioma, IdiomaIndex);
+    store.SetBoolValue(kClaveAnimacion, AnimacionConfig);
+    if (!store.Contains(kClaveCentro)) store.SetValue(kClaveCentro, platform::cp1252::ToUtf8(NombreCentro));
+    ok = store.Save();
+  }
+  if (!ok) MostrarAviso("Lo siento. No puedo grabar.");
+  return ok;
+}
+
+void IniciarEnlace(const OpcionesArranque& opciones) {
+  // 1-2. Tables start empty; fixed widths and first flags.
+  AnchoLinea = 60;
+  AnchoCorto = 55;
+  AnchoTitulo = 60;
+  AnchoLargo = 90;
+  PasoAyuda = 0;
+  FotoAyuda = 0;
+  FaltanFicheros = false;
+
+  // 3. Folders.
+  ExeDir = opciones.exeDir.empty() ? CarpetaEjecutable() : opciones.exeDir;
+  if (!ExeDir.empty() && ExeDir.back() != '/') ExeDir += '/';
+  DataDir = ExeDir + "rumbora22_23/";
+
+  // 4. Settings and centre name.
+  RutaSettings() = opciones.settingsPath.empty() ? platform::SettingsStore::DefaultPath()
+                                                 : opciones.settingsPath;
+  ProbeFileMode(RutaSettings());
+  LeerSettings(RutaSettings());
+
+  // 5. Command line.
+  AplicarLineaComandos(opciones.argumentos);
+
+  // 6-7. Language texts.
+  if (FaltanFicheros) return;
+  LoadTextosFile(DataDir + LangSuffix + "textos", Textos);
+  if (FaltanFicheros) return;
+  AsignaTextos();
+
+  // 8. Flags.
+  CentrarVentanas = true;
+  AbrirTituloFP = false;
+  CentrosListados = false;
+  ModoAnimacion = false;
+
+  // 9. Picture names.
+  FicheroDXG = "segdxg1.DXG";
+  FicheroVector = "vector.DXG";
+  FicheroPortada = "portada";
+  FicheroParte = "parte";
+  FicheroSuelo = "suelo";
+  FicheroMarcoDer = "marco";
+  FicheroMarcoIzq = "marco";
+  FicheroMarcoArriba = "marcoar";
+  FicheroRotulon = "rotulon.bmp";
+
+  // 10. Colours.
+  InitPaleta();
+
+  // 11. Can the animated world run?
+  if (!platform::FileExists(DataDir + FicheroDXG) || !platform::FileExists(DataDir + FicheroVector)) {
+    AnimacionActiva = false;
+  }
+  DirectXVersion = -1;
+  GetDirectXVersion();
+  if (DirectXVersion < 7) AnimacionActiva = false;
+
+  // 12. Map hints and selections.
+  AnchoHintMapa = 115;
+  ParpadeoPaso = 0;
+  MapHoverRegion = 1;
+  AbrirGradoFlag = false;
+  AbrirIndice = 0;
+  ReqDesdeCatalogo = false;
+  TituloDesdeCuestionario = false;
+
+  // 13. Shared pictures.
+  CargarBitmaps();
+
+  // 14. Region dots.
+  InitRegionPos();
+
+  // 15. Pixel-to-region maps, then the information texts.
+  if (!CargarMapas()) return;
+  LoadLines100(DataDir + LangSuffix + "informa_l", InformaLineas, InformaLineasCount, AnchoLinea);
+  LoadLines100(DataDir + LangSuffix + "materias_l", MateriasLineas, MateriasLineasCount, AnchoLinea);
+}
+
+}  // namespace enlace

@@ -1,0 +1,66 @@
+#pragma once
+// The data store's start-up: folders, persisted settings and centre name,
+// command line, language texts, colours, picture names, the animated world's
+// check, shared pictures, pixel-to-region maps and information texts. It runs
+// once, before the application object and before any window exists; when it
+// meets a missing file it sets FaltanFicheros and the program ends before
+// creating a window.
+//
+// Settings store keys (INI, UTF-8): "idioma" (0..3), "animacion" (true/false),
+// "centro" (the centre's name). A first run writes the defaults below.
+#include <string>
+#include <vector>
+
+namespace enlace {
+
+// Values a first run writes.
+inline constexpr int kIdiomaInicial = 0;
+inline constexpr bool kAnimacionInicial = true;
+inline constexpr const char* kCentroInicial = "Centro educativo";
+
+struct OpcionesArranque {
+  // The executable's folder; empty finds it from the running program.
+  std::string exeDir;
+  // The settings store; empty uses the user's configuration folder.
+  std::string settingsPath;
+  // The command-line arguments after the program's name.
+  std::vector<std::string> argumentos;
+};
+
+// The whole start-up, in its order.
+void IniciarEnlace(const OpcionesArranque& opciones);
+
+// The settings store in use (set by the start-up).
+const std::string& SettingsPath();
+
+// Rewrites the language index and the animation setting into the store at
+// `path`, keeping every other stored value. On failure shows "Lo siento. No
+// puedo grabar." and returns false; nothing in memory changes either way.
+bool SaveSettings(const std::string& path);
+
+// Opens the file once for reading and writing. When that fails, binary files
+// are opened read-only for the rest of the run (FileModeSoloLectura) and the
+// result is false.
+bool ProbeFileMode(const std::string& path);
+extern bool FileModeSoloLectura;
+
+// DirectXVersion := the version the sprite surface stands in for (7 when the
+// animated world can run, 0 when not).
+void GetDirectXVersion();
+
+// Reads "puntos3" as one block of 714,864 bytes into PuntosRaw. Raises
+// platform::EInOutError when it cannot be read whole.
+void LoadPuntosFile(const std::string& path);
+
+// The folder of a language index: "cas/", "catVal/", "galego/", "euskera/";
+// empty outside 0..3.
+std::string CarpetaIdioma(int indice);
+
+// Forgets the settings path and the read-only file mode (ResetAll calls it).
+void ResetArranque();
+
+// The command line, as the start-up applies it (first argument "A", "S" or
+// "N"; second "0".."3").
+void AplicarLineaComandos(const std::vector<std::string>& argumentos);
+
+}  // namespace enlace

@@ -1,0 +1,241 @@
+#include "core/data/lectores_tablas.h"
+
+#include <algorithm>
+
+#include "core/data/lectores.h"
+#include "core/data/mensajes.h"
+#include "platform/files.h"
+
+namespace enlace {
+
+namespace {
+
+// The values of a counted line "n;v1;...;vn" that fit a record of `room`
+// values after the count: [0] the count (clamped), [1..] the values. A
+// negative count gives just [n]. A count above the room or above the values
+// present is clamped and reported.
+std::vector<int> LineaContada(int linea, int room, InformeDatos& informe) {
+  const TArreglo campos = SplitLine(LineasBuf[linea], ';');
+  const int n = ValorCampo(campos[0]);
+  if (n < 0) return {n};
+  int m = n;
+  if (m > room) {
+    informe.Error(linea, "cuenta mayor que el registro");
+    m = room;
+  }
+  if (m > static_cast<int>(campos.size()) - 1) {
+    informe.Error(linea, "menos valores que la cuenta");
+    m = static_cast<int>(campos.size()) - 1;
+  }
+  std::vector<int> v(static_cast<std::size_t>(m) + 1);
+  v[0] = m;
+  for (int j = 1; j <= m; ++j) v[j] = ValorCampo(campos[j]);
+  return v;
+}
+
+// The first k values of a fixed line; fewer values are reported and the
+// missing fields are left out.
+std::vector<int> LineaFija(int linea, int k, InformeDatos& informe) {
+  const TArreglo campos = SplitLine(LineasBuf[linea], ';');
+  const int m = std::min(k, static_cast<int>(campos.size()));
+  if (m < k) informe.Error(linea, "menos valores que los campos");
+  std::vector<int> v(static_cast<std::size_t>(m));
+  for (int j = 0; j < m; ++j) v[j] = ValorCampo(campos[j]);
+  return v;
+}
+
+// The lines of a file that the reader may use: at most `room`, reported
+// when there are more.
+int LineasUtiles(int lineas, int room, InformeDatos& informe) {
+  if (lineas > room) {
+    informe.Error(room + 1, "mas lineas que la tabla");
+    return room;
+  }
+  return lineas;
+}
+
+void LoadOfertas(const std::string& path, TablaOferta* tablas[4]) {
+  const int lineas = ReadAllLines(path);
+  InformeDatos informe(path);
+  const int counts[4] = {CentrosFPCount1, CentrosFPCount2, CentrosFPCount3, CentrosFPCount4};
+  int linea = 0;
+  for (int g = 0; g < 4; ++g) {
+    const int centros = std::clamp(counts[g], 0, kMaxLista);
+    for (int k = 1; k <= centros; ++k) {
+      ++linea;
+      if (linea > lineas) {
+        informe.Error(linea, "faltan lineas de centros");
+        return;
+      }
+      const std::vector<int> v = LineaContada(linea, kMaxTitulosOferta, informe);
+      if (v[0] < 0) continue;
+      OfertaCentro& fila = (*tablas[g])[k];
+      std::copy(v.begin(), v.end(), fila.begin());
+    }
+  }
+}
+
+void LoadPerfiles(const std::string& path, std::array<PerfilArea, kMaxPerfiles + 1>& tabla) {
+  const int total = ReadAllLines(path);
+  InformeDatos informe(path);
+  const int lineas = LineasUtiles(total, kMaxPerfiles, informe);
+  for (int k = 1; k <= lineas; ++k) {
+    const std::vector<int> v = LineaContada(k, kMaxItemsPerfil, informe);
+    if (v[0] < 0) continue;
+    for (std::size_t j = 0; j < v.size(); ++j) {
+      if (v[j] > 0) tabla[k][j] = static_cast<std::uint8_t>(v[j] & 0xFF);
+    }
+  }
+}
+
+int LeerEnBuffer(const std::string& path) {
+  platform::TextFileReader f(path);
+  InformeDatos informe(path);
+  std::string line;
+  int n = 0;
+  while (f.ReadLine(line)) {
+    if (n >= kMaxLineasBuf) {
+      informe.Error(n + 1, "mas lineas que el buffer");
+      break;
+    }
+    LineasBuf[++n] = line;
+  }
+  return n;
+}
+
+}  // namespace
+
+TArreglo SplitLine(std::string_view text, char delimiter) {
+  TArreglo campos(1);
+  for (char c : text) {
+    if (c == delimiter) {
+      campos.emplace_back();
+    } else {
+      campos.back().push_back(c);
+    }
+  }
+  return campos;
+}
+
+int ReadAllLines(const std::string& path) { return LeerEnBuffer(path); }
+
+int ReadAllLines2(const std::string& path) { return LeerEnBuffer(path); }
+
+int ValorCampo(std::string_view field) {
+  int v = 0;
+  if (!CampoEntero(field, v)) {
+    throw platform::EConvertError("'" + std::string(field) + "' no es un valor entero v\xE1lido");
+  }
+  return v;
+}
+
+bool IntInList(int value, int n, std::span<const int> list) {
+  if (n < 1) return false;
+  const int last = std::min(n, static_cast<int>(list.size()) - 1);
+  for (int i = 1; i <= last; ++i) {
+    if (list[i] == value) return true;
+  }
+  return false;
+}
+
+int GradoPorCodigo(int codigo) {
+  const int count = std::min(GradosCount, kMaxGrados);
+  for (int k = 1; k <= count; ++k) {
+    if (GradosData[k][10] == codigo) return k;
+  }
+  return 0;
+}
+
+void LoadGSTitlesAtCentres(const std::string& path) {
+  TablaOferta* t[4] = {&OfertaGS1, &OfertaGS2, &OfertaGS3, &OfertaGS4};
+  LoadOfertas(path, t);
+}
+
+void LoadGMTitlesAtCentres(const std::string& path) {
+  TablaOferta* t[4] = {&OfertaGM1, &OfertaGM2, &OfertaGM3, &OfertaGM4};
+  LoadOfertas(path, t);
+}
+
+void LoadBasTitlesAtCentres(const std::string& path) {
+  TablaOferta* t[4] = {&OfertaBas1, &OfertaBas2, &OfertaBas3, &OfertaBas4};
+  LoadOfertas(path, t);
+}
+
+void LoadDatFpsFile(const std::string& path) {
+  const int total = ReadAllLines(path);
+  InformeDatos informe(path);
+  const int m = LineasUtiles(total, kMaxTitulosFP, informe);
+  for (int t = 1; t <= m; ++t) DatosFPGS[t].fill(0);
+  for (int t = 1; t <= m; ++t) {
+    const std::vector<int> v = LineaFija(t, 24, informe);
+    for (std::size_t j = 0; j < v.size(); ++j) DatosFPGS[t][j + 1] = v[j];
+  }
+}
+
+void LoadDatFpmFile(const std::string& path) {
+  const int total = ReadAllLines(path);
+  InformeDatos informe(path);
+  const int m = LineasUtiles(total, kMaxTitulosFP, informe);
+  for (int t = 1; t <= m; ++t) {
+    const std::vector<int> v = LineaFija(t, 7, informe);
+    for (std::size_t j = 0; j < v.size(); ++j) DatosFPGM[t][j + 1] = v[j];
+  }
+}
+
+void LoadDatGradosFile(const std::string& path) {
+  const int total = ReadAllLines2(path);
+  InformeDatos informe(path);
+  const int m = LineasUtiles(total, kMaxGrados, informe);
+  for (int t = 1; t <= m; ++t) {
+    const std::vector<int> v = LineaFija(t, 14, informe);
+    for (std::size_t j = 0; j < v.size(); ++j) GradosData[t][j + 1] = v[j];
+  }
+}
+
+void LoadDatCarnFile(const std::string& path) {
+  const int lineas = ReadAllLines2(path);
+  InformeDatos informe(path);
+  const int grados = std::clamp(GradosCount, 0, kMaxGrados);
+  if (GradosCount > kMaxGrados) informe.Error(kMaxGrados + 1, "mas grados que la tabla");
+  const int G = std::max(GradosCount, 0);
+  for (int k = 1; k <= grados; ++k) {
+    for (int bloque = 0; bloque < 3; ++bloque) {
+      const int linea = bloque * G + k;
+      if (linea > lineas) {
+        informe.Error(linea, "faltan lineas de grados");
+        continue;
+      }
+      const std::vector<int> v = LineaContada(linea, kMaxUnisGrado, informe);
+      if (v[0] < 0) continue;
+      for (std::size_t j = 0; j < v.size(); ++j) {
+        if (bloque == 0) GradoUnis[k][j] = v[j];
+        if (bloque == 1) GradoCortes[k][j] = static_cast<std::uint8_t>(v[j] & 0xFF);
+        if (bloque == 2) GradoTitulos[k][j] = v[j];
+      }
+    }
+  }
+  for (int k = 1; k <= grados; ++k) GradoTitulosSet[k].fill(0);
+  for (int k = 1; k <= grados; ++k) {
+    std::array<int, kMaxUnisGrado + 1> vistos{};
+    int c = 0;
+    const int unis = std::clamp(GradoUnis[k][0], 0, kMaxUnisGrado);
+    for (int j = 1; j <= unis; ++j) {
+      const int t = GradoTitulos[k][j];
+      if (t != 0 && !IntInList(t, c, vistos)) vistos[++c] = t;
+    }
+    if (c > kMaxTitulosSet) {
+      informe.Error(2 * G + k, "mas de 15 titulos distintos");
+      c = kMaxTitulosSet;
+    }
+    if (c > 0) {
+      GradoTitulosSet[k][0] = c;
+      for (int i = 1; i <= c; ++i) GradoTitulosSet[k][i] = vistos[i];
+    }
+  }
+}
+
+void LoadPerfilesCua(const std::string& path) { LoadPerfiles(path, PerfilesCua); }
+void LoadPerfilesInt(const std::string& path) { LoadPerfiles(path, PerfilesInt); }
+void LoadPerfilesESO(const std::string& path) { LoadPerfiles(path, PerfilesESO); }
+
+}  // namespace enlace
