@@ -1,0 +1,550 @@
+#!/usr/bin/env python3
+"""Writes the university-side files of the sample data folder from the readable sources beside this script.
+
+Deterministic: the universities that teach a degree, the cut-off marks and the double-degree pairs are picked
+from hashes of the degree code and the university key, so every run writes the same bytes.
+Python 3 standard library only. Run from anywhere:  python3 tools/data/univ/gen.py
+"""
+import hashlib
+import os
+import re
+import sys
+import unicodedata
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
+DATA = os.path.join(ROOT, 'data', 'rumbora22_23')
+LANG = os.path.join(DATA, 'cas')
+PDFDIR = os.path.join(DATA, 'pdf')
+ESTDIR = os.path.join(PDFDIR, 'est')
+PROFESSIONS = os.path.join(ROOT, 'tools', 'data', 'questionnaires', 'profesiones.tsv')
+
+BRANCHES = ['Artes y Humanidades', 'Ciencias', 'Ciencias Sociales y Jurídicas',
+            'Ingeniería y Arquitectura', 'Ciencias de la Salud']
+
+warnings = []
+
+
+def warn(msg):
+    warnings.append(msg)
+
+
+def frac(*parts):
+    """A stable number in [0, 1) for the given parts."""
+    h = hashlib.md5(':'.join(str(p) for p in parts).encode('utf-8')).hexdigest()
+    return int(h[:8], 16) / 0x100000000
+
+
+def fold(text):
+    text = unicodedata.normalize('NFD', text)
+    return ''.join(c for c in text if unicodedata.category(c) != 'Mn').casefold().strip()
+
+
+def source_lines(name):
+    with open(os.path.join(HERE, name), encoding='utf-8') as f:
+        for line in f:
+            line = line.rstrip('\n')
+            if line.startswith('#'):
+                continue
+            yield line
+
+
+def write_lines(path, lines):
+    """Windows-1252 text, CR LF after every line."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    data = ''.join(l + '\r\n' for l in lines).encode('cp1252')
+    with open(path, 'wb') as f:
+        f.write(data)
+
+
+def wrap(text, width=60):
+    words, lines, cur = text.split(), [], ''
+    for w in words:
+        if cur and len(cur) + 1 + len(w) > width:
+            lines.append(cur)
+            cur = w
+        else:
+            cur = (cur + ' ' + w) if cur else w
+    if cur:
+        lines.append(cur)
+    return lines
+
+
+# ---------------------------------------------------------------- sources
+
+def load_universities():
+    unis = []
+    for line in source_lines('universidades.tsv'):
+        if not line.strip():
+            continue
+        key, region, name, web, kind = line.split('\t')
+        unis.append({'key': key, 'region': int(region), 'name': name, 'web': web, 'kind': kind})
+    return unis
+
+
+def load_groups():
+    groups = []
+    for line in source_lines('grupos.tsv'):
+        if not line.strip():
+            continue
+        num, branch, name, profile = line.split('\t')
+        groups.append({'num': int(num), 'branch': int(branch), 'name': name, 'profile': profile})
+    return groups
+
+
+def load_subjects():
+    subjects = []
+    for line in source_lines('materias.tsv'):
+        if not line.strip():
+            continue
+        num, name = line.split('\t')
+        if int(num) != len(subjects) + 1:
+            sys.exit('materias.tsv: lines must be numbered 1, 2, 3 ...')
+        subjects.append(name)
+    return subjects
+
+
+def load_degrees():
+    degrees = []
+    for line in source_lines('grados.tsv'):
+        if not line.strip():
+            continue
+        f = line.split('|')
+        if len(f) != 11:
+            sys.exit('grados.tsv: 11 columns expected: ' + line)
+        spread = {'frac': {}, 'keys': [], 'not': set()}
+        for tok in f[8].split():
+            m = re.fullmatch(r'([GTPO])=([0-9.]+)', tok)
+            if m:
+                spread['frac'][m.group(1)] = float(m.group(2))
+            elif tok.endswith('=0'):
+                spread['not'].add(tok[:-2])
+            else:
+                spread['keys'].append(tok)
+        variants = []
+        for v in filter(None, f[10].split(';')):
+            title, _, who = v.partition('@')
+            if who.startswith('%'):
+                variants.append((title, None, int(who[1:]) / 100.0))
+            else:
+                variants.append((title, set(who.split(',')), None))
+        degrees.append({
+            'code': int(f[0]), 'name': f[1], 'branch': int(f[2]), 'group': int(f[3]),
+            'areas': [int(x) for x in f[4].split(',')], 'family': int(f[5]),
+            'subjects': [int(x) for x in f[6].split(',') if x], 'mark': int(f[7]),
+            'spread': spread, 'professions': [p for p in f[9].split(';') if p], 'variants': variants,
+        })
+    return degrees
+
+
+def load_pages():
+    pages, cur = {}, None
+    for line in source_lines('paginas.txt'):
+        if line.startswith('@'):
+            cur = pages.setdefault(int(line[1:]), {'desc': '', 'E': [], 'S': []})
+        elif line.startswith('E:') or line.startswith('S:'):
+            cur[line[0]] = [x.strip() for x in line[2:].split(';') if x.strip()]
+        elif line.strip():
+            cur['desc'] = (cur['desc'] + ' ' + line.strip()).strip()
+    return pages
+
+
+def load_professions():
+    """Profession names by folded name -> line number of "profesio"; empty when the file is not there yet."""
+    found = {}
+    if not os.path.exists(PROFESSIONS):
+        warn('profesiones.tsv not found: every profession is written as 0')
+        return found
+    with open(PROFESSIONS, encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('#') or not line.strip():
+                continue
+            cols = line.rstrip('\n').split('\t')
+            found.setdefault(fold(cols[3]), int(cols[0]))
+    return found
+
+
+# ---------------------------------------------------------------- catalogue
+
+def universities_of(deg, unis):
+    sp = deg['spread']
+    chosen = []
+    for u in unis:
+        k = u['key']
+        if k in sp['not']:
+            continue
+        if k in sp['keys']:
+            chosen.append(u)
+        elif u['kind'] in sp['frac'] and frac(deg['code'], k) < sp['frac'][u['kind']]:
+            chosen.append(u)
+    unknown = set(sp['keys']) - {u['key'] for u in unis}
+    if unknown:
+        sys.exit('degree %d names unknown universities %s' % (deg['code'], sorted(unknown)))
+    return chosen
+
+
+def mark_at(deg, u):
+    """Cut-off mark in tenths; 10 means the university publishes none."""
+    kind = u['kind']
+    if kind == 'O':
+        return 10
+    if kind == 'P':
+        return 10 if frac(deg['code'], u['key'], 'p') < 0.7 else 50
+    m = deg['mark'] + round((frac(deg['code'], u['key'], 'm') - 0.5) * 28)
+    if u['key'] in ('ucm', 'uam', 'uc3m', 'upm', 'ub', 'uab', 'upf', 'upc', 'uv', 'upv', 'us', 'ugr', 'ehu', 'usal'):
+        m += 4
+    if kind == 'C':
+        m -= 8
+    return max(50, min(135, m))
+
+
+def mark_text(m):
+    if m == 10:
+        return '  - '
+    s = '%3d' % m
+    return s[:-1] + ',' + s[-1]
+
+
+def title_at(deg, u):
+    for title, keys, share in deg['variants']:
+        if keys is not None and u['key'] in keys:
+            return title
+        if share is not None and frac(deg['code'], u['key'], 't') < share:
+            return title
+    return 'Grado en ' + deg['name']
+
+
+def build():
+    unis = load_universities()
+    groups = load_groups()
+    subjects = load_subjects()
+    degrees = load_degrees()
+    pages = load_pages()
+    profs = load_professions()
+    uni_index = {u['key']: i + 1 for i, u in enumerate(unis)}
+
+    titles, title_index = [], {}
+    for d in degrees:
+        d['unis'] = universities_of(d, unis)
+        d['marks'] = [mark_at(d, u) for u in d['unis']]
+        d['titles'] = []
+        for u in d['unis']:
+            t = title_at(d, u)
+            if t not in title_index:
+                titles.append(t)
+                title_index[t] = len(titles)
+            d['titles'].append(title_index[t])
+        d['prof_lines'] = []
+        for p in d['professions'][:4]:
+            n = profs.get(fold(p), 0)
+            if n == 0 and profs:
+                warn('degree %d: profession "%s" not found in profesiones.tsv' % (d['code'], p))
+            d['prof_lines'].append(n)
+        if d['code'] not in pages:
+            sys.exit('paginas.txt has no page for degree %d' % d['code'])
+
+    # language folder
+    write_lines(os.path.join(LANG, 'carreran'), [d['name'] for d in degrees])
+    write_lines(os.path.join(LANG, 'carreranb'), [g['name'] for g in groups])
+    write_lines(os.path.join(LANG, 'carrenue'), titles)
+    write_lines(os.path.join(LANG, 'materiasp'), subjects)
+    write_otros()
+    write_master()
+    write_arts()
+
+    # data folder
+    write_lines(os.path.join(DATA, 'lugar'),
+                ['%2d' % u['region'] + u['name'].ljust(35) + u['web'] for u in unis])
+    rows = []
+    for d in degrees:
+        s = (d['subjects'] + [0, 0, 0, 0])[:4]
+        p = (d['prof_lines'] + [0, 0, 0, 0])[:4]
+        vals = [d['branch'], d['group'], d['areas'][0], d['areas'][1]] + p + [d['family'], d['code']] + s
+        rows.append(';'.join(str(v) for v in vals))
+    write_lines(os.path.join(DATA, 'datgradosphp'), rows)
+    carn = []
+    for field in ('unis', 'marks', 'titles'):
+        for d in degrees:
+            vals = [uni_index[u['key']] for u in d['unis']] if field == 'unis' else d[field]
+            carn.append(';'.join(str(v) for v in [len(vals)] + vals))
+    write_lines(os.path.join(DATA, 'datcarnphp'), carn)
+    write_dobles(unis, degrees)
+    write_grados_txt(degrees, groups, pages)
+    write_insercion()
+    write_resins()
+    write_pdfs(unis, subjects)
+
+
+# ---------------------------------------------------------------- double degrees
+
+PAIRS = [  # (code A, code B, share of the universities that teach both)
+    (310, 301, .6), (301, 302, .15), (310, 311, .35), (310, 312, .35), (310, 313, .6), (301, 304, .25),
+    (301, 305, .3), (301, 405, .2), (301, 306, .2), (201, 204, .5), (201, 405, .45), (314, 315, .35),
+    (315, 324, .15), (318, 319, .35), (319, 320, .2), (205, 414, .2), (207, 210, .15), (503, 510, .3),
+    (505, 506, .3), (511, 312, .3), (410, 301, .2), (411, 413, .25), (412, 413, .25), (109, 110, .2),
+    (104, 105, .15), (302, 201, .2), (310, 302, .2), (405, 407, .2), (322, 311, .2), (402, 401, .1),
+]
+
+
+def write_dobles(unis, degrees):
+    by_code = {d['code']: d for d in degrees}
+    lines = []
+    for u in unis:
+        # every university of "lugar" gets its heading, in the same order: the tables share its numbering
+        lines.append('%2d' % u['region'] + u['name'])
+        n = 0
+        for a, b, share in PAIRS:
+            da, db = by_code[a], by_code[b]
+            if u not in da['unis'] or u not in db['unis']:
+                continue
+            if frac(a, b, u['key'], 'doble') >= share:
+                continue
+            ma = da['marks'][da['unis'].index(u)]
+            mb = db['marks'][db['unis'].index(u)]
+            if ma == 10 or mb == 10:
+                note = '    '
+            else:
+                note = mark_text(min(135, max(ma, mb) + 3 + round(frac(a, b, u['key'], 'n') * 6)))
+            if n < 50:
+                lines.append('    %03d%03d%s' % (a, b, note))
+                n += 1
+    write_lines(os.path.join(DATA, 'dobles'), lines)
+
+
+# ---------------------------------------------------------------- degree pages
+
+DURATION = {501: '6 cursos (360 créditos ECTS)', 502: '5 cursos (300 créditos ECTS)',
+            503: '5 cursos (300 créditos ECTS)', 504: '5 cursos (300 créditos ECTS)',
+            401: '5 cursos (300 créditos ECTS) y máster habilitante'}
+
+
+def write_grados_txt(degrees, groups, pages):
+    gmap = {g['num']: g for g in groups}
+    out = []
+    for d in degrees:
+        p = pages[d['code']]
+        out.append('<<%03d %s' % (d['code'], d['name']))
+        out.append('-' * 60)
+        out.append('Grado en ' + d['name'] if len('Grado en ' + d['name']) <= 60 else d['name'])
+        out += wrap(p['desc'])
+        out.append('Duración: ' + DURATION.get(d['code'], '4 cursos (240 créditos ECTS)') + '.')
+        out.append('Rama de conocimiento: ' + BRANCHES[d['branch'] - 1] + '.')
+        out.append('')
+        out.append('Perfil del Alumno')
+        out += wrap(gmap[d['group']]['profile'])
+        out.append('')
+        out.append('Qué estudiaré')
+        out += ['* ' + x for x in p['E']]  # items are kept under 58 characters: one printed line each
+        out.append('')
+        out.append('Salidas Profesionales')
+        out += wrap('Estas son algunas profesiones y ámbitos en los que podrás '
+                    'trabajar al terminar:')
+        out += ['* ' + x for x in p['S']]
+        out.append('')
+    out.append('<<999 fin')
+    write_lines(os.path.join(DATA, 'grados.txt'), out)
+
+
+# ---------------------------------------------------------------- other studies, masters
+
+def write_otros():
+    rows, blocks, cur = [], [], None
+    for line in source_lines('otros.txt'):
+        if line.startswith('=='):
+            rows.append(line[3:] if len(line) > 3 else '')
+            cur = []
+            blocks.append(cur)
+        elif cur is not None:
+            cur.append(line.rstrip())
+    write_lines(os.path.join(LANG, 'otros'), rows)
+    out = []
+    for row, block in zip(rows, blocks):
+        if len(block) > 48:
+            sys.exit('otros.txt: the text of "%s" has more than 48 lines' % row.strip())
+        out.append('=== ' + row.strip())
+        out += (block + [''] * 50)[:50]
+    write_lines(os.path.join(LANG, 'asignaot'), out)
+
+
+def write_master():
+    out = []
+    for line in source_lines('master.txt'):
+        out.append(line)
+    write_lines(os.path.join(LANG, 'master.txt'), out)
+
+
+# ---------------------------------------------------------------- artistic studies
+
+def arts_lines(name):
+    with open(os.path.join(HERE, 'artes', name), encoding='utf-8') as f:
+        return [l.rstrip('\n').rstrip() for l in f if not l.startswith('#')]
+
+
+def write_arts():
+    # plastic arts: introduction, "f1", 17 specialities (name from column 3), two lines per school, closing line
+    out = arts_lines('artesplas_intro.txt')
+    out.append('f1')
+    specs = [l for l in arts_lines('artesplas_especialidades.txt') if l]
+    if len(specs) != 17:
+        sys.exit('artesplas_especialidades.txt must hold 17 specialities')
+    out += ['  ' + s for s in specs]  # numbered 0..16 by position; columns 1-2 stay blank
+    for line in arts_lines('artesplas_escuelas.tsv'):
+        if not line:
+            continue
+        region, name, tel, sp, place = line.split('\t')
+        if len(name) > 22 or len(tel) > 9 or len(sp.split(',')) > 5:
+            sys.exit('artesplas_escuelas.tsv: name, telephone or specialities too long: ' + line)
+        nums = ''.join('%2d' % int(x) for x in sp.split(','))
+        out.append('%2d' % int(region) + name.ljust(22)[:22] + tel.ljust(9)[:9] + ' ' + nums.ljust(10))
+        out.append('     ' + place)
+    out.append('Fin de la lista de escuelas.')
+    write_lines(os.path.join(LANG, 'artesplas'), out)
+
+    write_lines(os.path.join(LANG, 'musica'), arts_lines('musica.txt'))
+    write_lines(os.path.join(LANG, 'danza'), arts_lines('danza.txt'))
+
+    # drama: school lines rebuilt in their fixed columns (name 1-25, telephone 26-34, specialities from 41)
+    out, after_f2 = [], False
+    for line in arts_lines('dramatico.txt'):
+        if line.startswith('f2'):
+            after_f2 = True
+        m = re.fullmatch(r'(-.*?)\s{2,}(\d{9})\s+(\d*)', line) if after_f2 else None
+        if m:
+            line = m.group(1).ljust(25)[:25] + m.group(2) + ' ' * 6 + m.group(3)
+        out.append(line)
+    write_lines(os.path.join(LANG, 'dramatico'), out)
+
+
+# ---------------------------------------------------------------- statistics window
+
+def write_insercion():
+    out = []
+    for line in source_lines('insercion.tsv'):
+        if not line.strip():
+            continue
+        name, idx, pay, work, univ = line.lstrip('!').split('|')
+        if idx == 'Índ.':
+            pay, work, univ = 'Sueldo', 'Trab', 'Univ'
+        out.append(name.ljust(39)[:39] + idx.rjust(4) + ' ' + pay.rjust(6) + ' ' + work.rjust(4) + ' '
+                   + univ.rjust(4))
+    write_lines(os.path.join(ESTDIR, 'insercion'), out)
+
+
+def rtf_escape(text):
+    res = []
+    for ch in text:
+        if ch in '\\{}':
+            res.append('\\' + ch)
+        elif ord(ch) < 128:
+            res.append(ch)
+        else:
+            res.append("\\'%02x" % ch.encode('cp1252')[0])
+    return ''.join(res)
+
+
+def write_resins():
+    out = [r'{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}}',
+           r'{\colortbl ;\red0\green0\blue128;}',
+           r'\viewkind4\uc1\pard\f0\fs22']
+    for line in source_lines('resins.txt'):
+        if line.startswith('!'):
+            out.append(r'\par\b ' + rtf_escape(line[1:]) + r'\b0\par')
+        else:
+            out.append(rtf_escape(line) + r'\par')
+    out.append('}')
+    write_lines(os.path.join(ESTDIR, 'resins'), out)
+
+
+# ---------------------------------------------------------------- weighting documents (PDF)
+
+def pdf_string(text):
+    b = text.encode('cp1252')
+    return b'(' + b.replace(b'\\', b'\\\\').replace(b'(', b'\\(').replace(b')', b'\\)') + b')'
+
+
+def make_pdf(lines):
+    """A one-page A4 PDF with the given (size, text) lines, Helvetica, WinAnsi encoding."""
+    content = [b'BT', b'/F1 11 Tf', b'50 790 Td']
+    first = True
+    for size, text in lines:
+        if not first:
+            content.append(b'0 -%d Td' % (size + 4))
+        first = False
+        content.append(b'/F1 %d Tf' % size)
+        content.append(pdf_string(text) + b' Tj')
+    content.append(b'ET')
+    stream = b'\n'.join(content)
+    objs = [
+        b'<< /Type /Catalog /Pages 2 0 R >>',
+        b'<< /Type /Pages /Kids [3 0 R] /Count 1 >>',
+        b'<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> '
+        b'/Contents 5 0 R >>',
+        b'<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>',
+        b'<< /Length %d >>\nstream\n' % len(stream) + stream + b'\nendstream',
+    ]
+    out = bytearray(b'%PDF-1.4\n%\xe2\xe3\xcf\xd3\n')
+    offsets = []
+    for i, o in enumerate(objs, 1):
+        offsets.append(len(out))
+        out += b'%d 0 obj\n' % i + o + b'\nendobj\n'
+    xref = len(out)
+    out += b'xref\n0 %d\n0000000000 65535 f \n' % (len(objs) + 1)
+    for off in offsets:
+        out += b'%010d 00000 n \n' % off
+    out += b'trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n' % (len(objs) + 1, xref)
+    return bytes(out)
+
+
+WEIGHTS = {  # subjects weighted 0,2 per branch (lines of materias.tsv); the rest of the branch list weighs 0,1
+    1: ([17, 15, 18, 14, 8], [12, 25, 26, 6]),
+    2: ([3, 21, 11, 19], [13, 20, 22]),
+    3: ([9, 20, 12, 18], [17, 15, 25]),
+    4: ([19, 21, 11, 7, 22], [9, 3]),
+    5: ([3, 21, 19, 11], [20, 13]),
+}
+
+
+def pdf_name(u):
+    base = unicodedata.normalize('NFD', u['name'])
+    base = ''.join(c for c in base if unicodedata.category(c) != 'Mn')
+    return re.sub(r'[^A-Za-z0-9]+', '_', base).strip('_') + '.pdf'
+
+
+def write_pdfs(unis, subjects):
+    os.makedirs(PDFDIR, exist_ok=True)
+    for u in unis:
+        if u['kind'] not in ('G', 'T'):
+            continue
+        lines = [(16, 'Parámetros de ponderación - curso 2022/23'), (13, u['name']), (10, ''),
+                 (10, 'Materias de la fase de admisión de la PAU (EBAU) y su peso (0,1 o 0,2)'),
+                 (10, 'en la nota de admisión de los grados de cada rama de conocimiento.'), (10, '')]
+        for b in range(1, 6):
+            hi, lo = WEIGHTS[b]
+            lines.append((12, BRANCHES[b - 1]))
+            for s in hi:
+                w = '0,2' if frac(u['key'], b, s) > 0.15 else '0,1'
+                lines.append((10, '    ' + subjects[s - 1] + ': ' + w))
+            for s in lo:
+                lines.append((10, '    ' + subjects[s - 1] + ': 0,1'))
+            lines.append((10, ''))
+        lines.append((9, 'Tabla de ejemplo con valores ilustrativos. Consulte siempre la tabla oficial'))
+        lines.append((9, 'de la universidad: ' + 'www.' + u['web']))
+        with open(os.path.join(PDFDIR, pdf_name(u)), 'wb') as f:
+            f.write(make_pdf(lines))
+
+
+def set_output(root):
+    """Writes into another data folder (the tests compare a fresh run with the committed files)."""
+    global DATA, LANG, PDFDIR, ESTDIR
+    DATA = root
+    LANG = os.path.join(DATA, 'cas')
+    PDFDIR = os.path.join(DATA, 'pdf')
+    ESTDIR = os.path.join(PDFDIR, 'est')
+
+
+if __name__ == '__main__':
+    if len(sys.argv) == 3 and sys.argv[1] == '--out':
+        set_output(os.path.abspath(sys.argv[2]))
+    build()
+    for w in warnings:
+        print('warning:', w)
