@@ -173,9 +173,43 @@ def check_fralargas(cset, pr):
     print(f'  most candidate phrases for 1..3 long phrases: {worst[0]}')
 
 
+# ---------------------------------------------------------------- FP Grado Medio interests
+def check_cuesgm():
+    lines = load(os.path.join(LANG, 'cuesgm'))
+    if len(lines) < 12:
+        fault('cuesgm: fewer than 12 lines')
+        return
+    for i, l in enumerate(lines, 1):
+        if len(l) > 75:
+            fault(f'cuesgm {i}: longer than 75 (read at width 75)')
+    heads, items = lines[:11], lines[11:]
+    for i, h in enumerate(heads, 1):
+        if not h.strip() or h[:1].isdigit():
+            fault(f'cuesgm heading {i}: empty or starts with a digit')
+    reach = {h: 0 for h in range(10)}
+    for n, l in enumerate(items, 1):
+        p = l + ' ' * 75
+        if not (p[0].isdigit() and p[1].isdigit()):
+            fault(f'cuesgm item {n}: columns 1-2 must be digits')
+            continue
+        h1, h2 = int(p[0]), int(p[1])
+        reach[h1] += 1
+        if h2:
+            reach[h2] += 1
+        if h2 and h1 == h2:
+            fault(f'cuesgm item {n}: same heading twice')
+        if not p[2:72].strip() or p[2] == ' ' or len(l.rstrip()) > 72:
+            fault(f'cuesgm item {n}: text must run in columns 3..72')
+    for h, k in reach.items():
+        if k < 2:
+            fault(f'cuesgm: heading {h or 10} lists {k} item(s)')
+    print(f'  cuesgm: {len(items)} items')
+
+
 def main():
     cset, sp, pr = check_profesiones()
     check_fralargas(cset, pr)
+    check_cuesgm()
     for f in faults:
         print('FAULT:', f)
     print(f'{len(faults)} fault(s)')
