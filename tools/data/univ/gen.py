@@ -188,9 +188,10 @@ def mark_at(deg, u):
     kind = u['kind']
     if kind == 'O':
         return 10
-    if kind == 'P':
-        return 10 if frac(deg['code'], u['key'], 'p') < 0.7 else 50
     m = deg['mark'] + round((frac(deg['code'], u['key'], 'm') - 0.5) * 28)
+    if kind == 'P':
+        # most private universities admit by their own tests and publish no mark
+        return 10 if frac(deg['code'], u['key'], 'p') < 0.7 else max(50, min(135, m - 20))
     if u['key'] in ('ucm', 'uam', 'uc3m', 'upm', 'ub', 'uab', 'upf', 'upc', 'uv', 'upv', 'us', 'ugr', 'ehu', 'usal'):
         m += 4
     if kind == 'C':
