@@ -295,6 +295,8 @@ def write_dobles(unis, degrees):
         lines.append('%2d' % u['region'] + u['name'])
         n = 0
         for a, b, share in PAIRS:
+            if u['kind'] in ('O', 'C'):
+                break  # distance universities and the small campuses offer no double degrees
             da, db = by_code[a], by_code[b]
             if u not in da['unis'] or u not in db['unis']:
                 continue
