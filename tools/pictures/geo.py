@@ -34,9 +34,15 @@ REGION_DOTS = {
 }
 
 
+def slurp(path, size=-1):
+    """The bytes of a file (the first `size` of them when given)."""
+    with open(path, "rb") as f:
+        return f.read(size)
+
+
 def read_outlines():
     """Region id -> list of closed rings [(x, y), ...] in source units."""
-    text = open(SVG, encoding="utf-8").read()
+    text = slurp(SVG).decode("utf-8")
     out = {}
     for m in re.finditer(r'<path\s+id="([^"]+)".*?\sd="([^"]+)"', text, re.S):
         ident, d = m.groups()

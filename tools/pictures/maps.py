@@ -105,10 +105,10 @@ def cells_in_outline(rings, centres, height, margin, lonlat_box):
 
 def read_tsv(path):
     rows = []
-    for line in open(path, encoding="utf-8"):
+    for line in geo.slurp(path).decode("utf-8").splitlines():
         if line.startswith("#") or not line.strip():
             continue
-        rows.append(line.rstrip("\n").split("\t"))
+        rows.append(line.split("\t"))
     return rows
 
 
@@ -284,7 +284,7 @@ def write_bmp(path, img):
 
 
 def read_bmp(path):
-    data = open(path, "rb").read()
+    data = geo.slurp(path)
     off = struct.unpack_from("<I", data, 10)[0]
     w, h = struct.unpack_from("<ii", data, 18)
     bpp = struct.unpack_from("<H", data, 28)[0]

@@ -13,6 +13,7 @@ QImage Opaque(const QImage& img) { return img.convertToFormat(QImage::Format_RGB
 
 void Cloud(QPainter& p, double x, double y, double s) {
   QPainterPath c;
+  c.setFillRule(Qt::WindingFill);
   c.addEllipse(QRectF(x, y + 10 * s, 40 * s, 22 * s));
   c.addEllipse(QRectF(x + 14 * s, y, 34 * s, 30 * s));
   c.addEllipse(QRectF(x + 34 * s, y + 8 * s, 36 * s, 24 * s));
@@ -105,33 +106,45 @@ QImage Portada() {
     p.restore();
   }
   // title ribbon
-  QFont f("DejaVu Sans", 40, QFont::Bold);
+  QFont f("DejaVu Sans", 36, QFont::Bold);
   p.setFont(f);
-  RoundBox(p, QRectF(150, 140, 260, 70), 20, QColor(255, 255, 255, 230), 3);
+  RoundBox(p, QRectF(120, 136, 300, 74), 22, QColor(255, 255, 255, 235), 3);
   p.setPen(QColor(0, 0, 128));
-  p.drawText(QRectF(150, 140, 260, 70), Qt::AlignCenter, "Rumbora");
+  p.drawText(QRectF(120, 136, 300, 74), Qt::AlignCenter, "Rumbora");
   return Opaque(img);
 }
 
 QImage Parte() {
-  // One door of the main window; the window tiles it six across and
-  // two down, so the picture is one column by one row.
-  const int w = 171, h = 305;
+  // One door of the main window, tiled six across and two and a bit down.
+  // The floor in front of a row of doors is the top of the tile below it:
+  // the walking figure (feet at 403) and the figure at a door (feet at 338
+  // for the upper row, 678 for the lower) stand on it.
+  const int w = 171, h = 305, floor = 104;
   QImage img = Filled(w, h, QColor(250, 236, 200));
   QPainter p(&img);
   Smooth(p);
-  p.fillRect(QRectF(0, 0, w, 16), QColor(120, 190, 170));
-  p.fillRect(QRectF(0, 236, w, h - 236), QColor(240, 214, 170));
-  p.setPen(QPen(QColor(214, 186, 142), 1));
-  for (int x = 0; x < w; x += 43) p.drawLine(QPointF(x, 236), QPointF(x - 20, h));
-  p.fillRect(QRectF(0, 226, w, 10), QColor(150, 105, 75));
-  RoundBox(p, QRectF(30, 66, 112, 172), 6, QColor(120, 130, 150));
-  RoundBox(p, QRectF(40, 76, 92, 160), 3, ink::kWood);
-  RoundBox(p, QRectF(52, 90, 68, 40), 3, QColor(180, 225, 250), 1.5);
-  RoundBox(p, QRectF(52, 146, 68, 70), 3, ink::kWood.darker(110), 1.5);
-  Ellipse(p, QRectF(114, 152, 11, 11), ink::kYellow, 1.5);
-  // the label of the door goes on the plate above it
-  RoundBox(p, QRectF(12, 24, 147, 36), 6, QColor(255, 255, 225));
+  QLinearGradient g(0, 0, 0, floor);
+  g.setColorAt(0, QColor(236, 208, 164));
+  g.setColorAt(1, QColor(246, 226, 188));
+  p.fillRect(QRectF(0, 0, w, floor), g);
+  p.setPen(QPen(QColor(222, 192, 148), 1));
+  for (int x = -40; x < w + 40; x += 43) p.drawLine(QPointF(x, 0), QPointF(x - 14, floor));
+  p.drawLine(QPointF(0, 50), QPointF(w, 50));
+  // the wall: plaster, a green band, a skirting board
+  p.fillRect(QRectF(0, floor, w, 8), QColor(120, 190, 170));
+  p.fillRect(QRectF(0, 190, w, 10), QColor(120, 190, 170));
+  p.fillRect(QRectF(0, h - 12, w, 12), QColor(150, 105, 75));
+  p.setPen(QPen(ink::kOutline, 2));
+  p.drawLine(QPointF(0, floor), QPointF(w, floor));
+  p.drawLine(QPointF(0, h - 1), QPointF(w, h - 1));
+  // the door
+  RoundBox(p, QRectF(36, 116, 100, 196), 6, QColor(120, 130, 150));
+  RoundBox(p, QRectF(45, 125, 82, 186), 3, ink::kWood);
+  RoundBox(p, QRectF(56, 138, 60, 44), 3, QColor(180, 225, 250), 1.5);
+  p.setPen(QPen(QColor(255, 255, 255, 170), 3));
+  p.drawLine(QPointF(64, 170), QPointF(78, 150));
+  RoundBox(p, QRectF(56, 200, 60, 90), 3, ink::kWood.darker(110), 1.5);
+  Ellipse(p, QRectF(112, 214, 10, 10), ink::kYellow, 1.5);
   return Opaque(img);
 }
 

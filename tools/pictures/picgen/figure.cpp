@@ -24,11 +24,6 @@ void Shoe(QPainter& p, QPointF foot, double dir, QColor c) {
 }
 
 void HeadFront(QPainter& p, const Look& l, double y, double shift, bool quarter) {
-  if (l.girl) {  // long hair falls behind the head
-    QPainterPath back;
-    back.addRoundedRect(QRectF(-20 + shift * 0.3, y - 18, 40, 56), 16, 16);
-    Shape(p, back, l.hair);
-  }
   Ellipse(p, QRectF(-19, y - 20, 38, 40), ink::kSkin);
   // ears
   if (!quarter) {
@@ -57,6 +52,15 @@ void HeadFront(QPainter& p, const Look& l, double y, double shift, bool quarter)
   p.drawArc(QRectF(-5 + shift, y + 6, 10, 7), 200 * 16, 140 * 16);
 }
 
+// Long hair seen from the front falls behind the shoulders, so it is drawn
+// before the body.
+void BackHair(QPainter& p, const Look& l, double y, double shift) {
+  if (!l.girl) return;
+  QPainterPath back;
+  back.addRoundedRect(QRectF(-23 + shift * 0.3, y - 18, 46, 52), 18, 18);
+  Shape(p, back, l.hair);
+}
+
 void HeadBack(QPainter& p, const Look& l, double y, double shift) {
   Ellipse(p, QRectF(-23 + shift, y - 2, 8, 10), ink::kSkin, 1.5);
   Ellipse(p, QRectF(15 + shift, y - 2, 8, 10), ink::kSkin, 1.5);
@@ -78,18 +82,22 @@ void HeadSide(QPainter& p, const Look& l, double y) {
     tail.cubicTo(-18, y + 20, -14, y + 6, -8, y - 2);
     Shape(p, tail, l.hair);
   }
-  QPainterPath head;
-  head.addEllipse(QRectF(-18, y - 20, 37, 40));
-  head.setFillRule(Qt::WindingFill);
-  head.addEllipse(QRectF(14, y + 1, 7, 7));  // nose
-  Shape(p, head.simplified(), ink::kSkin);
+  QPainterPath nose;
+  nose.moveTo(15, y);
+  nose.quadTo(25, y + 5, 16, y + 10);
+  nose.closeSubpath();
+  Shape(p, nose, ink::kSkin, 1.8);
+  Ellipse(p, QRectF(-18, y - 20, 37, 40), ink::kSkin);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink::kSkin);
+  p.drawEllipse(QRectF(14, y + 1, 5, 8));  // joins the nose to the face
   QPainterPath hair;
   hair.moveTo(-19, y + 8);
   hair.cubicTo(-22, y - 26, 22, y - 30, 19, y - 4);
   hair.cubicTo(10, y - 10, 0, y - 8, -4, y - 2);
   hair.cubicTo(-6, y + 6, -12, y + 10, -19, y + 8);
   Shape(p, hair, l.hair);
-  Ellipse(p, QRectF(-5, y - 1, 8, 10), ink::kSkin, 1.5);  // ear
+  Ellipse(p, QRectF(-9, y - 1, 7, 10), ink::kSkin, 1.5);  // ear
   p.setPen(Qt::NoPen);
   p.setBrush(ink::kOutline);
   p.drawEllipse(QPointF(10, y + 2), 2.2, 3.0);
@@ -182,6 +190,7 @@ void DrawPerson(QPainter& p, double cx, View view, bool mirror, double phase, co
       const bool q = view == View::kFrontQuarter;
       const double half = q ? 15 : 17;
       frontLegs(0, q ? 10 : 0);
+      BackHair(p, l, y + 32, q ? 5 : 0);
       Torso(p, l, y, half);
       // backpack straps
       p.setPen(QPen(l.bag.darker(110), 4, Qt::SolidLine, Qt::RoundCap));

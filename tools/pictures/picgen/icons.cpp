@@ -138,13 +138,13 @@ std::vector<ImageList> ImageLists() {
   small.images = {Small("1f4c2"), Small("1f393"), SmallSelected("1f393"), Bullet(), Small("1f4c1"), Small("1f3db")};
   out.push_back(small);
 
-  // Branch icons, 40 x 40: 0 Arts and Humanities, 1 Health Sciences,
-  // 2 Engineering and Architecture, 3 all degrees, 4 Social and Legal
-  // Sciences, 5 Sciences, 6 any other.
+  // Branch icons, 40 x 40, by the branch list's fixed map: 0 Arts and
+  // Humanities, 1 Social and Legal Sciences, 2 Health Sciences, 3 all
+  // degrees, 4 Engineering and Architecture, 5 Sciences, 6 any other.
   ImageList ramas{"Form1.ImageListRamas", {}};
-  ramas.images = {Badge(40, "1f3ad", QColor(250, 215, 230), 0.7), Badge(40, "1fa7a", QColor(210, 240, 230), 0.7),
-                  Badge(40, "1f3d7", QColor(255, 235, 180), 0.7), Badge(40, "1f393", QColor(215, 220, 245), 0.7),
-                  Badge(40, "2696", QColor(230, 220, 200), 0.7),  Badge(40, "1f52c", QColor(205, 225, 250), 0.7),
+  ramas.images = {Badge(40, "1f3ad", QColor(250, 215, 230), 0.7), Badge(40, "2696", QColor(230, 220, 200), 0.7),
+                  Badge(40, "1fa7a", QColor(210, 240, 230), 0.7), Badge(40, "1f393", QColor(215, 220, 245), 0.7),
+                  Badge(40, "1f3d7", QColor(255, 235, 180), 0.7), Badge(40, "1f52c", QColor(205, 225, 250), 0.7),
                   Badge(40, "1f4d8", QColor(220, 230, 240), 0.7)};
   out.push_back(ramas);
   return out;

@@ -13,6 +13,8 @@
 #include "draw.h"
 #include "dxg_writer.h"
 #include "pictures.h"
+#include "preview.h"
+#include "figure.h"
 
 using namespace picgen;
 
@@ -176,10 +178,24 @@ int main(int argc, char** argv) {
 
   QDir().mkpath(QFileInfo(sheetPath).absolutePath());
   Save(ContactSheet(sheet), sheetPath, "PNG");
+  const QString previews = QFileInfo(sheetPath).absolutePath();
+  {
+    QImage head(600, 300, QImage::Format_RGB32);
+    head.fill(Qt::white);
+    QPainter p(&head);
+    p.scale(4, 4);
+    DrawPerson(p, 36, View::kSide, false, 0.3, PupilLook());
+    p.translate(75, 0);
+    DrawPerson(p, 36, View::kFrontQuarter, false, 0.3, GirlLook());
+    p.end();
+    Save(head, previews + "/head.png", "PNG");
+  }
+  Save(WorldPreview(stored, file), previews + "/world.png", "PNG");
+  Save(MainWindowPreview(DataBitmaps(), lists), previews + "/mainwindow.png", "PNG");
   {
     // A closer look at the pupil: every direction, four poses, twice the size.
     QImage poses(8 * 4 * 76 * 2 / 2, 172 * 2, QImage::Format_RGB32);
-    poses = QImage(16 * 76 * 2, 2 * 172 * 2, QImage::Format_RGB32);
+    poses = QImage(16 * 76 * 2, 3 * 172 * 2, QImage::Format_RGB32);
     poses.fill(QColor(246, 226, 188));
     QPainter p(&poses);
     for (int d = 0; d < 8; ++d)
@@ -188,6 +204,10 @@ int main(int argc, char** argv) {
         int cell = (d % 4) * 4 + k;
         p.drawImage(QRect(cell * 76 * 2 / 1, (d / 4) * 172 * 2, 144, 336), ShowKeyed(e));
       }
+    int cell = 0;
+    for (const ImageList& l : lists)
+      if (l.name == "form0.ImageList1" || l.name == "form0.ImageListPuerta")
+        for (const QImage& f : l.images) p.drawImage(QRect(cell++ * 120, 2 * 172 * 2, 112, 336), f);
     p.end();
     Save(poses, QFileInfo(sheetPath).absolutePath() + "/poses.png", "PNG");
   }

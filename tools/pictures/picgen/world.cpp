@@ -56,33 +56,32 @@ void WallFace(QPainter& p, QRectF r) {
 }
 
 QImage Pared() {
+  // The doors stand in front of this wall at 55..177, 252..374 and 455..577,
+  // so its notice boards and clock sit in the gaps between them.
   QImage img = Filled(624, 120, kWallFace);
   QPainter p(&img);
   Smooth(p);
   WallFace(p, QRectF(0, 0, 624, 120));
-  // two notice boards and a window to the yard
   const QColor paper[] = {QColor(255, 255, 255), QColor(255, 240, 150), QColor(200, 235, 255)};
-  for (int b = 0; b < 2; ++b) {
-    QRectF board(60 + b * 400, 14, 110, 60);
+  for (double cx : {214.0, 414.0}) {
+    QRectF board(cx - 30, 18, 60, 46);
     RoundBox(p, board, 4, QColor(205, 160, 110));
-    for (int k = 0; k < 3; ++k) {
-      QRectF sheet(board.left() + 8 + k * 34, board.top() + 8 + (k % 2) * 8, 26, 32);
-      p.fillRect(sheet, paper[k]);
+    for (int k = 0; k < 2; ++k) {
+      QRectF sheet(board.left() + 7 + k * 24, board.top() + 6 + k * 5, 20, 28);
+      p.fillRect(sheet, paper[(k + int(cx)) % 3]);
       p.setPen(QPen(QColor(150, 150, 160), 1));
-      for (int l = 0; l < 4; ++l)
-        p.drawLine(QPointF(sheet.left() + 4, sheet.top() + 7 + l * 6), QPointF(sheet.right() - 4, sheet.top() + 7 + l * 6));
+      for (int l = 0; l < 3; ++l)
+        p.drawLine(QPointF(sheet.left() + 3, sheet.top() + 7 + l * 6), QPointF(sheet.right() - 3, sheet.top() + 7 + l * 6));
       p.setPen(Qt::NoPen);
       p.setBrush(ink::kCoral);
-      p.drawEllipse(QPointF(sheet.center().x(), sheet.top() + 2), 2.5, 2.5);
+      p.drawEllipse(QPointF(sheet.center().x(), sheet.top() + 2), 2.2, 2.2);
     }
   }
-  RoundBox(p, QRectF(252, 10, 120, 66), 6, QColor(180, 225, 250));
-  p.setPen(QPen(ink::kOutline, 2));
-  p.drawLine(QPointF(312, 10), QPointF(312, 76));
-  p.drawLine(QPointF(252, 43), QPointF(372, 43));
-  p.setPen(QPen(QColor(255, 255, 255, 160), 3));
-  p.drawLine(QPointF(262, 34), QPointF(276, 20));
-  p.drawLine(QPointF(322, 34), QPointF(336, 20));
+  // the clock
+  Ellipse(p, QRectF(584, 14, 30, 30), QColor(255, 255, 255), 2.5);
+  p.setPen(QPen(ink::kOutline, 2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(599, 29), QPointF(599, 19));
+  p.drawLine(QPointF(599, 29), QPointF(606, 31));
   return img;
 }
 
