@@ -197,9 +197,8 @@ def main():
     check_comuint()
     load_comarcas()
     load_comarcasm()
-    extra = globals().get("check_rest")
-    if extra:
-        extra(com)
+    import check_fp  # catalogue, centres and the other vocational files
+    check_fp.check_rest(com, sys.modules[__name__])
     for e in ERRORS:
         print(e)
     print("%d error(s)" % len(ERRORS))

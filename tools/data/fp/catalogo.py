@@ -1,0 +1,89 @@
+"""Reads the readable title sources and resolves professions by name.
+
+A title list becomes a list of lines, each a dict:
+  kind   "header" (family header, "-" line) or "title"
+  text   the line as written to the language file
+  family the professional family 1..26 of the block (0 outside 1..26)
+  marker "" for ordinary families, "|" art-and-design, "!" sports
+  jobs, modules, professions (titles only)
+"""
+import os
+import unicodedata
+
+from common import HERE, ROOT, warn
+from familias import FAMILIAS
+
+PROF_TSV = os.path.join(ROOT, "tools", "data", "questionnaires", "profesiones.tsv")
+
+
+def _fold(s):
+    s = unicodedata.normalize("NFD", s.strip().lower())
+    return "".join(c for c in s if unicodedata.category(c) != "Mn")
+
+
+_PROF = None
+
+
+def profession_number(name):
+    """Line of "profesio" for a profession name; 0 (and a warning) if none."""
+    global _PROF
+    if _PROF is None:
+        _PROF = {}
+        if os.path.exists(PROF_TSV):
+            with open(PROF_TSV, encoding="utf-8") as f:
+                for line in f:
+                    if line.startswith("#") or not line.strip():
+                        continue
+                    cols = line.rstrip("\n").split("\t")
+                    try:
+                        _PROF.setdefault(_fold(cols[3]), int(cols[0]))
+                    except (IndexError, ValueError):
+                        continue
+        else:
+            warn("no professions list yet: every profession is 0")
+    n = _PROF.get(_fold(name), 0)
+    if n == 0 and _PROF:
+        warn("profession not found: %s" % name)
+    return n
+
+
+def load_titles(filename):
+    lines = []
+    family = 0
+    marker = ""
+    path = os.path.join(HERE, filename)
+    with open(path, encoding="utf-8") as f:
+        for n, raw in enumerate(f, 1):
+            raw = raw.rstrip("\n")
+            if not raw.strip() or raw.startswith("#"):
+                continue
+            tag, rest = raw[:1], raw[2:].strip()
+            if tag == "F":
+                family = int(rest)
+                marker = ""
+                lines.append(dict(kind="header", text="-" + FAMILIAS[family - 1],
+                                  family=family, marker=""))
+            elif tag == "X":
+                family = 0
+                marker = rest[1]
+                lines.append(dict(kind="header", text=rest, family=0, marker=marker))
+            elif tag == "T":
+                parts = [p.strip() for p in rest.split("|")]
+                if len(parts) != 4:
+                    raise ValueError("%s:%d: four fields expected" % (filename, n))
+                name, jobs, mods, profs = parts
+                lines.append(dict(kind="title", text=name, family=family, marker=marker,
+                                  jobs=[j for j in jobs.split(";") if j],
+                                  modules=[m for m in mods.split(";") if m],
+                                  professions=[p for p in profs.split(";") if p]))
+            else:
+                raise ValueError("%s:%d: unknown line" % (filename, n))
+    for l in lines:
+        if len(l["text"]) > 60:
+            raise ValueError("%s: longer than 60: %s" % (filename, l["text"]))
+    return lines
+
+
+def title_numbers(lines):
+    """Line numbers (1-based) of the title lines."""
+    return [i for i, l in enumerate(lines, 1) if l["kind"] == "title"]
