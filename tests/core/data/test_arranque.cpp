@@ -1,0 +1,275 @@
+// The data store's start-up, the settings and the command line.
+#include <filesystem>
+
+#include "carpeta_arranque.h"
+#include "core/data/arranque.h"
+#include "core/data/lectores.h"
+#include "datos_test.h"
+#include "platform/bitmap.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "platform/system.h"
+
+using namespace enlace;
+
+namespace {
+
+class Arranque : public datos_test::DatosTest {
+ protected:
+  void SetUp() override {
+    DatosTest::SetUp();
+    platform::ForceDirectXVersion(7);
+    exe_ = dir_.path() + "exe/";
+    settings_ = dir_.PathOf("config/rumbora.ini");
+  }
+  void TearDown() override {
+    platform::ForceDirectXVersion(-1);
+    DatosTest::TearDown();
+  }
+
+  void Escribir(const std::set<std::string>& omitir = {}) { datos_test::EscribirCarpetaArranque(exe_, omitir); }
+  void Guardar(int idioma, bool animacion, const std::string& centro = "IES Prueba") {
+    platform::SettingsStore s(settings_);
+    s.SetIntValue("idioma", idioma);
+    s.SetBoolValue("animacion", animacion);
+    s.SetValue("centro", centro);
+    ASSERT_TRUE(s.Save());
+  }
+  void Iniciar(std::vector<std::string> args = {}) {
+    dialogs_->Messages.clear();
+    IniciarEnlace(OpcionesArranque{exe_, settings_, std::move(args)});
+  }
+  std::string Leer(const std::string& path) {
+    const auto lines = platform::ReadAllTextLines(path);
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+  }
+
+  std::string exe_;
+  std::string settings_;
+};
+
+TEST_F(Arranque, ACompleteFolderLoadsEverything) {
+  Escribir();
+  Guardar(0, true, "IES Montaña");
+  Iniciar();
+  EXPECT_FALSE(FaltanFicheros);
+  EXPECT_TRUE(Mensajes().empty());
+  EXPECT_EQ(DataDir, exe_ + "rumbora22_23/");
+  EXPECT_EQ(LangSuffix, "cas/");
+  EXPECT_EQ(NombreCentro, "IES Monta\xF1" "a");  // kept in Windows-1252
+  EXPECT_TRUE(AnimacionActiva);
+  EXPECT_EQ(DirectXVersion, 7);
+  EXPECT_EQ(Textos[0].str(), DataDir + "cas/textos");
+  EXPECT_EQ(UI[49].str(), "cas 49");
+  EXPECT_EQ(Paleta.ColorFondo, 0xF9ECDF);
+  EXPECT_EQ(Paleta.ColorDegradado, 0x99F9D8);
+  EXPECT_EQ(RegionPosX[19], 136);
+  EXPECT_EQ(MapHoverRegion, 1);
+  EXPECT_TRUE(CentrarVentanas);
+  EXPECT_EQ(FicheroRotulon, "rotulon.bmp");
+  ASSERT_NE(BmpMapa, nullptr);
+  EXPECT_EQ(BmpMapa->Width(), 281);
+  EXPECT_EQ(BmpMarcoIzq->Height(), 720);  // "marco" read once, used for both bands
+  EXPECT_EQ(BmpMarcoDer->Height(), 720);
+  EXPECT_EQ(InformaLineasCount, 2);
+  EXPECT_EQ(InformaLineas[1].str(), PadLine(" 1 Informacion de cas", 60));
+  EXPECT_EQ(MateriasLineasCount, 1);
+}
+
+TEST_F(Arranque, PixelMapsTakeTheLowByteOfEachValue) {
+  Escribir();
+  Guardar(0, false);
+  Iniciar();
+  ASSERT_FALSE(FaltanFicheros);
+  using datos_test::ValorPuntos;
+  for (int x : {1, 140, 281}) {
+    EXPECT_EQ(ComunidadMapa[x][1], ValorPuntos(x, 1));
+    EXPECT_EQ(ComunidadMapa[x][196], ValorPuntos(x, 196));
+    EXPECT_EQ(ComarcaMapa[x][1], ValorPuntos(x, 197));
+    EXPECT_EQ(ComarcaMapa[x][220], ValorPuntos(x, 416));
+    EXPECT_EQ(ZonaMapa[x][1], ValorPuntos(x, 417));
+    EXPECT_EQ(ZonaMapa[x][220], ValorPuntos(x, 636));
+  }
+  EXPECT_EQ(PuntosRaw[0][0], 0x00015A00 | ValorPuntos(1, 1));
+}
+
+// The command line changes this run only: the stored settings stay as they were.
+TEST_F(Arranque, CommandLineAppliesToThisRunOnly) {
+  struct Case {
+    std::vector<std::string> args;
+    int idiomaGuardado;
+    bool animacionGuardada;
+    std::string carpeta;
+    bool animacion;
+    bool noCastellano;
+    std::vector<std::string> mensajes;
+  };
+  const Case cases[] = {
+      {{"S", "1"}, 0, false, "catVal/", true, true, {}},
+      {{"A"}, 2, true, "galego/", true, true, {"Programa Rumbora actualizado"}},
+      {{"N", "2"}, 0, true, "galego/", false, true, {}},
+      {{"N", "0"}, 3, true, "cas/", false, false, {}},
+      {{"s", "1"}, 0, false, "catVal/", false, true, {}},  // case matters for the first
+      {{"X", "9"}, 1, true, "catVal/", true, true, {}},  // 9 names no folder, but is >= 1
+      {{"X", "abc"}, 0, true, "cas/", true, false, {}},
+      {{}, 1, false, "catVal/", false, true, {}},
+  };
+  Escribir();
+  for (const auto& c : cases) {
+    ResetAll();
+    Guardar(c.idiomaGuardado, c.animacionGuardada);
+    const std::string antes = Leer(settings_);
+    Iniciar(c.args);
+    const std::string name = c.args.empty() ? "(none)" : c.args[0];
+    EXPECT_FALSE(FaltanFicheros) << name;
+    EXPECT_EQ(LangSuffix, c.carpeta) << name;
+    EXPECT_EQ(AnimacionActiva, c.animacion) << name;
+    EXPECT_EQ(IdiomaNoCastellano, c.noCastellano) << name;
+    EXPECT_EQ(IdiomaIndex, c.idiomaGuardado) << name;
+    EXPECT_EQ(AnimacionConfig, c.animacionGuardada) << name;
+    // UI text 2 holds 6 characters of the line "<folder> 2" of that folder's texts.
+    EXPECT_EQ(UI[2].str(), (c.carpeta.substr(0, c.carpeta.size() - 1) + " 2").substr(0, 6)) << name;
+    EXPECT_EQ(Mensajes(), c.mensajes) << name;
+    EXPECT_EQ(Leer(settings_), antes) << name;
+  }
+}
+
+TEST_F(Arranque, TheWorldNeedsItsPictureCollectionsAndDirectX7) {
+  Guardar(0, true);
+  Escribir({"vector.DXG"});
+  Iniciar({"S"});
+  EXPECT_FALSE(AnimacionActiva);
+  EXPECT_FALSE(FaltanFicheros);
+  EXPECT_TRUE(Mensajes().empty());
+
+  ResetAll();
+  Escribir();
+  platform::ForceDirectXVersion(6);
+  Iniciar({"S"});
+  EXPECT_EQ(DirectXVersion, 6);
+  EXPECT_FALSE(AnimacionActiva);
+  EXPECT_TRUE(AnimacionConfig);
+}
+
+TEST_F(Arranque, AFirstRunWritesDefaultsAndGoesOn) {
+  Escribir();
+  ASSERT_FALSE(std::filesystem::exists(settings_));
+  Iniciar();
+  EXPECT_FALSE(FaltanFicheros);
+  EXPECT_EQ(IdiomaIndex, 0);
+  EXPECT_TRUE(AnimacionConfig);
+  EXPECT_EQ(NombreCentro, kCentroInicial);
+  platform::SettingsStore s(settings_);
+  ASSERT_TRUE(s.Load());
+  EXPECT_EQ(s.IntValue("idioma", -1), 0);
+  EXPECT_TRUE(s.BoolValue("animacion", false));
+  EXPECT_EQ(s.Value("centro"), kCentroInicial);
+}
+
+TEST_F(Arranque, AStoreThatCannotBeReadStopsTheStartWithAClearMessage) {
+  Escribir();
+  std::filesystem::create_directories(settings_);  // a folder where the file should be
+  Iniciar();
+  EXPECT_TRUE(FaltanFicheros);
+  ASSERT_EQ(Mensajes().size(), 1u);
+  EXPECT_NE(Mensajes()[0].find(settings_), std::string::npos);
+  EXPECT_EQ(Textos[0].str(), "");  // nothing after the settings is loaded
+}
+
+TEST_F(Arranque, SavedSettingsAreSeenByTheNextStart) {
+  Escribir();
+  Guardar(0, true, "IES Uno");
+  platform::SettingsStore extra(settings_);
+  ASSERT_TRUE(extra.Load());
+  extra.SetValue("web/ministerio", "https://example.org");
+  ASSERT_TRUE(extra.Save());
+  Iniciar();
+  IdiomaIndex = 2;
+  AnimacionConfig = false;
+  ASSERT_TRUE(SaveSettings(SettingsPath()));
+  EXPECT_TRUE(Mensajes().empty());
+
+  ResetAll();
+  Iniciar();
+  EXPECT_EQ(IdiomaIndex, 2);
+  EXPECT_EQ(LangSuffix, "galego/");
+  EXPECT_FALSE(AnimacionActiva);
+  EXPECT_EQ(NombreCentro, "IES Uno");
+  platform::SettingsStore s(settings_);
+  ASSERT_TRUE(s.Load());
+  EXPECT_EQ(s.Value("web/ministerio"), "https://example.org");
+}
+
+TEST_F(Arranque, AFailedSaveSaysSoAndChangesNothing) {
+  platform::WriteFileBytes(dir_.PathOf("fichero"), "x");
+  const std::string imposible = dir_.PathOf("fichero/rumbora.ini");  // its folder is a file
+  IdiomaIndex = 3;
+  AnimacionConfig = true;
+  NombreCentro = "IES Dos";
+  EXPECT_FALSE(SaveSettings(imposible));
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Lo siento. No puedo grabar."});
+  EXPECT_EQ(IdiomaIndex, 3);
+  EXPECT_TRUE(AnimacionConfig);
+  EXPECT_EQ(NombreCentro, "IES Dos");
+}
+
+TEST_F(Arranque, MissingFilesStopTheStartAsTheySay) {
+  struct Case {
+    std::set<std::string> omitir;
+    std::vector<std::string> mensajes;  // "@" + name stands for the Faltan ficheros message of that file
+    bool informaLeido;
+  };
+  const Case cases[] = {
+      {{"cas/textos"}, {"@cas/textos"}, false},
+      {{"mapac", "mapam"}, {"Faltan ficheros", "Faltan ficheros"}, true},
+      {{"suelo"}, {}, true},
+      {{"chica.bmp", "marco"}, {}, true},
+      {{"puntos3"}, {"Faltan ficheros"}, false},
+      {{"cas/informa_l"}, {"@cas/informa_l"}, false},
+  };
+  for (const auto& c : cases) {
+    ResetAll();
+    std::filesystem::remove_all(exe_);
+    Escribir(c.omitir);
+    Guardar(0, false);
+    Iniciar();
+    const std::string name = *c.omitir.begin();
+    EXPECT_TRUE(FaltanFicheros) << name;
+    std::vector<std::string> esperados;
+    for (const auto& m : c.mensajes) esperados.push_back(m[0] == '@' ? Faltan(DataDir + m.substr(1)) : m);
+    EXPECT_EQ(Mensajes(), esperados) << name;
+    EXPECT_EQ(InformaLineasCount > 0, c.informaLeido) << name;
+  }
+}
+
+TEST_F(Arranque, AShortOrUnreadablePixelFileIsAMissingOne) {
+  Escribir({"puntos3"});
+  Guardar(0, false);
+  platform::WriteFileBytes(exe_ + "rumbora22_23/puntos3", std::string(714863, '\1'));
+  Iniciar();
+  EXPECT_TRUE(FaltanFicheros);
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Faltan ficheros"});
+  EXPECT_EQ(InformaLineasCount, 0);
+  EXPECT_THROW(LoadPuntosFile(exe_ + "rumbora22_23/puntos3"), platform::EInOutError);
+
+  ResetAll();
+  std::filesystem::remove(exe_ + "rumbora22_23/puntos3");
+  std::filesystem::create_directories(exe_ + "rumbora22_23/puntos3");
+  Iniciar();
+  EXPECT_TRUE(FaltanFicheros);
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Faltan ficheros"});
+}
+
+TEST_F(Arranque, ProbeFileModeTurnsBinaryFilesReadOnlyWhenTheFileCannotBeWritten) {
+  platform::WriteFileBytes(dir_.PathOf("x"), "1");
+  EXPECT_TRUE(ProbeFileMode(dir_.PathOf("x")));
+  EXPECT_FALSE(FileModeSoloLectura);
+  EXPECT_FALSE(ProbeFileMode(dir_.PathOf("no_esta")));
+  EXPECT_TRUE(FileModeSoloLectura);
+  ResetAll();
+  EXPECT_FALSE(FileModeSoloLectura);
+}
+
+}  // namespace
