@@ -1,0 +1,390 @@
+// Real print jobs of the two listings, captured as PDF and read back with
+// poppler's tools: pages, orientation, header texts, bold lines and where the
+// lines land. A recording printer covers the job's own life (title, pages,
+// failures).
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/data/tablas.h"
+#include "core/data/textos.h"
+#include "core/services/hardcopy.h"
+#include "core/services/impresion.h"
+#include "platform/bitmap.h"
+#include "platform/printer.h"
+#include "support/fixture_folder.h"
+
+namespace enlace {
+namespace {
+
+std::string RunTool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(60000)) return {};
+  return p.readAllStandardOutput().toStdString();
+}
+
+int PdfPageCount(const std::string& pdf) {
+  const QString info = QString::fromStdString(RunTool("pdfinfo", {QString::fromStdString(pdf)}));
+  const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(info);
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Width and height of a page in points.
+std::pair<double, double> PdfPageSize(const std::string& pdf, int page) {
+  const QString n = QString::number(page);
+  const QString info =
+      QString::fromStdString(RunTool("pdfinfo", {"-f", n, "-l", n, QString::fromStdString(pdf)}));
+  const auto m = QRegularExpression(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+))").match(info);
+  return m.hasMatch() ? std::pair{m.captured(1).toDouble(), m.captured(2).toDouble()} : std::pair{0.0, 0.0};
+}
+
+std::string PdfPageText(const std::string& pdf, int page) {
+  const QString n = QString::number(page);
+  return RunTool("pdftotext", {"-layout", "-f", n, "-l", n, QString::fromStdString(pdf), "-"});
+}
+
+// One run of text on a page, with its position in points and its font.
+struct PdfRun {
+  int page = 0;
+  int top = 0;
+  int left = 0;
+  int size = 0;
+  bool bold = false;
+  std::string text;
+};
+
+std::vector<PdfRun> PdfRuns(const std::string& pdf) {
+  const QString xml = QString::fromStdString(
+      RunTool("pdftohtml", {"-xml", "-i", "-q", "-stdout", "-zoom", "1", QString::fromStdString(pdf)}));
+  std::vector<PdfRun> runs;
+  std::map<int, int> sizes;
+  int page = 0;
+  static const QRegularExpression line(
+      R"re(<page number="(\d+)"|<fontspec id="(\d+)" size="(-?\d+)"|<text top="(-?\d+)" left="(-?\d+)"[^>]*font="(\d+)">(.*)</text>)re");
+  for (auto it = line.globalMatch(xml); it.hasNext();) {
+    const auto m = it.next();
+    if (!m.captured(1).isEmpty()) {
+      page = m.captured(1).toInt();
+    } else if (!m.captured(2).isEmpty()) {
+      sizes[m.captured(2).toInt()] = m.captured(3).toInt();
+    } else {
+      PdfRun run;
+      run.page = page;
+      run.top = m.captured(4).toInt();
+      run.left = m.captured(5).toInt();
+      run.size = sizes[m.captured(6).toInt()];
+      QString body = m.captured(7);
+      run.bold = body.contains("<b>");
+      body.remove(QRegularExpression("<[^>]*>"));
+      run.text = body.toStdString();
+      runs.push_back(run);
+    }
+  }
+  return runs;
+}
+
+const PdfRun* FindRun(const std::vector<PdfRun>& runs, const std::string& text) {
+  for (const auto& r : runs) {
+    if (r.text == text) return &r;
+  }
+  return nullptr;
+}
+
+// Body lines that no other text on the page contains by accident.
+std::string BodyLine(int i) { return "Centro " + std::to_string(1000 + i) + " Zaragoza"; }
+
+class PrintJob : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAll();
+    pdf_ = folder_.PathOf("listado.pdf");
+    old_ = platform::SetPrinter(platform::MakePdfPrinter(pdf_, 300));
+    NombreCentro = "IES Los Almendros";
+    UI[175] = "Curso";
+    CreateSharedBitmaps();
+    BmpChica->LoadFromFile(std::string(RUMBORA_SAMPLE_DATA_DIR) + "/chica.bmp");
+  }
+  void TearDown() override {
+    platform::SetPrinter(std::move(old_));
+    ResetAll();
+  }
+
+  void Fill(int n, const std::string& title) {
+    ImpBuffer[0] = title;
+    for (int i = 1; i <= n; ++i) ImpBuffer[static_cast<std::size_t>(i)] = BodyLine(i);
+  }
+  void Bold(std::initializer_list<int> lines) {
+    ImpNegritas[0] = static_cast<int>(lines.size());
+    int k = 1;
+    for (int l : lines) ImpNegritas[static_cast<std::size_t>(k++)] = l;
+  }
+
+  testsupport::FixtureFolder folder_;
+  std::string pdf_;
+  std::unique_ptr<platform::Printer> old_;
+};
+
+TEST_F(PrintJob, ShortThreeColumnListingPrintsPortraitWithTheFullHeader) {
+  Fill(40, "  Ciclos de Grado Medio en Aragon  ");
+  Bold({3});
+  PrintListing3Col(ImpBuffer, 40, false);
+
+  ASSERT_EQ(PdfPageCount(pdf_), 1);
+  const auto [w, h] = PdfPageSize(pdf_, 1);
+  EXPECT_LT(w, h) << "portrait";
+  const std::string text = PdfPageText(pdf_, 1);
+  for (const char* expected : {"IES Los Almendros", "Curso", "2022/23", "Ciclos de Grado Medio en Aragon"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+  const auto runs = PdfRuns(pdf_);
+  const PdfRun* boldLine = FindRun(runs, BodyLine(3));
+  const PdfRun* plainLine = FindRun(runs, BodyLine(4));
+  ASSERT_TRUE(boldLine && plainLine);
+  EXPECT_TRUE(boldLine->bold);
+  EXPECT_FALSE(plainLine->bold);
+  // Courier New 10 whatever the fixed flag said.
+  EXPECT_EQ(plainLine->size, 10);
+  EXPECT_EQ(boldLine->left, plainLine->left);
+  // Header texts are bold; the course label ends at the frame's right side,
+  // right of the centred centre name.
+  const PdfRun* centre = FindRun(runs, "IES Los Almendros");
+  const PdfRun* course = FindRun(runs, "2022/23");
+  ASSERT_TRUE(centre && course);
+  EXPECT_TRUE(centre->bold);
+  EXPECT_GT(course->left, centre->left);
+  EXPECT_EQ(ImpNegritas[0], 0);
+}
+
+TEST_F(PrintJob, SeventyFiveLinesFillThreeColumnsOfTwentyFiveOnOneLandscapePage) {
+  Fill(75, "Titulos de la familia");
+  Bold({26});
+  PrintListing3Col(ImpBuffer, 75, false);
+
+  ASSERT_EQ(PdfPageCount(pdf_), 1);
+  const auto [w, h] = PdfPageSize(pdf_, 1);
+  EXPECT_GT(w, h) << "landscape";
+  const auto runs = PdfRuns(pdf_);
+  const PdfRun* l1 = FindRun(runs, BodyLine(1));
+  const PdfRun* l25 = FindRun(runs, BodyLine(25));
+  const PdfRun* l26 = FindRun(runs, BodyLine(26));
+  const PdfRun* l51 = FindRun(runs, BodyLine(51));
+  ASSERT_TRUE(l1 && l25 && l26 && l51);
+  EXPECT_EQ(l26->top, l1->top);
+  EXPECT_EQ(l51->top, l1->top);
+  EXPECT_LT(l1->left, l26->left);
+  EXPECT_LT(l26->left, l51->left);
+  EXPECT_GT(l25->top, l1->top);
+  EXPECT_EQ(l1->size, 8);
+  EXPECT_TRUE(l26->bold);
+  EXPECT_FALSE(l1->bold);
+  // One page: the circle stays empty.
+  for (const auto& r : runs) EXPECT_NE(r.size, 16) << "page number " << r.text;
+}
+
+TEST_F(PrintJob, LongFixedListingNumbersItsPagesInTheCircle) {
+  Fill(151, "Centros de todas las comunidades");
+  PrintListing3Col(ImpBuffer, 151, true);
+
+  ASSERT_EQ(PdfPageCount(pdf_), 2);
+  const auto runs = PdfRuns(pdf_);
+  std::vector<std::string> numbers(3);
+  for (const auto& r : runs) {
+    if (r.size == 16) numbers[static_cast<std::size_t>(r.page)] += r.text;
+  }
+  EXPECT_EQ(numbers[1], "1");
+  EXPECT_EQ(numbers[2], "2");
+  const PdfRun* l150 = FindRun(runs, BodyLine(150));
+  const PdfRun* l151 = FindRun(runs, BodyLine(151));
+  ASSERT_TRUE(l150 && l151);
+  EXPECT_EQ(l150->page, 1);
+  EXPECT_EQ(l151->page, 2);
+  // Every page has its header; the page-2 line goes back to the top left.
+  const std::string page2 = PdfPageText(pdf_, 2);
+  EXPECT_NE(page2.find("Centros de todas las comunidades"), std::string::npos);
+  EXPECT_NE(page2.find("2022/23"), std::string::npos);
+  EXPECT_EQ(l151->top, FindRun(runs, BodyLine(1))->top);
+  EXPECT_EQ(l151->left, FindRun(runs, BodyLine(1))->left);
+  // The page number sits right of the frame, inside the page.
+  const auto [w, h] = PdfPageSize(pdf_, 1);
+  for (const auto& r : runs) {
+    if (r.size == 16) {
+      EXPECT_LT(r.left, w);
+    }
+  }
+}
+
+TEST_F(PrintJob, OneColumnListingTurnsThePageWithoutAHeader) {
+  Fill(52, "Grado en Enfermeria");
+  PrintListing(ImpBuffer, 52, false, 12);
+
+  ASSERT_EQ(PdfPageCount(pdf_), 2);
+  EXPECT_LT(PdfPageSize(pdf_, 2).first, PdfPageSize(pdf_, 2).second);
+  const std::string page2 = PdfPageText(pdf_, 2);
+  EXPECT_NE(page2.find(BodyLine(52)), std::string::npos);
+  EXPECT_EQ(page2.find(BodyLine(51)), std::string::npos);
+  EXPECT_EQ(page2.find("2022/23"), std::string::npos);
+  EXPECT_EQ(page2.find("IES Los Almendros"), std::string::npos);
+  const auto runs = PdfRuns(pdf_);
+  EXPECT_EQ(FindRun(runs, BodyLine(52))->top, FindRun(runs, BodyLine(1))->top);
+  EXPECT_EQ(FindRun(runs, BodyLine(1))->size, 12);
+}
+
+TEST_F(PrintJob, LinesPastTheCountAreClearedAndNotPrinted) {
+  Fill(80, "Listado");
+  ImpBuffer[81] = "resto de un listado anterior";
+  ImpBuffer[1500] = "ultima linea vieja";
+  PrintListing3Col(ImpBuffer, 80, false);
+  EXPECT_TRUE(ImpBuffer[81].empty());
+  EXPECT_TRUE(ImpBuffer[1500].empty());
+  EXPECT_EQ(ImpBuffer[80].str(), BodyLine(80));
+  EXPECT_EQ(PdfPageText(pdf_, 1).find("anterior"), std::string::npos);
+}
+
+TEST_F(PrintJob, ThreeColumnPageLooksLikeASchoolListing) {
+  // A real title report: headings in bold, centres below them.
+  ImpBuffer[0] = "Tecnico Superior en Desarrollo de Aplicaciones Web";
+  int n = 0;
+  int b = 0;
+  const char* regions[] = {"ANDALUCIA", "ARAGON", "ASTURIAS", "BALEARES", "CANARIAS", "CANTABRIA",
+                           "CASTILLA Y LEON", "CATALUNA", "GALICIA", "MADRID"};
+  for (const char* region : regions) {
+    ImpBuffer[static_cast<std::size_t>(++n)] = region;
+    ImpNegritas[static_cast<std::size_t>(++b)] = n;
+    for (int c = 1; c <= 11; ++c) {
+      ++n;
+      ImpBuffer[static_cast<std::size_t>(n)] = "IES Centro numero " + std::to_string(c) + "  Localidad " +
+                                               std::to_string(n);
+    }
+  }
+  ImpNegritas[0] = b;
+  PrintListing3Col(ImpBuffer, n, false);
+  ASSERT_EQ(PdfPageCount(pdf_), 1);
+  const std::string png = std::string(RUMBORA_SCREENSHOT_DIR) + "/print_3col";
+  RunTool("mkdir", {"-p", RUMBORA_SCREENSHOT_DIR});
+  RunTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf_),
+                       QString::fromStdString(png)});
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(png + ".png")));
+}
+
+// A printer that records what the listings ask of it, and can fail.
+class RecordingPrinter : public platform::Printer {
+ public:
+  bool failBegin = false;
+  int failOnNewPage = 0;  // fail when turning to this page
+  int begun = 0, ended = 0, aborted = 0;
+  std::string title;
+  platform::TPrinterOrientation orientation{};
+
+  void BeginDoc() override {
+    if (failBegin) throw platform::EPrinter("no printer");
+    ++begun;
+    printing_ = true;
+    page_ = 1;
+    title = Title;
+    orientation = Orientation;
+  }
+  void NewPage() override {
+    if (failOnNewPage == page_ + 1) throw platform::EPrinter("paper jam");
+    ++page_;
+  }
+  void EndDoc() override {
+    ++ended;
+    printing_ = false;
+  }
+  void Abort() override {
+    ++aborted;
+    printing_ = false;
+  }
+  bool Printing() const override { return printing_; }
+  int PageNumber() const override { return page_; }
+  int PageWidth() const override { return orientation == platform::TPrinterOrientation::poLandscape ? 3300 : 2400; }
+  int PageHeight() const override { return orientation == platform::TPrinterOrientation::poLandscape ? 2400 : 3300; }
+  int PixelsPerInchX() const override { return 300; }
+  int PixelsPerInchY() const override { return 300; }
+  platform::Canvas& Canvas() override { return canvas_; }
+
+ private:
+  bool printing_ = false;
+  int page_ = 0;
+  platform::Canvas canvas_;
+};
+
+class RecordedJob : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAll();
+    auto p = std::make_unique<RecordingPrinter>();
+    printer_ = p.get();
+    old_ = platform::SetPrinter(std::move(p));
+    for (int i = 1; i <= 300; ++i) ImpBuffer[static_cast<std::size_t>(i)] = BodyLine(i);
+  }
+  void TearDown() override {
+    platform::SetPrinter(std::move(old_));
+    ResetAll();
+  }
+  RecordingPrinter* printer_ = nullptr;
+  std::unique_ptr<platform::Printer> old_;
+};
+
+TEST_F(RecordedJob, EachListingIsOneWholeJobUnderTheProgramsTitle) {
+  ImpNegritas[0] = 1;
+  ImpNegritas[1] = 2;
+  PrintListing3Col(ImpBuffer, 300, false);
+  EXPECT_EQ(printer_->begun, 1);
+  EXPECT_EQ(printer_->ended, 1);
+  EXPECT_EQ(printer_->title, "el Rumbora");
+  EXPECT_EQ(printer_->orientation, platform::TPrinterOrientation::poLandscape);
+  EXPECT_EQ(printer_->PageNumber(), 2);  // 6 columns of 50
+  EXPECT_FALSE(printer_->Printing());
+  EXPECT_EQ(ImpNegritas[0], 0);
+  // The page state is set up from the printer for this job.
+  EXPECT_EQ(hardcopy::HcPage.width, 3300);
+  EXPECT_EQ(hardcopy::HcPage.gridColumns, 130);
+  EXPECT_EQ(hardcopy::HcPage.gridRows, 58);
+
+  PrintListing(ImpBuffer, 51, true, 12);
+  EXPECT_EQ(printer_->begun, 2);
+  EXPECT_EQ(printer_->orientation, platform::TPrinterOrientation::poPortrait);
+  EXPECT_EQ(printer_->PageNumber(), 1) << "51 lines at 12 points leave no empty page";
+}
+
+TEST_F(RecordedJob, APrinterThatCannotStartRaisesAndKeepsTheBoldLines) {
+  printer_->failBegin = true;
+  ImpNegritas[0] = 1;
+  ImpNegritas[1] = 5;
+  EXPECT_THROW(PrintListing(ImpBuffer, 10, false, 10), platform::EPrinter);
+  EXPECT_EQ(ImpNegritas[0], 1);
+}
+
+TEST_F(RecordedJob, AFailureMidJobAbortsItSoNothingStaysOpen) {
+  printer_->failOnNewPage = 2;
+  EXPECT_THROW(PrintListing3Col(ImpBuffer, 200, true), platform::EPrinter);
+  EXPECT_EQ(printer_->aborted, 1);
+  EXPECT_EQ(printer_->ended, 0);
+  EXPECT_FALSE(printer_->Printing());
+}
+
+TEST(HardCopy, PageUnitsAndCellsBecomePrinterPixels) {
+  auto old = platform::SetPrinter(std::make_unique<RecordingPrinter>());
+  hardcopy::HcPageSetup(50, 58, 1);
+  EXPECT_EQ(hardcopy::HcToPixels(0.5, 0.1), (platform::TPoint{150, 30}));
+  EXPECT_EQ(hardcopy::HcRect(0.6, 0.13, 0.95, 0.68), (platform::Rect(180, 39, 285, 204)));
+  hardcopy::HcMoveToCell(5, 6);
+  EXPECT_EQ(hardcopy::HcPage.position, (platform::TPoint{240, 341}));  // 5*2400/50, round(6*3300/58)
+  hardcopy::HcPageSetup(50, 58, 2);  // half inches
+  EXPECT_EQ(hardcopy::HcToPixels(1, 1), (platform::TPoint{150, 150}));
+  platform::SetPrinter(std::move(old));
+}
+
+}  // namespace
+}  // namespace enlace
