@@ -180,6 +180,28 @@ int main(int argc, char** argv) {
   Save(ContactSheet(sheet), sheetPath, "PNG");
   const QString previews = QFileInfo(sheetPath).absolutePath();
   {
+    // The small pictures of the world, three times their size.
+    QImage zoom(1800, 620, QImage::Format_RGB32);
+    zoom.fill(QColor(246, 226, 188));
+    QPainter p(&zoom);
+    int x = 4, y = 4, rowH = 0;
+    auto put = [&](const DxgEntry& e) {
+      QImage img = ShowKeyed(e);
+      QSize s = img.size() * 3;
+      if (x + s.width() > 1800) { x = 4; y += rowH + 6; rowH = 0; }
+      p.drawImage(QRect(QPoint(x, y), s), img);
+      x += s.width() + 8;
+      rowH = std::max(rowH, s.height());
+    };
+    for (const DxgEntry& e : file)
+      if (!e.name.startsWith("man")) put(e);
+    for (const DxgEntry& e : stored)
+      if (e.name == "zoomC" || e.name == "bocadillo" || e.name == "antorcha" || e.name == "tabla1" || e.name == "rotulo1")
+        put(e);
+    p.end();
+    Save(zoom, previews + "/smallworld.png", "PNG");
+  }
+  {
     QImage head(600, 300, QImage::Format_RGB32);
     head.fill(Qt::white);
     QPainter p(&head);

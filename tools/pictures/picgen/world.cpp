@@ -259,25 +259,34 @@ QImage OwlStatue() {  // "faraon2": the school's owl on a pedestal
 }
 
 QImage MiniMap() {
-  // A plan of the school: the corridors where the dot can be, at 1/24
-  // across and 1/18 down of the world, from the point (30, 70).
+  // A plan of the school: the floor where the pupil can walk, drawn where
+  // the dot goes (30 + X / 24, 70 + Y / 18 for the pupil at world (X, Y)),
+  // with the doors marked along the corridors.
   QImage img = Blank(100, 90);
   QPainter p(&img);
   Smooth(p);
-  RoundBox(p, QRectF(1, 1, 98, 88), 8, QColor(250, 245, 230), 2);
-  auto room = [&](double x0, double y0, double x1, double y1) {
-    // world coordinates of the pupil's corner, mapped to the plan
-    QRectF r(30 + x0 / 24, 70 + y0 / 18, (x1 - x0) / 24 + 3, (y1 - y0) / 18 + 7);
-    RoundBox(p, r, 2, QColor(170, 215, 240), 1.2);
+  RoundBox(p, QRectF(1, 1, 98, 88), 8, QColor(92, 110, 135), 2);
+  auto mx = [](double x) { return 30 + x / 24; };
+  auto my = [](double y) { return 70 + y / 18; };
+  const QColor floor(246, 226, 188);
+  const double areas[][4] = {
+      {-546, -1011, 740, -898},  // upper corridor
+      {-313, -662, 580, -549},   // corridor of the lower doors
+      {-2, -898, 59, -662},      // passages between them
+      {-329, -898, -248, -662}, {469, -898, 550, -662}, {-2, -549, 59, -313},
+      {-153, -313, 227, 10},     // hall and start area
   };
-  room(-546, -1011, 740, -898);  // upper corridor
-  room(-313, -662, 580, -549);   // lower-door corridor
-  room(-2, -898, 59, -662);      // stairs up
-  room(-153, -313, 227, -200);   // hall
-  room(-2, -549, 59, -313);
-  room(-153, -200, 227, 10);     // start area
-  for (double x : {-520.0, -320.0, -120.0, 200.0, 400.0, 600.0})
-    p.fillRect(QRectF(30 + x / 24, 70 - 1050 / 18.0, 5, 3), ink::kWood);
+  // a walkable range of the pupil's corner, around the dot's middle
+  for (int pass = 0; pass < 2; ++pass)
+    for (const auto& a : areas) {
+      QRectF r(mx(a[0]) + 2, my(a[1]) + 2, mx(a[2]) - mx(a[0]) + 4, my(a[3]) - my(a[1]) + 4);
+      p.fillRect(pass == 0 ? r.adjusted(-1.5, -1.5, 1.5, 1.5) : r, pass == 0 ? QColor(60, 75, 95) : floor);
+    }
+  p.fillRect(QRectF(mx(740) + 6, my(-1011) + 2, 5, my(-898) - my(-1011) + 4), QColor(120, 200, 120));  // way out
+  const double upper[] = {-461, -265, -61, 331, 529, 731};
+  const QColor doors[] = {ink::kCoral, ink::kOrange, ink::kYellow, ink::kTeal, ink::kSky, ink::kPurple};
+  for (int k = 0; k < 6; ++k) p.fillRect(QRectF(mx(upper[k]) - 2, my(-1011) - 1, 5, 3), doors[k]);
+  for (double x : {-63.0, 133.0, 333.0}) p.fillRect(QRectF(mx(x) - 2, my(-662) - 1, 5, 3), ink::kGreen);
   return img;
 }
 
@@ -309,14 +318,13 @@ QImage Torch() {
 
 QImage Ring(int k) {
   // Marker of a click: an arrow that lands on the spot and a ring that
-  // widens and fades. The clicked point is (14, 40).
+  // widens and pales. The clicked point is (14, 40).
   QImage img = Blank(28, 52);
   QPainter p(&img);
   Smooth(p);
   double t = (k - 1) / 5.0;
-  QColor ring(255, 120, 80, int(255 * (1 - 0.7 * t)));
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(ring, 3));
+  p.setPen(QPen(Mix(QColor(255, 110, 70), QColor(255, 200, 170), t), 3.2 - t));
   p.drawEllipse(QPointF(14, 40), 6 + 7 * t, 3 + 3.5 * t);
   if (k <= 4) {
     double drop = 4 * (k - 1);
