@@ -206,10 +206,111 @@ def check_cuesgm():
     print(f'  cuesgm: {len(items)} items')
 
 
+# ---------------------------------------------------------------- areas, questionnaires, profiles
+def read_profiles(name, lines_wanted, limit):
+    lines = load(os.path.join(DATA, name))
+    if len(lines) != lines_wanted:
+        fault(f'{name}: {len(lines)} lines, {lines_wanted} wanted')
+    out = []
+    for k, l in enumerate(lines, 1):
+        try:
+            vals = [int(v) for v in l.split(';')]
+        except ValueError:
+            fault(f'{name} {k}: a value is not an integer')
+            out.append([])
+            continue
+        n, items = vals[0], vals[1:]
+        if n != len(items) or not 1 <= n <= 50:
+            fault(f'{name} {k}: count {n} with {len(items)} items (1..50)')
+        for v in items:
+            if not 1 <= v <= min(limit, 255):
+                fault(f'{name} {k}: item {v} outside 1..{limit}')
+        if len(set(items)) != len(items):
+            fault(f'{name} {k}: repeated item')
+        out.append(items)
+    return out
+
+
+def check_areas():
+    it = load(os.path.join(LANG, 'itinerar'))
+    if len(it) < 52:
+        fault(f'itinerar: {len(it)} lines; advice texts 1..23 need lines 30..52')
+    for n, l in enumerate(it, 1):
+        if len(l) > 54:
+            fault(f'itinerar {n}: longer than 54 (the pathways window reads it at width 54)')
+        if n <= 27 and not l.strip():
+            fault(f'itinerar {n}: empty')
+    names = [l[:45].rstrip() for l in it[:13]]
+    heads = [l[:20] for l in it[:13]]
+    if len(set(heads)) != len(heads):
+        fault('itinerar: categories 1..13 must differ in their first 20 characters')
+    mods = [l[:35] for l in it[20:27]]
+    for k, m in enumerate(mods, 1):
+        if len(it[19 + k]) > 35:
+            fault(f'itinerar {20 + k}: modality longer than 35')
+    # the recommended-modality line: 6 blanks and the text, cut to 60
+    def rec(c):
+        m = {1: (7, 6), 2: (2,), 3: (6,), 4: (7,), 5: (4,), 6: (4,), 7: (4,), 8: (3,), 9: (3,),
+             10: (4, 3), 11: (5,), 12: (5,), 13: (5,)}[c]
+        return ' o '.join(mods[i - 1].rstrip() for i in m) if len(m) == 2 else mods[m[0] - 1]
+    for c in range(1, 14):
+        if 6 + len(rec(c).rstrip()) > 60:
+            fault(f'itinerar: the modality advice for category {c} runs beyond 60 characters')
+
+    q = load(os.path.join(LANG, 'cuestion'))
+    if len(q) < 40 or len(q) <= 35:
+        fault(f'cuestion: {len(q)} questions (at least 40, more than the 35 of the first part)')
+    weights, types = set(), set()
+    for n, l in enumerate(q, 1):
+        if len(l) > 50:
+            fault(f'cuestion {n}: longer than 50 (read at width 50)')
+        w, t, text = l[:1], l[1:2], l[2:50]
+        if w not in '234589' or not w or t not in '23456' or not t:
+            fault(f'cuestion {n}: weight class "{w}" or answer type "{t}" not allowed')
+            continue
+        weights.add(w)
+        types.add(t)
+        if t in '56' and w not in '89':
+            fault(f'cuestion {n}: a five-option question needs weight class 8 or 9 (option 5 scores 0 otherwise)')
+        if t in '34' and w in '89':
+            fault(f'cuestion {n}: a four-option question cannot reach the maximum of class {w}')
+        if not text.strip() or text[0] == ' ':
+            fault(f'cuestion {n}: text must start at column 3')
+    if weights != set('234589'):
+        fault(f'cuestion: weight classes used {sorted(weights)}, all of 2 3 4 5 8 9 wanted')
+    if types != set('23456'):
+        fault(f'cuestion: answer types used {sorted(types)}, all of 2..6 wanted')
+    eso = read_profiles('cuestioESO', 20, len(q))
+    for c, items in enumerate(eso, 1):
+        if 14 <= c <= 19 and any(v > 35 for v in items):
+            fault(f'cuestioESO {c}: first-part category holds questions beyond 35')
+        if c <= 13 and not any(v > 35 for v in items):
+            fault(f'cuestioESO {c}: category has no question of the second part')
+    used = {v for items in eso for v in items}
+    for n in range(1, len(q) + 1):
+        if n not in used:
+            fault(f'cuestion {n}: counts for no category')
+
+    for lst, prof, special in (('cualidad', 'cuestiocua', True), ('interes', 'cuestioint', False)):
+        items = load(os.path.join(LANG, lst))
+        for n, l in enumerate(items, 1):
+            if len(l) > 60 or not l.strip():
+                fault(f'{lst} {n}: empty or longer than 60')
+        if special and len(items) < 80:
+            fault(f'{lst}: {len(items)} items; the weighted items go up to 80')
+        ps = read_profiles(prof, 12, len(items))
+        used = {v for p in ps for v in p}
+        for n in range(1, len(items) + 1):
+            if n not in used:
+                fault(f'{lst} {n}: counts for no area')
+    print(f'  cuestion: {len(q)} questions; itinerar: {len(it)} lines')
+
+
 def main():
     cset, sp, pr = check_profesiones()
     check_fralargas(cset, pr)
     check_cuesgm()
+    check_areas()
     for f in faults:
         print('FAULT:', f)
     print(f'{len(faults)} fault(s)')
