@@ -23,7 +23,7 @@ CANARY_SCALE = 0.8
 CANARY_ANCHOR = (43.9, 523.3)  # Tenerife, placed on the Canaries dot
 BALEARIC_ANCHOR = (574.9, 152.4)  # Mallorca, placed on the Balearics dot
 CANARY_BOX = (163, 128, 277, 181)  # inset frame (x0, y0, x1, y1), 0-based
-DOT_RADIUS = 2.6  # Ceuta and Melilla marks
+DOT_RADIUS = 3.2  # Ceuta and Melilla marks
 
 SEA = (214, 236, 250)
 SEA_DEEP = (190, 222, 245)
@@ -245,6 +245,12 @@ def region_picture(grid):
 
 
 def paint_areas(img, grid, cols):
+    # a soft shadow on the sea, down and to the right of the land
+    for y in range(len(grid) - 1, 0, -1):
+        for x in range(W - 1, 0, -1):
+            if grid[y][x] == 0 and grid[y - 1][x - 1] != 0:
+                r, g, b = img[y][x]
+                img[y][x] = (int(r * 0.82), int(g * 0.86), int(b * 0.9))
     for y in range(len(grid)):
         for x in range(W):
             a = grid[y][x]
