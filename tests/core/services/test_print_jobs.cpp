@@ -70,7 +70,7 @@ std::vector<PdfRun> PdfRuns(const std::string& pdf) {
   std::map<int, int> sizes;
   int page = 0;
   static const QRegularExpression line(
-      R"re(<page number="(\d+)"|<fontspec id="(\d+)" size="(-?\d+)"|<text top="(-?\d+)" left="(-?\d+)"[^>]*font="(\d+)">(.*)</text>)re");
+      R"re(<page number="(\d+)"|<font[a-z]* id="(\d+)" size="(-?\d+)"|<text top="(-?\d+)" left="(-?\d+)"[^>]*font="(\d+)">(.*)</text>)re");
   for (auto it = line.globalMatch(xml); it.hasNext();) {
     const auto m = it.next();
     if (!m.captured(1).isEmpty()) {
