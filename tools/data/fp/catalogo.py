@@ -47,6 +47,36 @@ def profession_number(name):
     return n
 
 
+CUESGM_TSV = os.path.join(ROOT, "tools", "data", "questionnaires", "cuesgm.tsv")
+_INTERESES = None
+
+
+# Catalogue names of titles whose line is abbreviated to 60 characters.
+FULL_NAMES = {
+    "Mantenimiento y Control de la Maquinaria de Buques":
+        "Mantenimiento y Control de la Maquinaria de Buques y Embarcaciones",
+}
+
+
+def interest_items(title):
+    """Items of the Grado Medio interests questionnaire that name a title."""
+    title = FULL_NAMES.get(title, title)
+    global _INTERESES
+    if _INTERESES is None:
+        _INTERESES = {}
+        if os.path.exists(CUESGM_TSV):
+            with open(CUESGM_TSV, encoding="utf-8") as f:
+                for line in f:
+                    cols = line.rstrip("\n").split("\t")
+                    if cols[0] != "I" or len(cols) < 6:
+                        continue
+                    for t in cols[5].split(";"):
+                        _INTERESES.setdefault(_fold(t), []).append(int(cols[1]))
+        else:
+            warn("no Grado Medio interests list yet: interest items are 0")
+    return _INTERESES.get(_fold(title), [])
+
+
 def load_titles(filename):
     lines = []
     family = 0

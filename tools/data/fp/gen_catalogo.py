@@ -3,7 +3,7 @@
 "datfpmphp"."""
 import os
 
-from catalogo import load_titles, profession_number
+from catalogo import interest_items, load_titles, profession_number
 from common import DATA, LANG, write_lines
 from familias import AREAS_FAMILIA, FAMILIAS, GRUPOS_BAS, GRUPOS_GS_GM, LETRAS
 
@@ -139,9 +139,10 @@ def datfps_line(l):
 def datfpm_line(l):
     if l["kind"] == "header":
         return ";".join(["0"] * 7)
-    # Fields 5..7 (interest items of the Grado Medio questionnaire) are 0
-    # until that questionnaire's item list exists.
-    vals = professions(l, 3) + [family_of(l)] + [0, 0, 0]
+    # Fields 5..7: the items of the Grado Medio interests questionnaire
+    # that name this title.
+    items = (interest_items(l["text"]) + [0, 0, 0])[:3]
+    vals = professions(l, 3) + [family_of(l)] + items
     return ";".join(str(v) for v in vals)
 
 
