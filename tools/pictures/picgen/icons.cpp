@@ -9,8 +9,11 @@ namespace picgen {
 namespace {
 
 // The 44 icons of the main window's icon list. Indices follow the
-// program's fixed maps: the family icons, the area icons, the phrase icons
-// and the group icons all point into this one list.
+// program's fixed maps: the family icons, the area icons, the phrase icons,
+// the family-group icons and the heading icons all point into this one list.
+// Where two maps give one index unlike meanings, the picture follows the
+// meaning most lists show (icon 9 is the arts, icon 16 health, icon 13 the
+// health area); icon 5 serves three unlike meanings and is a neutral star.
 struct IconDef {
   int index;
   const char* code;  // picture of the icon set
@@ -20,26 +23,26 @@ struct IconDef {
 
 const IconDef kIcons[] = {
     {0, "2699", QColor(200, 205, 215), "Fabricación Mecánica"},
-    {1, "1f33e", QColor(200, 235, 170), "Agraria"},
+    {1, "1f331", QColor(200, 235, 170), "Agraria; nature, life sciences"},
     {2, "1f4bc", QColor(240, 215, 180), "Administración y Gestión"},
     {3, "1f6d2", QColor(255, 210, 200), "Comercio y Marketing"},
-    {4, "1f52c", QColor(205, 225, 250), "laboratorio, ciencia"},
-    {5, "1f4d0", QColor(255, 235, 170), "dibujo técnico, diseño"},
+    {4, "1f50c", QColor(255, 240, 170), "electricidad, electrónica e informática"},
+    {5, "2b50", QColor(255, 235, 170), "shared by unlike meanings: a neutral star"},
     {6, "1f30d", QColor(190, 230, 250), "el mundo, geografía"},
     {7, "26cf", QColor(225, 210, 190), "Industrias Extractivas"},
     {8, "1f697", QColor(255, 205, 205), "Transporte y Mantenimiento de Vehículos"},
     {9, "1f3a8", QColor(250, 220, 240), "Artes y Artesanías"},
-    {10, "1f9f0", QColor(255, 215, 200), "herramientas, oficios"},
-    {11, "1f4da", QColor(220, 215, 250), "estudio, letras"},
+    {10, "1f4cd", QColor(255, 215, 200), "buscar por lugar"},
+    {11, "1f3c0", QColor(255, 225, 195), "deporte"},
     {12, "1f4bb", QColor(205, 225, 250), "Informática y Comunicaciones"},
     {13, "1f48a", QColor(255, 215, 215), "área sanitaria"},
     {14, "1f91d", QColor(255, 230, 190), "Servicios Socioculturales y a la Comunidad"},
-    {15, "1f9e0", QColor(255, 215, 230), "psicología, pensar"},
+    {15, "1f5e3", QColor(210, 230, 250), "comunicar, idiomas"},
     {16, "1fa7a", QColor(210, 240, 230), "Sanidad"},
     {17, "2696", QColor(230, 220, 200), "área jurídica"},
     {18, "1f37d", QColor(255, 230, 200), "Hostelería y Turismo"},
     {19, "1f956", QColor(255, 225, 180), "Industrias Alimentarias"},
-    {20, "1f9ec", QColor(215, 230, 255), "biología, investigación"},
+    {20, "1f52c", QColor(215, 230, 255), "ciencias, experimentos"},
     {21, "1f9ea", QColor(215, 245, 225), "Química"},
     {22, "1f3b5", QColor(240, 215, 250), "música"},
     {23, "1f4c8", QColor(215, 240, 215), "área económica"},
