@@ -306,11 +306,65 @@ def check_areas():
     print(f'  cuestion: {len(q)} questions; itinerar: {len(it)} lines')
 
 
+# ---------------------------------------------------------------- information texts
+INFORMA_SECTIONS = [5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 34,
+                    41, 42, 43, 44, 45, 46] + list(range(50, 60)) + list(range(70, 81))
+MATERIAS_SECTIONS = [1, 2, 3, 30, 10, 11, 12, 13, 14, 15, 20, 21, 22, 23, 24]
+
+
+def sections(lines):
+    """Section lines by code, as the readers take them: the first two characters."""
+    out = {}
+    for l in lines:
+        code = l[:2]
+        out.setdefault(code, []).append(l[2:60])
+    return out
+
+
+def code(n):
+    return f'{n:>2}'
+
+
+def check_informa():
+    inf = load(os.path.join(LANG, 'informa_l'))
+    mat = load(os.path.join(LANG, 'materias_l'))
+    for name, lines in (('informa_l', inf), ('materias_l', mat)):
+        if len(lines) > 600:
+            fault(f'{name}: {len(lines)} lines, capacity 600')
+        for n, l in enumerate(lines, 1):
+            if len(l) > 60:
+                fault(f'{name} {n}: longer than 60 (read at width 60)')
+            if not (l[:2].strip().isdigit() and (l[0] == ' ' or l[0].isdigit())):
+                fault(f'{name} {n}: no 2-character section code')
+    if len(inf) < 54:
+        fault('informa_l: the fixed lines 1..54 are missing')
+    for n, l in enumerate(inf[:54], 1):
+        if l[:3] != '00 ' or not l[3:].strip():
+            fault(f'informa_l {n}: fixed line must read "00 " and a text')
+    if any(l[:2] == '00' for l in inf[54:]):
+        fault('informa_l: code 00 used beyond the fixed lines')
+    si, sm = sections(inf[54:]), sections(mat)
+    for c in INFORMA_SECTIONS:
+        if not si.get(code(c)):
+            fault(f'informa_l: section {c} missing')
+    for c in range(70, 81):
+        if len(si.get(code(c), [])) != 1:
+            fault(f'informa_l: calendar code {c} should have one line')
+    for c in range(50, 60):
+        if len(si.get(code(c), [])) > 7:
+            fault(f'informa_l: step text {c} longer than 7 lines')
+    for c in MATERIAS_SECTIONS:
+        if not sm.get(code(c)):
+            fault(f'materias_l: section {c} missing')
+    print(f'  informa_l: {len(inf)} lines, materias_l: {len(mat)} lines')
+
+
 def main():
     cset, sp, pr = check_profesiones()
     check_fralargas(cset, pr)
     check_cuesgm()
     check_areas()
+    check_informa()
     for f in faults:
         print('FAULT:', f)
     print(f'{len(faults)} fault(s)')
