@@ -211,12 +211,13 @@ def build():
                             name = ("Escola d'Art " if region == 9 else "Escuela de Arte ") + loc
                         else:
                             name = ("Escola Esportiva " if region == 9 else "Escuela Deportiva ") + loc
-                        if len(name) <= 25 and (loc, name) not in used:
+                        patron = name.split(" ", 1)[1] if kind in ("ies", "cifp") else name
+                        if len(name) <= 25 and (loc, patron) not in used:
                             break
                         if kind in ("arte", "dep"):
                             name = ("Escuela de Arte" if kind == "arte" else "Escuela de Entrenadores")
                             break
-                    used.add((loc, name))
+                    used.add((loc, name.split(" ", 1)[1] if kind in ("ies", "cifp") else name))
                     if kind == "ies":
                         o = (gs.pick(rng, gs.fp, rng.randint(1, 4)), gm.pick(rng, gm.fp, rng.randint(1, 4)),
                              bas.pick(rng, bas.fp, rng.choice([0, 0, 1, 1, 2])))
