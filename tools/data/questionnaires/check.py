@@ -4,7 +4,8 @@ checks widths, counts and cross references. Exit status 1 on any fault."""
 import itertools
 import os
 import sys
-from common import DATA, LANG, read_lines
+import unicodedata
+from common import DATA, LANG, read_lines, read_tsv
 
 faults = []
 
@@ -204,6 +205,36 @@ def check_cuesgm():
         if k < 2:
             fault(f'cuesgm: heading {h or 10} lists {k} item(s)')
     print(f'  cuesgm: {len(items)} items')
+    check_cuesgm_titles(len(items))
+
+
+def fold(s):
+    s = unicodedata.normalize('NFD', s.lower())
+    return ''.join(c for c in s if unicodedata.category(c) != 'Mn').strip()
+
+
+def check_cuesgm_titles(count):
+    """The titles each item points to (source column 5) are titles of "fp2", and every title has an item."""
+    fp2 = os.path.join(LANG, 'fp2')
+    if not os.path.exists(fp2):
+        print('  cuesgm: no "fp2" yet, titles not cross-checked')
+        return
+    titles = [l.rstrip() for l in read_lines(fp2) if l.strip() and not l.startswith('-')]
+    known = {fold(t) for t in titles}
+    named = set()
+    for row in read_tsv('cuesgm.tsv'):
+        if row[0] != 'I':
+            continue
+        for t in row[5].split(';'):
+            f = fold(t)
+            # a long official name may stand shortened in "fp2"
+            hit = [k for k in known if f == k or (len(k) >= 40 and f.startswith(k))]
+            named.update(hit)
+            if not hit:
+                fault(f'cuesgm item {row[1]}: title "{t}" is not in "fp2"')
+    for t in titles:
+        if fold(t) not in named:
+            fault(f'cuesgm: no item leads to the title "{t}"')
 
 
 # ---------------------------------------------------------------- areas, questionnaires, profiles
