@@ -22,7 +22,8 @@ def load(path):
     if not os.path.exists(path):
         fault(f'missing file {path}')
         return []
-    raw = open(path, 'rb').read()
+    with open(path, 'rb') as f:
+        raw = f.read()
     if b'\n' in raw.replace(b'\r\n', b''):
         fault(f'{path}: a line does not end in CR LF')
     return read_lines(path)
@@ -390,12 +391,19 @@ def check_informa():
     print(f'  informa_l: {len(inf)} lines, materias_l: {len(mat)} lines')
 
 
-def main():
+def run():
+    """Runs every check; returns the list of faults found."""
+    faults.clear()
     cset, sp, pr = check_profesiones()
     check_fralargas(cset, pr)
     check_cuesgm()
     check_areas()
     check_informa()
+    return list(faults)
+
+
+def main():
+    run()
     for f in faults:
         print('FAULT:', f)
     print(f'{len(faults)} fault(s)')

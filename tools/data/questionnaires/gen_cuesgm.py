@@ -34,8 +34,13 @@ def cuesgm_lines():
     return lines
 
 
+def outputs():
+    return {os.path.join(LANG, 'cuesgm'): cuesgm_lines()}
+
+
 def main():
-    write_lines(os.path.join(LANG, 'cuesgm'), cuesgm_lines())
+    for path, lines in outputs().items():
+        write_lines(path, lines)
 
 
 if __name__ == '__main__':

@@ -51,8 +51,8 @@ def numbered(name):
     return rows
 
 
-def main():
-    write_lines(os.path.join(LANG, 'itinerar'), itinerar_lines())
+def outputs():
+    out = {os.path.join(LANG, 'itinerar'): itinerar_lines()}
 
     q = numbered('cuestion.tsv')
     lines = []
@@ -60,8 +60,8 @@ def main():
         if w not in WEIGHTS or t not in TYPES or len(text) > 48:
             sys.exit(f'cuestion.tsv: bad question {num}')
         lines.append(f'{w}{t}{text}')
-    write_lines(os.path.join(LANG, 'cuestion'), lines)
-    write_lines(os.path.join(DATA, 'cuestioESO'), profiles([(r[0], r[3]) for r in q], 20, 1))
+    out[os.path.join(LANG, 'cuestion')] = lines
+    out[os.path.join(DATA, 'cuestioESO')] = profiles([(r[0], r[3]) for r in q], 20, 1)
 
     for src, lang_name, prof_name in (('cualidades.tsv', 'cualidad', 'cuestiocua'),
                                       ('intereses.tsv', 'interes', 'cuestioint')):
@@ -69,8 +69,14 @@ def main():
         for r in rows:
             if len(r[2]) > 58:
                 sys.exit(f'{src}: item {r[0]} longer than 58')
-        write_lines(os.path.join(LANG, lang_name), [r[2] for r in rows])
-        write_lines(os.path.join(DATA, prof_name), profiles(rows, 12, 1))
+        out[os.path.join(LANG, lang_name)] = [r[2] for r in rows]
+        out[os.path.join(DATA, prof_name)] = profiles(rows, 12, 1)
+    return out
+
+
+def main():
+    for path, lines in outputs().items():
+        write_lines(path, lines)
 
 
 if __name__ == '__main__':

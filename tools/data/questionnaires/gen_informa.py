@@ -44,9 +44,14 @@ def render(entries, fixed):
     return lines
 
 
+def outputs():
+    return {os.path.join(LANG, 'informa_l'): render(lines_of('informa_l.txt'), FIXED),
+            os.path.join(LANG, 'materias_l'): render(lines_of('materias_l.txt'), 0)}
+
+
 def main():
-    write_lines(os.path.join(LANG, 'informa_l'), render(lines_of('informa_l.txt'), FIXED))
-    write_lines(os.path.join(LANG, 'materias_l'), render(lines_of('materias_l.txt'), 0))
+    for path, lines in outputs().items():
+        write_lines(path, lines)
 
 
 if __name__ == '__main__':

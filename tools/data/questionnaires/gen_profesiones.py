@@ -60,11 +60,16 @@ def fralargas_lines():
     return lines
 
 
+def outputs():
+    return {os.path.join(LANG, 'profesio'): profesio_lines(),
+            os.path.join(LANG, 'fralargas'): fralargas_lines(),
+            os.path.join(LANG, 'activida'): activida_lines(),
+            os.path.join(LANG, 'fracortas'): fracortas_lines()}
+
+
 def main():
-    write_lines(os.path.join(LANG, 'profesio'), profesio_lines())
-    write_lines(os.path.join(LANG, 'fralargas'), fralargas_lines())
-    write_lines(os.path.join(LANG, 'activida'), activida_lines())
-    write_lines(os.path.join(LANG, 'fracortas'), fracortas_lines())
+    for path, lines in outputs().items():
+        write_lines(path, lines)
 
 
 if __name__ == '__main__':
