@@ -238,9 +238,15 @@ def check_centres(com, titles):
         for ch in {l[0] for l in ls}:
             if sum(1 for l in ls if l[0] == ch) > 200:
                 err("lu%d" % g, "province %s has more than 200 centres" % ch)
-    # places-button ranges: codes between a region's provinces and the next
-    # region's first province must have no centres
+    # the places button walks the codes from a region's first province to the
+    # next region's: they must be the region's own provinces, all of them
     if com:
+        firsts = [int(com[r][0:2]) for r in range(19)] + [65]
+        for r in range(19):
+            if firsts[r + 1] - firsts[r] != len(regions[r + 1]) or len(
+                    [p for p in com[19:] if int(p[0:2]) == r + 1]) != len(regions[r + 1]):
+                err("comunida:%d" % (r + 1), "province lines do not fill the codes up to the next region")
+
         firsts = [int(com[r][0:2]) for r in range(19)]
         for r in range(19):
             nxt = firsts[r + 1] if r < 18 else firsts[r] + 1
@@ -290,7 +296,7 @@ def check_area_codes(cent):
             used = set()
             for i in range(a, b):
                 code = rew[i][0] + rew[i][44]
-                if rew[i][0] != "8" or code not in valid:
+                if code not in valid:
                     err("lu2:%d" % (i + 1), "line between the first 8 and D is not a Madrid centre with a zone")
                 used.add(code)
             for z, c in zones.items():

@@ -15,28 +15,29 @@ from common import DATA, fit, write_lines
 from localidades import LOCALIDADES
 
 # Province codes of each centre list, in file order.  In "lu2" the Madrid
-# lines ("8" then "H") come right before Cuenca ("D"): the program derives
-# zone codes for the lines from the first "8" to the line before the first
-# "D".  In "lu4" the Valencian lines come before the first Barcelona line,
+# lines (starting with "8") come right before Cuenca ("D"): the program
+# derives zone codes for the lines from the first "8" to the line before the
+# first "D".  In "lu4" the Valencian lines come before the first Barcelona line,
 # from which comarca codes are derived.
 LU_ORDER = {
-    1: ["16", "1I", "1J", "11", "14", "12", "13", "17", "1A", "1D", "1E", "1F",
+    1: ["16", "1I", "1J", "1K", "11", "14", "12", "13", "17", "1A", "1D", "1E", "1F",
         "1G", "1H", "15", "18", "19", "1B"],
-    2: ["2E", "21", "24", "26", "27", "2K", "2L", "2J", "29", "2I", "22", "25",
-        "23", "28", "2H", "2D"],
-    3: ["37", "38", "39", "3A", "3B", "3C", "3G", "3D", "36", "3J", "31", "32"],
-    4: ["42", "43", "41", "45", "4A", "46", "47", "48"],
+    2: ["2E", "21", "24", "26", "27", "2K", "2L", "2J", "2I", "22", "25", "23",
+        "2G", "28", "2H", "29", "2A", "2B", "2C", "2D"],
+    3: ["37", "38", "39", "3A", "3B", "3C", "3G", "3D", "3E", "3F", "36", "3J",
+        "33", "31", "32"],
+    4: ["42", "43", "41", "44", "45", "4A", "46", "47", "48", "49"],
 }
 
 PREFIJO = {
     "37": "950", "38": "956", "39": "957", "3A": "958", "3B": "959", "3C": "953",
-    "3G": "952", "3D": "954", "16": "974", "1I": "978", "1J": "976", "11": "985",
+    "3G": "952", "3D": "955", "3E": "954", "3F": "956", "1K": "976", "16": "974", "1I": "978", "1J": "976", "49": "977", "29": "91", "2A": "91", "2B": "91", "2C": "91", "11": "985",
     "2E": "971", "36": "928", "3J": "922", "14": "942", "21": "967", "24": "926",
     "2D": "969", "26": "949", "27": "925", "12": "920", "13": "947", "17": "987",
     "1A": "979", "1D": "923", "1E": "921", "1F": "975", "1G": "983", "1H": "980",
     "45": "93", "4A": "93", "46": "972", "47": "973", "48": "977", "2K": "924",
     "2L": "927", "15": "981", "18": "982", "19": "988", "1B": "986", "2J": "941",
-    "28": "91", "2H": "91", "29": "968", "2I": "948", "42": "965", "43": "964",
+    "28": "91", "2H": "91", "33": "968", "44": "96", "2G": "94", "2I": "948", "42": "965", "43": "964",
     "41": "96", "22": "945", "25": "943", "23": "94", "31": "956", "32": "952",
 }
 
@@ -130,12 +131,14 @@ def region_of(code):
 def area_char(code, area):
     if isinstance(area, str) and area.startswith("B"):
         return geo.BARCELONA_LIST[int(area[1:]) - 1][1]
-    if code[0] == "4" and code in ("45", "4A", "46", "47", "48"):
+    if code in ("45", "4A", "46", "47", "48", "49"):
         c = geo.comarca_code(area)
         assert c[0] == ("5" if code in ("45", "4A") else code[1]), (code, area)
         return c[1]
-    if code in ("28", "2H"):
-        return geo.ZONE_CHARS[area - 1]
+    if code in ("28", "2H", "29", "2A", "2B", "2C"):
+        z = geo.zone_code(area)
+        assert z[0] == ("8" if code in ("28", "2H") else code[1]), (code, area)
+        return z[1]
     return " "
 
 

@@ -3,8 +3,8 @@
 The program keeps a fixed table of 64 province codes (group digit = centre
 list "lu1".."lu4", then the province character of column 1 of a centre line).
 Each region names the index of its first province in that table; its
-provinces are the following entries.  The codes below say which province each
-entry is.  Entries that no region reaches are kept for the fixed table only.
+provinces are the following entries.  The codes below say which province or area
+each entry is.
 """
 
 # The fixed table, index 1..64.
@@ -19,13 +19,19 @@ PROVINCE_CODES = [
 # Codes whose localities are keyed on 35 characters instead of 17.
 LONG_KEY = {"1J", "2H", "2G", "3G", "3E", "41", "45", "4A"}
 
-# Regions 1..19 in the fixed order: (name, [(code, province name), ...]).
-# The codes of a region are consecutive entries of PROVINCE_CODES.
+# Regions 1..19 in the fixed order: (name, [(code, name), ...]).  The codes
+# of a region are consecutive entries of PROVINCE_CODES, and together the
+# regions cover all 64 entries in order: the 52 provinces and 12 areas the
+# centre lists keep apart (big cities, Campo de Gibraltar, Terres de l'Ebre,
+# the parts of the Comunidad de Madrid).  A region's provinces share one
+# centre list (the group digit of its first code).
 REGIONS = [
     ("Andalucía", [("37", "Almería"), ("38", "Cádiz"), ("39", "Córdoba"),
                    ("3A", "Granada"), ("3B", "Huelva"), ("3C", "Jaén"),
-                   ("3G", "Málaga"), ("3D", "Sevilla")]),
-    ("Aragón", [("16", "Huesca"), ("1I", "Teruel"), ("1J", "Zaragoza")]),
+                   ("3G", "Málaga"), ("3D", "Sevilla (provincia)"),
+                   ("3E", "Sevilla (ciudad)"), ("3F", "Campo de Gibraltar")]),
+    ("Aragón", [("16", "Huesca"), ("1I", "Teruel"), ("1J", "Zaragoza (ciudad)"),
+                ("1K", "Zaragoza (provincia)")]),
     ("Principado de Asturias", [("11", "Asturias")]),
     ("Illes Balears", [("2E", "Illes Balears")]),
     ("Canarias", [("36", "Las Palmas"), ("3J", "Santa Cruz de Tenerife")]),
@@ -40,23 +46,27 @@ REGIONS = [
     # "4A" is Barcelona city: the windows of the two upper levels fold its
     # centres into "45" (Barcelona), the FP Básica window treats 4A as 45.
     ("Cataluña", [("45", "Barcelona"), ("4A", "Barcelona (ciudad)"),
-                  ("46", "Girona"), ("47", "Lleida"), ("48", "Tarragona")]),
+                  ("46", "Girona"), ("47", "Lleida"), ("48", "Tarragona"),
+                  ("49", "Terres de l'Ebre")]),
     ("Extremadura", [("2K", "Badajoz"), ("2L", "Cáceres")]),
     ("Galicia", [("15", "A Coruña"), ("18", "Lugo"), ("19", "Ourense"),
                  ("1B", "Pontevedra")]),
     ("La Rioja", [("2J", "La Rioja")]),
-    # "2H" is Madrid city: folded into "28" by the two upper levels; the
-    # FP Básica window lists it on its own.
-    ("Comunidad de Madrid", [("28", "Madrid"), ("2H", "Madrid (ciudad)")]),
-    ("Región de Murcia", [("29", "Murcia")]),
+    # Madrid city is "28" and "2H" (its southern districts); the two upper
+    # levels fold "H" into "8", FP Básica lists the south on its own.
+    ("Comunidad de Madrid", [("28", "Madrid (ciudad)"), ("2H", "Madrid (ciudad, sur)"),
+                             ("29", "Madrid - Norte"), ("2A", "Madrid - Este"),
+                             ("2B", "Madrid - Sur"), ("2C", "Madrid - Oeste")]),
+    ("Región de Murcia", [("33", "Murcia")]),
     ("Comunidad Foral de Navarra", [("2I", "Navarra")]),
     # The Valencian provinces share the Catalan centre list "lu4" (they come
     # before the Barcelona lines, so they carry no comarca code).
     ("Comunitat Valenciana", [("42", "Alicante/Alacant"),
                               ("43", "Castellón/Castelló"),
-                              ("41", "Valencia/València")]),
+                              ("41", "Valencia/València (ciudad)"),
+                              ("44", "Valencia/València (provincia)")]),
     ("País Vasco", [("22", "Araba/Álava"), ("25", "Gipuzkoa"),
-                    ("23", "Bizkaia")]),
+                    ("23", "Bizkaia"), ("2G", "Bilbao")]),
     ("Ceuta", [("31", "Ceuta")]),
     ("Melilla", [("32", "Melilla")]),
 ]
@@ -85,20 +95,20 @@ REGION_WEB = [
 ]
 
 # Comarcas of Catalonia 1..41 (alphabetical) with their province character
-# (5 Barcelona, 6 Girona, 7 Lleida, 8 Tarragona).
+# (5 Barcelona, 6 Girona, 7 Lleida, 8 Tarragona, 9 Terres de l'Ebre).
 COMARCAS = [
     ("Alt Camp", "8"), ("Alt Empordà", "6"), ("Alt Penedès", "5"),
     ("Alt Urgell", "7"), ("Alta Ribagorça", "7"), ("Anoia", "5"),
-    ("Bages", "5"), ("Baix Camp", "8"), ("Baix Ebre", "8"),
+    ("Bages", "5"), ("Baix Camp", "8"), ("Baix Ebre", "9"),
     ("Baix Empordà", "6"), ("Baix Llobregat", "5"), ("Baix Penedès", "8"),
     ("Barcelonès", "5"), ("Berguedà", "5"), ("Cerdanya", "6"),
     ("Conca de Barberà", "8"), ("Garraf", "5"), ("Garrigues", "7"),
-    ("Garrotxa", "6"), ("Gironès", "6"), ("Maresme", "5"), ("Montsià", "8"),
+    ("Garrotxa", "6"), ("Gironès", "6"), ("Maresme", "5"), ("Montsià", "9"),
     ("Noguera", "7"), ("Osona", "5"), ("Pallars Jussà", "7"),
     ("Pallars Sobirà", "7"), ("Pla d'Urgell", "7"), ("Pla de l'Estany", "6"),
-    ("Priorat", "8"), ("Ribera d'Ebre", "8"), ("Ripollès", "6"),
+    ("Priorat", "8"), ("Ribera d'Ebre", "9"), ("Ripollès", "6"),
     ("Segarra", "7"), ("Segrià", "7"), ("Selva", "6"), ("Solsonès", "7"),
-    ("Tarragonès", "8"), ("Terra Alta", "8"), ("Urgell", "7"),
+    ("Tarragonès", "8"), ("Terra Alta", "9"), ("Urgell", "7"),
     ("Vall d'Aran", "7"), ("Vallès Occidental", "5"), ("Vallès Oriental", "5"),
 ]
 BARCELONES = 13
@@ -172,5 +182,15 @@ def comarca_code(c):
     return prov + "ABCDEFGHIJKLMNOP"[k]
 
 
+# Centre-list character of each Madrid zone's centres: the city is "8" (its
+# southern zones 7..9 are "H", read as "8" by the windows that use zones),
+# then Norte "9", Este "A", Sur "B", Oeste "C".
+ZONE_AREA = {z: "8" for z in range(1, 10)}
+ZONE_AREA.update({z: "9" for z in (10, 11, 26, 27)})
+ZONE_AREA.update({z: "A" for z in (12, 13, 14, 28)})
+ZONE_AREA.update({z: "B" for z in (15, 16, 17, 18, 19)})
+ZONE_AREA.update({z: "C" for z in (20, 21, 22, 23, 24, 25)})
+
+
 def zone_code(z):
-    return "8" + ZONE_CHARS[z - 1]
+    return ZONE_AREA[z] + ZONE_CHARS[z - 1]
