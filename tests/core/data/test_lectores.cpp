@@ -150,7 +150,11 @@ TEST_F(Lectores, DashLinesGiveTheFamilyHeadersWithTheirLineNumbers) {
 
 std::string BloqueTexto(int lineas) {
   std::string s;
-  for (int i = 1; i <= lineas; ++i) s += "L" + std::to_string(i) + "\n";
+  for (int i = 1; i <= lineas; ++i) {
+    s.push_back('L');
+    s.append(std::to_string(i));
+    s.push_back('\n');
+  }
   return s;
 }
 
@@ -281,7 +285,10 @@ TEST_F(Lectores, ComarcasAreIndexedByTheirNumberThenTheBarcelonaList) {
     const int c = 42 - k;  // the file lists them backwards
     char num[3];
     std::snprintf(num, sizeof num, "%2d", c);
-    text += LineaComarca("C" + std::string(1, char('A' + k % 26)), num, "Comarca " + std::to_string(c)) + "\n";
+    std::string codigo = "C";
+    codigo.push_back(char('A' + k % 26));
+    text.append(LineaComarca(codigo, num, "Comarca " + std::to_string(c)));
+    text.push_back('\n');
   }
   text += "B1Badalona" + std::string(22, ' ') + "resto\n";
   const std::string path = dir_.Write("comarcas", text);

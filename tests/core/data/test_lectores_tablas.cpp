@@ -10,6 +10,12 @@ namespace {
 
 class Tablas : public datos_test::DatosTest {};
 
+// Appends ";" and the value to a line being built.
+void Mas(std::string& linea, int valor) {
+  linea.push_back(';');
+  linea.append(std::to_string(valor));
+}
+
 TEST_F(Tablas, SplitLineKeepsEmptyFieldsAndTrimsNothing) {
   struct Case {
     std::string text;
@@ -76,9 +82,9 @@ TEST_F(Tablas, DatCarnKeepsNumbersAbove255AndEmptyTitleSets) {
 TEST_F(Tablas, DatCarnClampsLinesThatDoNotFitAndReportsTheFileOnce) {
   GradosCount = 2;
   std::string unis = "130";
-  for (int i = 1; i <= 130; ++i) unis += ";" + std::to_string(i);
+  for (int i = 1; i <= 130; ++i) Mas(unis, i);
   std::string titulos = "20";
-  for (int i = 1; i <= 20; ++i) titulos += ";" + std::to_string(i);
+  for (int i = 1; i <= 20; ++i) Mas(titulos, i);
   const std::string path = dir_.Write("datcarnphp", Lines({unis, "3;1", "130", "3;80;90", "20;1", titulos}));
   LoadDatCarnFile(path);
   EXPECT_EQ(GradoUnis[1][0], 125);
@@ -98,8 +104,8 @@ TEST_F(Tablas, TitleSetsHoldFifteenTitlesWithoutAnyOddMessage) {
   std::string unis = "16";
   std::string titulos = "16";
   for (int i = 1; i <= 16; ++i) {
-    unis += ";" + std::to_string(i);
-    titulos += ";" + std::to_string(100 + i);
+    Mas(unis, i);
+    Mas(titulos, 100 + i);
   }
   std::string cortes = "16";
   for (int i = 1; i <= 16; ++i) cortes += ";50";
@@ -123,7 +129,7 @@ TEST_F(Tablas, ProfilesWriteOnlyValuesAboveZero) {
 
 TEST_F(Tablas, ProfilesNeverWriteBeyondTheirRecordOrTable) {
   std::string largo = "60";
-  for (int i = 1; i <= 60; ++i) largo += ";" + std::to_string(i);
+  for (int i = 1; i <= 60; ++i) Mas(largo, i);
   std::string text = largo + "\n";
   for (int k = 2; k <= 21; ++k) text += "1;" + std::to_string(k) + "\n";
   LoadPerfilesESO(dir_.Write("cuestioESO", text));
@@ -165,7 +171,7 @@ TEST_F(Ofertas, EachCentreLineFillsItsRowAndNegativeCountsLeaveIt) {
 
 TEST_F(Ofertas, OversizedOrShortLinesAreClampedAndAShortFileStops) {
   std::string treinta = "30";
-  for (int i = 1; i <= 30; ++i) treinta += ";" + std::to_string(i);
+  for (int i = 1; i <= 30; ++i) Mas(treinta, i);
   const std::string path = dir_.Write("datluggsphp", Lines({treinta, "4;1;2"}));
   LoadGSTitlesAtCentres(path);
   EXPECT_EQ(OfertaGS1[1][0], 25);
@@ -191,7 +197,7 @@ TEST_F(Tablas, FixedLinesFillTheirFieldsFromOne) {
   DatosFPGS[1][25] = 9;
   DatosFPGS[1][5] = 9;
   std::string linea = "1";
-  for (int i = 2; i <= 26; ++i) linea += ";" + std::to_string(i);
+  for (int i = 2; i <= 26; ++i) Mas(linea, i);
   LoadDatFpsFile(dir_.Write("datfpsphp", Lines({linea})));
   EXPECT_EQ(DatosFPGS[1][1], 1);
   EXPECT_EQ(DatosFPGS[1][24], 24);

@@ -15,7 +15,13 @@ class Textos_ : public datos_test::DatosTest {
     std::string text;
     for (int n = 1; n <= total; ++n) {
       auto it = lineas.find(n);
-      text += (it != lineas.end() ? it->second : "T" + std::to_string(n)) + "\n";
+      if (it != lineas.end()) {
+        text.append(it->second);
+      } else {
+        text.push_back('T');
+        text.append(std::to_string(n));
+      }
+      text.push_back('\n');
     }
     return dir_.Write("cas/textos", text);
   }
