@@ -1,0 +1,30 @@
+#include "core/services/liberar.h"
+
+#include "core/data/tablas.h"
+#include "core/data/textos.h"
+
+namespace enlace {
+
+namespace {
+bool& Pedida() {
+  static bool pedida = false;
+  return pedida;
+}
+}  // namespace
+
+void FreeAllData() { Pedida() = true; }
+
+bool LiberacionPedida() { return Pedida(); }
+
+bool LiberarDatosPendientes() {
+  if (!Pedida()) return false;
+  Pedida() = false;
+  for (auto& linea : Textos) linea.Clear();
+  ResetTextosUI();
+  FreeSharedBitmaps();
+  return true;
+}
+
+void ResetLiberacion() { Pedida() = false; }
+
+}  // namespace enlace

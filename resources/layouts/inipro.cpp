@@ -1,0 +1,23 @@
+// The layout of FIniPro.
+#include "vocational/inipro.h"
+
+using namespace platform;
+
+TFIniPro::TFIniPro() {
+  Name = "FIniPro";
+  SetBorderStyle(TBorderStyle::bsSingle);
+  SetClientSize(1024, 720);
+
+  panelsel = new Panel(this);
+  panelsel->Name = "panelsel";
+  panelsel->SetBounds(560, 120, 420, 500);
+  panelsel->SetBevelOuter(TBevelCut::bvNone);
+  panelsel->Hide();
+
+  TimerSlide = new Timer(this);
+  TimerSlide->Name = "TimerSlide";
+  rollo_.Preparar(panelsel, TimerSlide);
+
+  OnCreate = Bind(this, &TFIniPro::FormCreate);
+  OnClose = Bind(this, &TFIniPro::FormClose);
+}
