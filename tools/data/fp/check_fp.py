@@ -336,6 +336,30 @@ def check_offers(cent, titles):
             err(fname, "title %d of %s is taught nowhere" % (t, key))
 
 
+def check_professions():
+    """The profession numbers of the title records still name the professions
+    the sources ask for (the professions list may have changed since)."""
+    from catalogo import _fold, load_titles
+    path = os.path.join(LANG, "profesio")
+    if not os.path.exists(path):
+        return
+    names = {}
+    for n, l in enumerate(read_lines(path), 1):
+        names.setdefault(_fold((l + " " * 22)[10:50]), n)
+    for src, dat, first, count in (("titulos_gs.txt", "datfpsphp", 17, 6),
+                                   ("titulos_gm.txt", "datfpmphp", 0, 3)):
+        lines = load_titles(src)
+        recs = read_lines(os.path.join(DATA, dat))
+        for t, l in enumerate(lines, 1):
+            if l["kind"] != "title" or t > len(recs):
+                continue
+            want = [names.get(_fold(p), 0) for p in l["professions"]]
+            want = [p for p in want if p][:count]
+            got = [int(v) for v in recs[t - 1].split(";")[first:first + count] if v.strip() not in ("", "0")]
+            if want != got:
+                err("%s:%d" % (dat, t), "professions %s, the sources ask for %s (run gen_catalogo.py)" % (got, want))
+
+
 def check_rest(com, module):
     global check
     check = module
@@ -347,6 +371,7 @@ def check_rest(com, module):
         "fpba": check_fpba(groups),
     }
     check_centres(com, titles)
+    check_professions()
     extra = getattr(__import__("check_more"), "check_more", None) if os.path.exists(
         os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_more.py")) else None
     if extra:
