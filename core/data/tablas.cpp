@@ -91,7 +91,7 @@ std::array<Str4, kMaxProfesiones + 1> ProfesionesCodigo2;
 std::array<Str4, kMaxActividadesCodigos + 1> ActividadesCodigos;
 std::array<Str60, 6> RamasNames;
 std::array<std::string, 11> PrefamiliasGS;
-std::array<std::array<int, 3>, kPrefamilias + 1> PrefamiliasGSFam;
+std::array<std::array<int, 4>, kPrefamilias + 1> PrefamiliasGSFam;
 int PrefamiliasCount = 0;
 int LineaMarcaGS1 = 0;
 

@@ -216,9 +216,10 @@ extern std::array<Str4, kMaxProfesiones + 1> ProfesionesCodigo2;
 extern std::array<Str4, kMaxActividadesCodigos + 1> ActividadesCodigos;
 extern std::array<Str60, 6> RamasNames;  // the five degree branches
 // The nine family groups (lines 30..38 of "familias"), each with up to three
-// families ([0..2], 0 none).
+// families (0 none). The catalogue load writes them at [0..2] from columns
+// 1-2, 3-4 and 5-6; a fourth cell keeps a reading at [1..3] inside the record.
 extern std::array<std::string, 11> PrefamiliasGS;
-extern std::array<std::array<int, 3>, kPrefamilias + 1> PrefamiliasGSFam;
+extern std::array<std::array<int, 4>, kPrefamilias + 1> PrefamiliasGSFam;
 extern int PrefamiliasCount;
 // The first line of TitulosFPGS whose second character is "|".
 extern int LineaMarcaGS1;

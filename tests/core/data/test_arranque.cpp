@@ -244,6 +244,18 @@ TEST_F(Arranque, MissingFilesStopTheStartAsTheySay) {
   }
 }
 
+TEST_F(Arranque, APictureFileThatIsNoPictureCountsAsMissing) {
+  Escribir();
+  Guardar(0, false);
+  platform::WriteFileBytes(exe_ + "rumbora22_23/chica.bmp", "no es un dibujo");
+  Iniciar();
+  EXPECT_TRUE(FaltanFicheros);
+  EXPECT_TRUE(Mensajes().empty());
+  ASSERT_NE(BmpChica, nullptr);
+  EXPECT_TRUE(BmpChica->Empty());
+  EXPECT_EQ(BmpSuelo->Width(), 16);  // the start-up went on
+}
+
 TEST_F(Arranque, AShortOrUnreadablePixelFileIsAMissingOne) {
   Escribir({"puntos3"});
   Guardar(0, false);

@@ -101,6 +101,10 @@ TEST_F(Tablas, DatCarnClampsLinesThatDoNotFitAndReportsTheFileOnce) {
 
 TEST_F(Tablas, TitleSetsHoldFifteenTitlesWithoutAnyOddMessage) {
   GradosCount = 1;
+  LoadDatCarnFile(dir_.Write("doce", Lines({"12;1;2;3;4;5;6;7;8;9;10;11;12", "12;50;50;50;50;50;50;50;50;50;50;50;50",
+                                            "12;1;2;3;4;5;6;7;8;9;10;11;12"})));
+  EXPECT_EQ(GradoTitulosSet[1][0], 12);
+  EXPECT_TRUE(Mensajes().empty());  // more than ten titles is no fault of the pupil's
   std::string unis = "16";
   std::string titulos = "16";
   for (int i = 1; i <= 16; ++i) {
