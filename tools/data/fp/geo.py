@@ -94,24 +94,26 @@ REGION_WEB = [
     "www.educacionyfp.gob.es/melilla",
 ]
 
-# Comarcas of Catalonia 1..41 (alphabetical) with their province character
-# (5 Barcelona, 6 Girona, 7 Lleida, 8 Tarragona, 9 Terres de l'Ebre).
+# Comarcas of Catalonia 1..41 with their province character (5 Barcelona,
+# 6 Girona, 7 Lleida, 8 Tarragona, 9 Terres de l'Ebre). Alphabetical, except
+# that Barcelonès is 37: the maps open the Barcelona list from comarca 37, so
+# it trades places with Terra Alta.
 COMARCAS = [
     ("Alt Camp", "8"), ("Alt Empordà", "6"), ("Alt Penedès", "5"),
     ("Alt Urgell", "7"), ("Alta Ribagorça", "7"), ("Anoia", "5"),
     ("Bages", "5"), ("Baix Camp", "8"), ("Baix Ebre", "9"),
     ("Baix Empordà", "6"), ("Baix Llobregat", "5"), ("Baix Penedès", "8"),
-    ("Barcelonès", "5"), ("Berguedà", "5"), ("Cerdanya", "6"),
+    ("Terra Alta", "9"), ("Berguedà", "5"), ("Cerdanya", "6"),
     ("Conca de Barberà", "8"), ("Garraf", "5"), ("Garrigues", "7"),
     ("Garrotxa", "6"), ("Gironès", "6"), ("Maresme", "5"), ("Montsià", "9"),
     ("Noguera", "7"), ("Osona", "5"), ("Pallars Jussà", "7"),
     ("Pallars Sobirà", "7"), ("Pla d'Urgell", "7"), ("Pla de l'Estany", "6"),
     ("Priorat", "8"), ("Ribera d'Ebre", "9"), ("Ripollès", "6"),
     ("Segarra", "7"), ("Segrià", "7"), ("Selva", "6"), ("Solsonès", "7"),
-    ("Tarragonès", "8"), ("Terra Alta", "9"), ("Urgell", "7"),
+    ("Tarragonès", "8"), ("Barcelonès", "5"), ("Urgell", "7"),
     ("Vall d'Aran", "7"), ("Vallès Occidental", "5"), ("Vallès Oriental", "5"),
 ]
-BARCELONES = 13
+BARCELONES = 37
 
 # The Barcelona list (lines 42.. of "comarcas"): the Barcelonès towns, a
 # heading entry (5th, inert in the program) and the ten city districts.

@@ -64,7 +64,7 @@ LOCALIDADES = {
            ("Les Borges Bl.", 1, 18), ("Vielha", 1, 39), ("Sort", 1, 26), ("El Pont de Suert", 1, 5)],
     "48": [("Tarragona", 4, 36), ("Reus", 3, 8), ("Valls", 1, 1),
            ("El Vendrell", 1, 12), ("Montblanc", 1, 16), ("Falset", 1, 29)],
-    "49": [("Tortosa", 2, 9), ("Amposta", 1, 22), ("Móra d'Ebre", 1, 30), ("Gandesa", 1, 37)],
+    "49": [("Tortosa", 2, 9), ("Amposta", 1, 22), ("Móra d'Ebre", 1, 30), ("Gandesa", 1, 13)],
     # Extremadura
     "2K": [("Badajoz", 6, 0), ("Mérida", 4, 0), ("Don Benito", 2, 0), ("Zafra", 1, 0), ("Almendralejo", 1, 0)],
     "2L": [("Cáceres", 5, 0), ("Plasencia", 3, 0), ("Navalmoral", 1, 0), ("Trujillo", 1, 0)],
