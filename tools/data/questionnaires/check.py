@@ -155,8 +155,9 @@ def check_fralargas(cset, pr):
             fault(f'fralargas {i}: no code')
         covered.update(cs)
         lp.append(cs)
-    for c in cset - covered:
-        fault(f'fralargas: activity {c} is reached by no long phrase')
+    for c1, c2, f1, f2, name in pr:
+        if c1 not in covered and c2 not in covered:
+            fault(f'fralargas: no long phrase leads to the profession {name}')
     worst = (0, None)
     for r in (1, 2, 3):
         for combo in itertools.combinations(range(len(lp)), r):
