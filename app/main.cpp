@@ -1,15 +1,20 @@
 // Rumbora: guidance for secondary-school pupils choosing their studies.
 #include <QApplication>
-#include <QLabel>
+
+#include "platform/application.h"
+#include "platform/forms.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QApplication qtApp(argc, argv);
+  platform::Application::Initialize();
   // The start-up sequence takes over here as the windows are built; until
   // then the program opens its bare main window.
-  QLabel window(QStringLiteral("Rumbora 2022/23"));
-  window.setWindowTitle(QStringLiteral("Rumbora"));
-  window.setAlignment(Qt::AlignCenter);
-  window.resize(1024, 720);
-  window.show();
-  return app.exec();
+  platform::Form* mainForm = nullptr;
+  platform::Application::CreateForm(mainForm);
+  if (mainForm) {
+    mainForm->SetCaption("Rumbora");
+    mainForm->SetClientSize(1024, 720);
+    mainForm->Position = platform::TPosition::poScreenCenter;
+  }
+  return platform::Application::Run();
 }

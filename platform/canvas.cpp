@@ -322,3 +322,31 @@ void Canvas::SetPixel(int x, int y, TColor color) {
 }
 
 }  // namespace platform
+
+#include "platform/region_qt.h"
+
+namespace platform {
+
+void Canvas::FillRgn(const Region& region) {
+  if (Brush.Style == TBrushStyle::bsClear || Brush.Color == clNone) return;
+  WithPainter(*this, [&](QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(region.impl().path, ToQColor(Brush.Color));
+  });
+}
+
+void Canvas::FrameRgn(const Region& region, TColor color, int width, int height) {
+  // A pen twice as wide as the frame, clipped to the inside of the outline,
+  // leaves a frame of the asked width within the region.
+  WithPainter(*this, [&](QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipPath(region.impl().path);
+    QPen pen(ToQColor(color));
+    pen.setWidthF(2.0 * std::max(1, std::max(width, height)));
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(region.impl().path);
+  });
+}
+
+}  // namespace platform

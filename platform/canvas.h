@@ -10,6 +10,7 @@
 namespace platform {
 
 class Bitmap;
+class Region;
 
 // Font names the windows use ("Arial", "Courier New", "Times New Roman",
 // "MS Sans Serif") are drawn with metric-compatible installed fonts.
@@ -97,6 +98,11 @@ class Canvas {
   void StretchDraw(const TRect& r, const Bitmap& bitmap);
   // Copies a rectangle of another canvas's surface (images and bitmaps).
   void CopyRect(const TRect& dest, Canvas& source, const TRect& sourceRect);
+
+  // Fills a region with the brush; frames its outline in a colour with a
+  // pen of width x height pixels (drawn inside the outline).
+  void FillRgn(const Region& region);
+  void FrameRgn(const Region& region, TColor color, int width, int height);
 
   TColor Pixel(int x, int y);
   void SetPixel(int x, int y, TColor color);

@@ -100,6 +100,8 @@ constexpr TShiftState ssDouble = 64;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 // Key codes of the keys the windows react to (the usual virtual-key values).
 constexpr int VK_BACK = 0x08;
 constexpr int VK_TAB = 0x09;

@@ -1,0 +1,58 @@
+#pragma once
+// Inside the platform layer only: how controls sit on their Qt widgets.
+#include <QEvent>
+#include <QMouseEvent>
+#include <QObject>
+#include <QWidget>
+
+#include "platform/application.h"
+#include "platform/component.h"
+#include "platform/qt_bridge.h"
+
+namespace platform {
+
+// The widget of a control drawn by the layer. It keeps the mouse events it
+// gets: a click on a label is the label's, not its window's too.
+class PlainWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+};
+
+struct ComponentAccess {
+  static void SetParent(Control& c, Control* parent) { c.parent_ = parent; }
+  static void ClearWidget(Control& c) { c.widget_ = nullptr; }
+  static bool ClicksOnRelease(const Control& c) { return c.ClicksOnRelease(); }
+};
+
+// The control a widget belongs to (nullptr for widgets of no control).
+Control* ControlOf(const QObject* widget);
+void SetControlOf(QObject* widget, Control* control);
+
+// Routes a widget's mouse events (and hover for hints) to its control. A
+// control with a scroll area installs it on the viewport as well.
+void WatchMouse(QWidget* widget, Control* control);
+
+// Hint machinery entry points, fed by the mouse watcher.
+void HintMouseEnter(Control* control);
+void HintMouseLeave(Control* control);
+
+TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton);
+TMouseButton ButtonOf(Qt::MouseButton b);
+// Virtual-key code of a Qt key (0 for keys the windows never see).
+int VirtualKeyOf(int qtKey);
+Qt::CursorShape CursorShapeOf(TCursor c);
+
+// Runs an event handler of a control through the application's guard.
+template <class F, class... Args>
+void Fire(const F& handler, Args&&... args) {
+  if (!handler) return;
+  Application::Guard([&] { handler(std::forward<Args>(args)...); });
+}
+
+}  // namespace platform

@@ -1,0 +1,224 @@
+#include "platform/graphics.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "platform/control_qt.h"
+
+namespace platform {
+
+// ---- Image ----------------------------------------------------------------------
+
+struct ImageAccess {
+  static void Paint(Image& image, QWidget* w) {
+    if (image.picture_.Empty()) return;
+    QPainter p(w);
+    const bool wasTransparent = image.picture_.Transparent;
+    image.picture_.Transparent = image.transparent_;
+    const QImage img = DrawableImage(image.picture_);
+    image.picture_.Transparent = wasTransparent;
+    if (image.stretch_) {
+      p.drawImage(w->rect(), img);
+    } else if (image.center_) {
+      p.drawImage(QPoint((w->width() - img.width()) / 2, (w->height() - img.height()) / 2), img);
+    } else {
+      p.drawImage(QPoint(0, 0), img);
+    }
+  }
+};
+
+namespace {
+
+class ImageWidget : public PlainWidget {
+ public:
+  explicit ImageWidget(Image* owner) : owner_(owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ImageAccess::Paint(*owner_, this); }
+
+ private:
+  Image* owner_;
+};
+
+}  // namespace
+
+Image::Image(Control* parent) : Control(parent) {
+  Attach(new ImageWidget(this));
+  SetBounds(0, 0, 105, 105);
+}
+
+TColor Image::DefaultColor() const { return Parent() ? Parent()->Color() : clBtnFace; }
+
+platform::Bitmap& Image::Picture() {
+  // The caller may change the picture through the reference: show it again.
+  Invalidate();
+  return picture_;
+}
+
+void Image::PictureChanged() {
+  if (autoSize_ && !picture_.Empty()) SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
+  Invalidate();
+}
+
+void Image::LoadFromFile(const std::string& path) {
+  picture_.LoadFromFile(path);
+  PictureChanged();
+}
+
+void Image::SetPicture(const platform::Bitmap& bitmap) {
+  picture_.Assign(bitmap);
+  PictureChanged();
+}
+
+platform::Canvas& Image::Canvas() {
+  if (picture_.Empty()) picture_.SetSize(std::max(1, Width()), std::max(1, Height()));
+  platform::Canvas& c = picture_.Canvas();
+  QWidget* w = Handle();
+  c.impl().changed = [w] { w->update(); };
+  return c;
+}
+
+void Image::SetStretch(bool v) {
+  stretch_ = v;
+  Invalidate();
+}
+void Image::SetCenter(bool v) {
+  center_ = v;
+  Invalidate();
+}
+void Image::SetTransparent(bool v) {
+  transparent_ = v;
+  Invalidate();
+}
+void Image::SetAutoSize(bool v) {
+  autoSize_ = v;
+  PictureChanged();
+}
+
+// ---- PaintBox -------------------------------------------------------------------
+
+struct PaintBox::Impl {
+  QImage surface;
+  void Fit(int w, int h) {
+    if (surface.width() == w && surface.height() == h) return;
+    QImage next(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+    next.fill(Qt::transparent);
+    if (!surface.isNull()) {
+      QPainter p(&next);
+      p.drawImage(0, 0, surface);
+    }
+    surface = next;
+  }
+};
+
+struct PaintBoxAccess {
+  static void Paint(PaintBox& box, QWidget* w) {
+    box.impl_->Fit(w->width(), w->height());
+    if (box.OnPaint) {
+      platform::Canvas& c = box.Canvas();
+      auto changed = std::move(c.impl().changed);
+      c.impl().changed = nullptr;  // no new paint from inside the paint
+      Fire(box.OnPaint, &box);
+      c.impl().changed = std::move(changed);
+    }
+    QPainter p(w);
+    p.drawImage(0, 0, box.impl_->surface);
+  }
+};
+
+namespace {
+
+class PaintBoxWidget : public PlainWidget {
+ public:
+  explicit PaintBoxWidget(PaintBox* owner) : owner_(owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { PaintBoxAccess::Paint(*owner_, this); }
+
+ private:
+  PaintBox* owner_;
+};
+
+}  // namespace
+
+PaintBox::PaintBox(Control* parent) : Control(parent), impl_(std::make_unique<Impl>()) {
+  Attach(new PaintBoxWidget(this));
+  SetBounds(0, 0, 105, 105);
+}
+
+TColor PaintBox::DefaultColor() const { return Parent() ? Parent()->Color() : clBtnFace; }
+
+platform::Canvas& PaintBox::Canvas() {
+  impl_->Fit(Width(), Height());
+  canvas_.impl().AttachDevice(&impl_->surface);
+  QWidget* w = Handle();
+  canvas_.impl().changed = [w] { w->update(); };
+  return canvas_;
+}
+
+// ---- Shape ----------------------------------------------------------------------
+
+struct ShapeAccess {
+  static void Paint(Shape& s, QWidget* w) {
+    platform::Canvas c;
+    QPainter p(w);
+    c.impl().AttachPainter(&p);
+    c.Brush = s.Brush;
+    c.Pen = s.Pen;
+    const int pw = std::max(1, s.Pen.Width);
+    int x = pw / 2, y = pw / 2;
+    int width = w->width() - pw + 1, height = w->height() - pw + 1;
+    if (s.Pen.Width == 0) {
+      --width;
+      --height;
+    }
+    const bool square = s.shape_ == TShapeType::stSquare || s.shape_ == TShapeType::stRoundSquare ||
+                        s.shape_ == TShapeType::stCircle;
+    if (square) {
+      const int side = std::min(width, height);
+      x += (width - side) / 2;
+      y += (height - side) / 2;
+      width = height = side;
+    }
+    switch (s.shape_) {
+      case TShapeType::stRectangle:
+      case TShapeType::stSquare: c.Rectangle(x, y, x + width, y + height); break;
+      case TShapeType::stRoundRect:
+      case TShapeType::stRoundSquare: {
+        const int corner = std::min(width, height) / 4;
+        c.RoundRect(x, y, x + width, y + height, corner, corner);
+        break;
+      }
+      case TShapeType::stEllipse:
+      case TShapeType::stCircle: c.Ellipse(x, y, x + width, y + height); break;
+    }
+    c.impl().Detach();
+  }
+};
+
+namespace {
+
+class ShapeWidget : public PlainWidget {
+ public:
+  explicit ShapeWidget(Shape* owner) : owner_(owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ShapeAccess::Paint(*owner_, this); }
+
+ private:
+  Shape* owner_;
+};
+
+}  // namespace
+
+Shape::Shape(Control* parent) : Control(parent) {
+  Attach(new ShapeWidget(this));
+  SetBounds(0, 0, 65, 65);
+}
+
+void Shape::SetShape(TShapeType shape) {
+  shape_ = shape;
+  Invalidate();
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// A numbered set of small pictures of one size (icons, animation frames).
+#include <memory>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/component.h"
+
+namespace platform {
+
+class ImageList : public Component {
+ public:
+  ImageList(Control* owner, int width = 16, int height = 16);
+  ~ImageList() override;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Changing the size empties the list.
+  void SetSize(int width, int height);
+  int Count() const;
+
+  // Adds the picture, cut into as many images as fit side by side; pixels
+  // of the mask colour (default: the bottom-left pixel's) are transparent.
+  // Returns the index of the first image added.
+  int AddMasked(const Bitmap& bitmap, TColor maskColor = clDefault);
+  int Add(const Bitmap& bitmap) { return AddMasked(bitmap); }
+  void Delete(int index);
+  void Clear();
+
+  // Draws image `index` with its transparent pixels left out; an index out
+  // of range draws nothing.
+  void Draw(Canvas& canvas, int x, int y, int index, bool enabled = true) const;
+  // Copies image `index` into the bitmap (transparent pixels in the mask
+  // colour, so the bitmap can be drawn transparent).
+  void GetBitmap(int index, Bitmap& bitmap) const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+  int width_;
+  int height_;
+};
+
+}  // namespace platform

@@ -1,0 +1,255 @@
+#include "platform/lists.h"
+
+#include <QAbstractScrollArea>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "platform/control_qt.h"
+
+namespace platform {
+
+struct ListBoxAccess {
+  static void Paint(ListBox& list, QWidget* viewport);
+  static void Press(ListBox& list, QMouseEvent* e);
+  static bool Key(ListBox& list, QKeyEvent* e);
+  static void Scrolled(ListBox& list, int value) {
+    if (list.top_ == value) return;
+    list.top_ = value;
+    list.Invalidate();
+  }
+};
+
+namespace {
+
+class ListWidget : public QAbstractScrollArea {
+ public:
+  explicit ListWidget(ListBox* owner) : owner_(owner) {
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged,
+            [this](int v) { ListBoxAccess::Scrolled(*owner_, v); });
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ListBoxAccess::Paint(*owner_, viewport()); }
+  void mousePressEvent(QMouseEvent* e) override { ListBoxAccess::Press(*owner_, e); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+  // Accepted here, so the frame does not see the same event again.
+  void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!ListBoxAccess::Key(*owner_, e)) QAbstractScrollArea::keyPressEvent(e);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QAbstractScrollArea::resizeEvent(e);
+    owner_->SetTopIndex(owner_->TopIndex());
+  }
+
+ private:
+  ListBox* owner_;
+};
+
+ListWidget* WidgetOf(const ListBox& l) { return static_cast<ListWidget*>(l.Handle()); }
+
+}  // namespace
+
+struct ListBox::Impl {};
+
+ListBox::ListBox(Control* parent) : Control(parent), impl_(std::make_unique<Impl>()) {
+  auto* w = new ListWidget(this);
+  Attach(w);
+  WatchMouse(w->viewport(), this);
+  Items.OnChange = [this] { ItemsChanged(); };
+  SetBounds(0, 0, 121, 97);
+}
+
+ListBox::~ListBox() = default;
+
+int ListBox::ItemHeight() const {
+  if (style_ == TListBoxStyle::lbOwnerDrawFixed) return std::max(1, itemHeight_);
+  SyncFont();
+  platform::Canvas measure;
+  measure.Font = Font;
+  return std::max(1, measure.TextHeight("Ag"));
+}
+
+void ListBox::SetItemHeight(int h) {
+  itemHeight_ = std::max(1, h);
+  UpdateScroll();
+  Invalidate();
+}
+
+void ListBox::SetStyle(TListBoxStyle style) {
+  style_ = style;
+  UpdateScroll();
+  Invalidate();
+}
+
+int ListBox::VisibleCount() const {
+  const ListWidget* w = WidgetOf(*this);
+  return std::max(1, w->viewport()->height() / ItemHeight());
+}
+
+void ListBox::UpdateScroll() {
+  ListWidget* w = WidgetOf(*this);
+  const int maxTop = std::max(0, Items.Count() - VisibleCount());
+  const QSignalBlocker block(w->verticalScrollBar());
+  w->verticalScrollBar()->setRange(0, maxTop);
+  w->verticalScrollBar()->setPageStep(VisibleCount());
+  top_ = std::clamp(top_, 0, maxTop);
+  w->verticalScrollBar()->setValue(top_);
+}
+
+void ListBox::ItemsChanged() {
+  selected_.resize(static_cast<std::size_t>(Items.Count()), false);
+  if (itemIndex_ >= Items.Count()) itemIndex_ = -1;
+  if (Items.Count() == 0) {
+    itemIndex_ = -1;
+    top_ = 0;
+    std::fill(selected_.begin(), selected_.end(), false);
+  }
+  UpdateScroll();
+  Invalidate();
+}
+
+void ListBox::SetItemIndex(int index) {
+  if (index < -1 || index >= Items.Count()) index = -1;
+  itemIndex_ = index;
+  if (!multiSelect_) {
+    std::fill(selected_.begin(), selected_.end(), false);
+    if (index >= 0) selected_[static_cast<std::size_t>(index)] = true;
+  }
+  if (index >= 0) {
+    if (index < top_) SetTopIndex(index);
+    else if (index >= top_ + VisibleCount()) SetTopIndex(index - VisibleCount() + 1);
+  }
+  Invalidate();
+}
+
+void ListBox::SetMultiSelect(bool v) {
+  multiSelect_ = v;
+  std::fill(selected_.begin(), selected_.end(), false);
+  if (!v && itemIndex_ >= 0) selected_[static_cast<std::size_t>(itemIndex_)] = true;
+  Invalidate();
+}
+
+bool ListBox::Selected(int index) const {
+  return index >= 0 && index < static_cast<int>(selected_.size()) && selected_[static_cast<std::size_t>(index)];
+}
+
+void ListBox::SetSelected(int index, bool v) {
+  if (index < 0 || index >= Items.Count()) return;
+  if (!multiSelect_) {
+    if (v) SetItemIndex(index);
+    else if (itemIndex_ == index) SetItemIndex(-1);
+    return;
+  }
+  selected_[static_cast<std::size_t>(index)] = v;
+  Invalidate();
+}
+
+int ListBox::SelCount() const {
+  if (!multiSelect_) return -1;
+  return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
+}
+
+void ListBox::SetTopIndex(int index) {
+  top_ = index;
+  UpdateScroll();
+  Invalidate();
+}
+
+int ListBox::ItemAtPos(TPoint p, bool existing) const {
+  const ListWidget* w = WidgetOf(*this);
+  if (p.X < 0 || p.Y < 0 || p.X >= w->viewport()->width()) return -1;
+  const int index = top_ + p.Y / ItemHeight();
+  if (index < Items.Count()) return index;
+  return existing ? -1 : Items.Count();
+}
+
+TRect ListBox::ItemRect(int index) const {
+  const ListWidget* w = WidgetOf(*this);
+  const int h = ItemHeight();
+  return Bounds(0, (index - top_) * h, w->viewport()->width(), h);
+}
+
+void ListBox::ClickItem(int index, bool toggle) {
+  if (index < 0 || index >= Items.Count()) return;
+  if (multiSelect_ && toggle) {
+    selected_[static_cast<std::size_t>(index)] = !selected_[static_cast<std::size_t>(index)];
+    itemIndex_ = index;
+    Invalidate();
+  } else {
+    SetItemIndex(index);
+  }
+  Click();
+}
+
+void ListBoxAccess::Paint(ListBox& list, QWidget* viewport) {
+  list.SyncFont();
+  QPainter p(viewport);
+  p.fillRect(viewport->rect(), ToQColor(list.Color()));
+  platform::Canvas& c = list.canvas_;
+  c.impl().AttachPainter(&p);
+  const int h = list.ItemHeight();
+  const bool ownerDraw = list.style_ == TListBoxStyle::lbOwnerDrawFixed && list.OnDrawItem;
+  for (int i = list.top_, y = 0; i < list.Items.Count() && y < viewport->height(); ++i, y += h) {
+    const TRect r = Bounds(0, y, viewport->width(), h);
+    TOwnerDrawState state = 0;
+    if (list.Selected(i)) state |= odSelected;
+    if (i == list.itemIndex_ && viewport->parentWidget()->hasFocus()) state |= odFocused;
+    if (!list.Enabled()) state |= odDisabled;
+    c.Font = list.Font;
+    c.Brush = platform::Brush{list.Color(), TBrushStyle::bsSolid};
+    c.Pen = platform::Pen{};
+    if (state & odSelected) {
+      c.Brush.Color = clHighlight;
+      c.Font.Color = clHighlightText;
+    }
+    p.save();
+    p.setClipRect(ToQRect(r));
+    if (ownerDraw) {
+      Fire(list.OnDrawItem, &list, i, r, state);
+    } else {
+      c.FillRect(r);
+      c.TextOut(r.Left + 2, r.Top, list.Items[i]);
+    }
+    p.restore();
+  }
+  c.impl().Detach();
+}
+
+void ListBoxAccess::Press(ListBox& list, QMouseEvent* e) {
+  list.SetFocus();
+  if (e->button() != Qt::LeftButton) return;
+  const QPoint pos = e->position().toPoint();
+  const int index = list.ItemAtPos({pos.x(), pos.y()}, true);
+  if (index >= 0) list.ClickItem(index, true);
+}
+
+bool ListBoxAccess::Key(ListBox& list, QKeyEvent* e) {
+  const int count = list.Items.Count();
+  if (count == 0) return false;
+  int i = list.itemIndex_;
+  switch (e->key()) {
+    case Qt::Key_Up: i = std::max(0, i - 1); break;
+    case Qt::Key_Down: i = std::min(count - 1, i + 1); break;
+    case Qt::Key_PageUp: i = std::max(0, i - list.VisibleCount()); break;
+    case Qt::Key_PageDown: i = std::min(count - 1, std::max(0, i) + list.VisibleCount()); break;
+    case Qt::Key_Home: i = 0; break;
+    case Qt::Key_End: i = count - 1; break;
+    case Qt::Key_Space:
+      if (list.multiSelect_ && i >= 0) list.ClickItem(i, true);
+      return true;
+    default: return false;
+  }
+  if (i != list.itemIndex_) list.ClickItem(i, false);
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+// Everything a window of the program uses from the platform layer.
+#include "platform/application.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/graphics.h"
+#include "platform/grid.h"
+#include "platform/imagelist.h"
+#include "platform/lists.h"
+#include "platform/printer.h"
+#include "platform/richedit.h"
+#include "platform/shell.h"
+#include "platform/system.h"
+#include "platform/timer.h"
+#include "platform/tree.h"
