@@ -1,0 +1,171 @@
+#include "university/grados_unis.h"
+
+#include <algorithm>
+
+#include "core/data/cadenas.h"
+#include "core/data/textos.h"
+#include "platform/text.h"
+
+using namespace enlace;
+
+namespace grados {
+
+std::array<int, kRegiones + 1> FilaComunidad{};
+
+namespace {
+
+constexpr int kSinNota = 10;
+
+bool GradoValido(int grado) { return grado >= 1 && grado <= std::min(GradosCount, kMaxGrados); }
+
+// A line of a work list; lines past the table are dropped rather than written.
+void Pon(Lista60& lista, int i, std::string_view texto) {
+  if (i >= 1 && i <= kMaxLista) lista[i] = texto;
+}
+
+std::string Linea(const Lista60& lista, int i) {
+  return (i >= 0 && i <= kMaxLista) ? lista[i].str() : std::string();
+}
+
+std::string NombreGrado(int grado) {
+  return (grado >= 0 && grado <= kMaxLista) ? GradosNames[grado].str() : std::string();
+}
+
+// "- " and the region's name: characters 3.. of its entry.
+std::string CabeceraRegion(int region) {
+  return "- " + platform::Copy(ComunidadesNames[region].str(), 3, 60);
+}
+
+}  // namespace
+
+std::string TextoNota(int marca) {
+  if (marca == kSinNota) return "  - ";
+  std::string t = platform::FormatInt(marca, 3);
+  t.insert(t.size() - 1, ",");
+  return t;
+}
+
+ValoracionNotas ValoraNotasCorte(int grado) {
+  ValoracionNotas v;
+  if (!GradoValido(grado)) return v;
+  const auto& cortes = GradoCortes[grado];
+  const int n = std::min<int>(cortes[0], kMaxUnisGrado);
+  int suma = 0, c50 = 0, c60 = 0;
+  for (int k = 1; k <= n; ++k) {
+    const int m = cortes[k];
+    if (m <= 11) continue;
+    ++v.cuenta;
+    suma += m;
+    if (m > 50) ++c50;
+    if (m > 60) ++c60;
+  }
+  if (v.cuenta == 0) return v;
+  v.media = static_cast<double>(suma) / v.cuenta;
+  if (v.media >= 60.0) {
+    v.altas = true;
+    return v;
+  }
+  v.medias = true;
+  v.algunasAltas = c60 >= 1 && static_cast<double>(c50) / v.cuenta > 0.2;
+  return v;
+}
+
+int ConstruyeListaUnis(int grado) {
+  // Step one: one line per university in the degree's order, with its region.
+  std::vector<std::pair<std::string, int>> unis;
+  if (GradoValido(grado)) {
+    const int n = std::clamp(GradoUnis[grado][0], 0, kMaxUnisGrado);
+    for (int k = 1; k <= n; ++k) {
+      const int u = GradoUnis[grado][k];
+      if (u < 1 || u > kMaxLista) continue;
+      unis.emplace_back(UnisNames[u].str() + TextoNota(GradoCortes[grado][k]), UnisRegion[u]);
+    }
+  }
+  // Step two: regions in their order, each heading followed by its universities.
+  int j = 2;
+  for (int r = 1; r <= kRegiones; ++r) {
+    RegionMarcada[r] = false;
+    FilaComunidad[r] = 0;
+    const int cabecera = j + 1;
+    bool alguna = false;
+    for (const auto& [texto, region] : unis) {
+      if (region != r) continue;
+      if (!alguna) Pon(ListaLineas, ++j, CabeceraRegion(r));
+      alguna = true;
+      Pon(ListaLineas, ++j, "<" + texto);
+    }
+    if (alguna) {
+      RegionMarcada[r] = true;
+      FilaComunidad[r] = cabecera - 1;  // its grid row, counted from 0
+    }
+  }
+  Pon(ListaLineas, 1, "-" + std::string(17, ' ') + UI[593].str());
+  Pon(ListaLineas, 2, "Not.");
+  return std::min(j, kMaxLista);
+}
+
+std::vector<FilaNotas> FilasGridUnis(int j) {
+  std::vector<FilaNotas> filas;
+  j = std::min(j, kMaxLista);
+  if (j >= 1) filas.push_back({Linea(ListaLineas, 1), ""});
+  if (j >= 2) filas.push_back({"", "Not."});
+  for (int i = 3; i <= j; ++i) {
+    const std::string l = Linea(ListaLineas, i);
+    const std::size_t corte = l.size() >= 4 ? l.size() - 4 : 0;
+    filas.push_back({l.substr(0, corte), " " + l.substr(corte)});
+  }
+  return filas;
+}
+
+ListaDobles ConstruyeListaDobles(int grado) {
+  ListaDobles lista;
+  if (!GradoValido(grado)) return lista;
+  const int unis = std::clamp(DoblesCount, 0, kMaxDoblesUnis);
+  auto pares = [](int u) { return std::clamp(DoblesParesCount[u][0], 0, kMaxDoblesPares); };
+
+  RegionMarcada.fill(false);
+  std::vector<bool> tiene(static_cast<std::size_t>(unis) + 1, false);
+  for (int u = 1; u <= unis; ++u) {
+    for (int p = 1; p <= pares(u); ++p)
+      if (DoblesGradoA[u][p] == grado || DoblesGradoB[u][p] == grado) tiene[u] = true;
+    const int r = DoblesUniRegion[u];
+    if (tiene[u] && r >= 1 && r <= kRegiones) RegionMarcada[r] = true;
+    lista.alguna = lista.alguna || tiene[u];
+  }
+
+  const std::string nombre = "- " + NombreGrado(grado);
+  std::vector<std::string> lineas;
+  if (!lista.alguna) {
+    lineas = {"     " + UI[242].str() + " de...", nombre, "", "     " + UI[393].str()};
+    for (const std::string& l : lineas) lista.filas.push_back({l, ""});
+  } else {
+    lineas = {nombre, "     " + UI[593].str() + "...", ""};
+    for (int u = 1; u <= unis; ++u) {
+      if (!tiene[u]) continue;
+      lineas.push_back("- " + DoblesUniNames[u].str());
+      for (int p = 1; p <= pares(u); ++p) {
+        int otro = -1;
+        if (DoblesGradoA[u][p] == grado)
+          otro = DoblesGradoB[u][p];
+        else if (DoblesGradoB[u][p] == grado)
+          otro = DoblesGradoA[u][p];
+        if (otro < 0) continue;
+        const std::string nombreOtro = (NombreGrado(otro) + std::string(45, ' ')).substr(0, 45);
+        lineas.push_back("+ " + nombreOtro + DoblesNota[u][p].str());
+      }
+    }
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+      const std::string l = Str60(lineas[i]).str();
+      if (i < 3)
+        lista.filas.push_back({l, ""});
+      else
+        lista.filas.push_back({platform::Copy(l, 1, 47), " " + platform::Copy(l, 48, 4)});
+    }
+  }
+  for (std::size_t i = 0; i < lineas.size(); ++i) Pon(ListaTemp, static_cast<int>(i) + 1, lineas[i]);
+  return lista;
+}
+
+void ResetUnis() { FilaComunidad.fill(0); }
+
+}  // namespace grados
