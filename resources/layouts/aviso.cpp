@@ -13,13 +13,15 @@ TForm4::TForm4() {
 
   LabelNombre = new Label(this);
   LabelNombre->Name = "LabelNombre";
-  LabelNombre->SetBounds(40, 24, 300, 16);
+  LabelNombre->SetAutoSize(false);
+  LabelNombre->SetBounds(40, 24, 330, 18);
   LabelNombre->Font = platform::Font{"MS Sans Serif", 10, clWindowText, fsBold};
   LabelNombre->ParentFont = false;
 
   LabelNombre2 = new Label(this);
   LabelNombre2->Name = "LabelNombre2";
-  LabelNombre2->SetBounds(40, 56, 300, 16);
+  LabelNombre2->SetAutoSize(false);
+  LabelNombre2->SetBounds(40, 56, 330, 18);
   LabelNombre2->Font = platform::Font{"MS Sans Serif", 10, clWindowText, fsBold};
   LabelNombre2->ParentFont = false;
   LabelNombre2->Hide();

@@ -1,0 +1,136 @@
+// The notice dialog: Enter answers Yes, Esc and the close box No, and every
+// question starts plain whatever the previous caller left visible.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "core/data/tablas.h"
+#include "core/data/textos.h"
+#include "core/ui/aviso.h"
+#include "core/ui/ventanas.h"
+#include "platform/application.h"
+#include "platform/timer.h"
+#include "support/screenshot.h"
+
+namespace {
+
+void Tecla(platform::Form& f, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(f.Handle(), &press);
+}
+
+// Runs `accion` once the dialog's own message loop is running.
+void AlMostrarse(std::function<void()> accion) {
+  QTimer::singleShot(0, [accion = std::move(accion)] { accion(); });
+}
+
+class AvisoTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    enlace::ResetAll();
+    enlace::InitPaleta();
+    enlace::NombreCentro = "IES Sierra Nevada";
+    enlace::UI[140] = "No";
+    enlace::UI[141] = "S\xED";
+    enlace::UI[49] = "\xBFQuieres salir del programa?";
+    platform::Application::CreateForm(Form4);
+    ASSERT_NE(Form4, nullptr);
+  }
+  void TearDown() override {
+    delete Form4;
+    Form4 = nullptr;
+    platform::Application::ResetForTests();
+    enlace::ResetAll();
+  }
+};
+
+TEST_F(AvisoTest, CreationDressesTheDialog) {
+  EXPECT_EQ(Form4->Caption(), "IES Sierra Nevada");
+  EXPECT_EQ(Form4->Color(), 0xE1FFFF);
+  EXPECT_EQ(Form4->ShadowSi->Caption(), "S\xED");
+  EXPECT_EQ(Form4->ShadowNo->Caption(), "No");
+  EXPECT_EQ(Form4->LabelNombre->Font.Name, "Arial");
+  EXPECT_TRUE(Form4->LabelNombre->Font.Style & platform::fsBold);
+  EXPECT_EQ(Form4->ClientRect().Width(), 382);
+  EXPECT_EQ(Form4->ClientRect().Height(), 144);
+}
+
+TEST_F(AvisoTest, EnterIsYesEscAndTheCloseBoxAreNo) {
+  AlMostrarse([] { Tecla(*Form4, Qt::Key_Return); });
+  EXPECT_TRUE(aviso::PreguntarSiNo(enlace::UI[49]));
+  EXPECT_EQ(Form4->LabelNombre->Caption(), enlace::UI[49].str());
+
+  AlMostrarse([] { Tecla(*Form4, Qt::Key_Escape); });
+  EXPECT_EQ(Form4->ShowModal(), 2);
+
+  AlMostrarse([] { Form4->Close(); });
+  EXPECT_EQ(Form4->ShowModal(), 2);
+
+  AlMostrarse([] { Form4->ShadowSi->Click(); });
+  EXPECT_EQ(Form4->ShowModal(), 6);
+}
+
+TEST_F(AvisoTest, NamePromptLeavesTheNextQuestionPlain) {
+  Form4->LabelNombre->SetCaption("Escribe tu nombre");
+  Form4->EditNombre->Show();
+  Form4->EditNombre->SetText("");
+  Form4->LabelNombre2->SetCaption("segunda l\xEDnea");
+  Form4->LabelNombre2->Show();
+  Form4->ShadowNo->Hide();
+  AlMostrarse([] {
+    Form4->EditNombre->SetText("Luc\xED" "a");
+    testsupport::SaveScreenshot(Form4->Handle(), "aviso_nombre");
+    Form4->ShadowSi->Click();
+  });
+  ASSERT_EQ(Form4->ShowModal(), 6);
+  EXPECT_EQ(Form4->EditNombre->Text(), "Luc\xED" "a");
+  // The caller does not hide anything: the dialog did when it closed.
+  EXPECT_FALSE(Form4->EditNombre->Visible());
+  EXPECT_FALSE(Form4->LabelNombre2->Visible());
+  EXPECT_TRUE(Form4->ShadowNo->Visible());
+
+  bool visto = false;
+  AlMostrarse([&visto] {
+    visto = !Form4->EditNombre->Visible() && !Form4->LabelNombre2->Visible() && Form4->ShadowNo->Visible();
+    testsupport::SaveScreenshot(Form4->Handle(), "aviso_pregunta");
+    Form4->ShadowNo->Click();
+  });
+  EXPECT_FALSE(aviso::PreguntarSiNo(enlace::UI[49]));
+  EXPECT_TRUE(visto);
+}
+
+TEST_F(AvisoTest, AQuestionFromATimerNeverLetsThatTimerInAgain) {
+  platform::Form ventana;
+  auto* timer = new platform::Timer(&ventana);
+  timer->SetInterval(1000000);  // ticks come from the test only
+  int entradas = 0;
+  int respuestas = 0;
+  ventanas::ConectarTimer(timer, [&](platform::Component*) {
+    ++entradas;
+    AlMostrarse([timer] {
+      // The timer keeps ticking while the question waits for its answer.
+      timer->Tick();
+      timer->Tick();
+      Form4->ShadowNo->Click();
+    });
+    if (!aviso::PreguntarSiNo("\xBFSeguro?")) ++respuestas;
+  });
+  timer->Tick();
+  EXPECT_EQ(entradas, 1);
+  EXPECT_EQ(respuestas, 1);
+  // Once the handler is over, the next tick runs it again.
+  AlMostrarse([] { Form4->ShadowNo->Click(); });
+  timer->Tick();
+  EXPECT_EQ(entradas, 2);
+}
+
+TEST(AvisoSinDialogo, BeforeItsCreationEveryQuestionIsNo) {
+  ASSERT_EQ(Form4, nullptr);
+  EXPECT_FALSE(aviso::PreguntarSiNo("\xBFSalir?"));
+}
+
+}  // namespace
