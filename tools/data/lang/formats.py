@@ -22,7 +22,7 @@ DEFAULT = rf"(?P<pre>{_MARK})(?P<text>.*?)(?P<post> *)"
 
 RULES = {
     "activida": r"(?P<pre>\S{4} )(?P<text>.*?)(?P<post> *)",
-    "fracortas": r"(?P<pre>(?:[A-Z]{4} )+)(?P<text>.*?)(?P<post> *)",
+    "fracortas": r"(?P<pre>.{10})(?P<text>.*?)(?P<post> *)",
     "fralargas": r"(?P<text>.{115})(?P<post>.*)",
     "profesio": r"(?P<pre>.{10})(?P<text>.{1,40})(?P<post>.*)",
     "certifica": r"(?P<pre>[0-9A-Z]+ {2,}|[0-9A-Z][- ])(?P<text>.*?)(?P<post> *)",
