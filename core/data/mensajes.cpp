@@ -55,8 +55,6 @@ std::string MensajeErrorDatos(const std::string& path, int linea) {
   return "Datos err\xF3neos en el fichero " + path + " (l\xEDnea " + std::to_string(linea) + ")";
 }
 
-InformeDatos::~InformeDatos() = default;
-
 void InformeDatos::Error(int linea, const std::string& detalle) {
   if (reported_) return;
   reported_ = true;

@@ -34,12 +34,11 @@ struct ErrorDatos {
 const std::vector<ErrorDatos>& ErroresDatos();
 void ClearErroresDatos();
 
-// Collects the data faults of one reading of one file and reports the first
-// one, once, when the reading ends (or at the first Report).
+// The data faults of one reading of one file: the first one is recorded and
+// shown; the later ones of the same reading are passed over.
 class InformeDatos {
  public:
   explicit InformeDatos(std::string path) : path_(std::move(path)) {}
-  ~InformeDatos();
   InformeDatos(const InformeDatos&) = delete;
   InformeDatos& operator=(const InformeDatos&) = delete;
 
