@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct ShapeCase {
   std::vector<int> firstLineOfPage;
   std::vector<int> lastLineOfPage;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class PlanShape : public testing::TestWithParam<ShapeCase> {};
 
