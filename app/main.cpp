@@ -1,20 +1,15 @@
 // Rumbora: guidance for secondary-school pupils choosing their studies.
 #include <QApplication>
+#include <string>
+#include <vector>
 
-#include "platform/application.h"
-#include "platform/forms.h"
+#include "app/inicio.h"
 
 int main(int argc, char** argv) {
   QApplication qtApp(argc, argv);
-  platform::Application::Initialize();
-  // The start-up sequence takes over here as the windows are built; until
-  // then the program opens its bare main window.
-  platform::Form* mainForm = nullptr;
-  platform::Application::CreateForm(mainForm);
-  if (mainForm) {
-    mainForm->SetCaption("Rumbora");
-    mainForm->SetClientSize(1024, 720);
-    mainForm->Position = platform::TPosition::poScreenCenter;
-  }
-  return platform::Application::Run();
+  inicio::Opciones opciones;
+  for (int i = 1; i < argc; ++i) opciones.datos.argumentos.emplace_back(argv[i]);
+  const int codigo = inicio::Ejecutar(opciones);
+  inicio::DestruirVentanas();
+  return codigo;
 }

@@ -1,0 +1,187 @@
+// The program's start-up on a copy of the sample data, with the platform's
+// test doubles: one copy only, the fixed creation order behind the splash,
+// the end after a missing list, and the start going on after a bad table.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+#include "app/inicio.h"
+#include "carpeta_programa.h"
+#include "core/data/tablas.h"
+#include "core/services/liberar.h"
+#include "core/ui/animacion.h"
+#include "core/ui/bienvenidaU.h"
+#include "core/ui/principal.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "questionnaires/formconsejo.h"
+#include "support/screenshot.h"
+#include "university/grados.h"
+#include "vocational/superior.h"
+
+namespace {
+
+using Lista = std::vector<std::string>;
+
+// The windows created, in order, from the start-up's record.
+Lista Creadas() {
+  Lista v;
+  for (const std::string& paso : inicio::Registro())
+    if (paso.rfind("crear ", 0) == 0) v.push_back(paso.substr(6));
+  return v;
+}
+
+const Lista kSecciones = {"Form6",   "Estadisticas", "FormEstGra", "Form7", "Form1",     "Form8",
+                          "FormCon", "Form2",        "Form5",      "Form3", "Form4",     "FIniPro",
+                          "Certifica", "profe",      "FormCat",    "Flomce"};
+
+class InicioTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    enlace::ResetAll();
+    enlace::ResetLiberacion();
+    platform::Application::ResetForTests();
+    auto reloj = std::make_unique<platform::FakeClock>();
+    reloj->Step = 1000;  // the three one-second pauses pass at once
+    previousClock = platform::SetClockService(std::move(reloj));
+    auto s = std::make_unique<platform::FakeScreen>();
+    s->ScreenWidth = 1024;
+    s->ScreenHeight = 720;
+    previousScreen = platform::SetScreenService(std::move(s));
+    platform::ForceDirectXVersion(7);
+    opciones.datos.exeDir = carpeta.exe();
+    opciones.datos.settingsPath = carpeta.settings();
+    opciones.carpetaInstancia = carpeta.exe();
+    opciones.bucle = false;
+  }
+  void TearDown() override {
+    inicio::DestruirVentanas();
+    platform::ForceDirectXVersion(-1);
+    platform::SetClockService(std::move(previousClock));
+    platform::SetScreenService(std::move(previousScreen));
+    // A terminated run leaves Qt's loops stopped: the next test starts them again.
+    platform::Application::ResetForTests();
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    enlace::ResetLiberacion();
+    enlace::ResetAll();
+  }
+  bool Mensaje(const std::string& parte) {
+    return std::any_of(dialogs->Messages.begin(), dialogs->Messages.end(),
+                       [&](const platform::MessageRequest& m) { return m.Text.find(parte) != std::string::npos; });
+  }
+
+  programa_test::CarpetaPrograma carpeta;
+  inicio::Opciones opciones;
+  platform::ScopedScriptedDialogs dialogs;
+  std::unique_ptr<platform::ClockService> previousClock;
+  std::unique_ptr<platform::ScreenService> previousScreen;
+};
+
+TEST_F(InicioTest, WithoutTheWorldEveryWindowInItsOrderAndTheMenuIsMain) {
+  opciones.datos.argumentos = {"N"};
+  EXPECT_EQ(inicio::Ejecutar(opciones), 0);
+  Lista esperadas = {"form0"};
+  esperadas.insert(esperadas.end(), kSecciones.begin(), kSecciones.end());
+  EXPECT_EQ(Creadas(), esperadas);
+  EXPECT_EQ(form9, nullptr);
+  EXPECT_EQ(platform::Application::MainForm(), form0);
+  EXPECT_EQ(inicio::Registro().back(), "fin: sin bucle");
+  // The catalogue is loaded for every later window.
+  EXPECT_EQ(enlace::AreaCount, 12);
+  EXPECT_EQ(enlace::FamiliasCount, 26);
+  EXPECT_GT(enlace::GradosCount, 0);
+  testsupport::SaveScreenshot(Bienvenida->Handle(), "splash");
+}
+
+TEST_F(InicioTest, WithTheWorldItComesFirstAndIsMain) {
+  opciones.datos.argumentos = {"S"};
+  inicio::Ejecutar(opciones);
+  ASSERT_TRUE(enlace::AnimacionActiva);
+  Lista esperadas = {"form9", "form0"};
+  esperadas.insert(esperadas.end(), kSecciones.begin(), kSecciones.end());
+  EXPECT_EQ(Creadas(), esperadas);
+  EXPECT_EQ(platform::Application::MainForm(), form9);
+  ASSERT_NE(form0, nullptr);
+  EXPECT_FALSE(form0->Visible());
+}
+
+TEST_F(InicioTest, ProgressNeverGoesBackAndPausesWhereThePlanSays) {
+  opciones.datos.argumentos = {"N"};
+  inicio::Ejecutar(opciones);
+  Lista pasos;
+  int ultimo = 5;  // the splash's layout value
+  for (const std::string& p : inicio::Registro()) {
+    if (p.rfind("progreso ", 0) == 0) {
+      const int v = std::stoi(p.substr(9));
+      EXPECT_GE(v, ultimo);
+      ultimo = v;
+      pasos.push_back(p);
+    } else if (p == "pausa") {
+      pasos.push_back(p);
+    }
+  }
+  EXPECT_EQ(pasos, (Lista{"progreso 10", "pausa", "progreso 20", "progreso 30", "progreso 40", "progreso 50",
+                          "progreso 60", "progreso 70", "progreso 80", "pausa", "progreso 90", "progreso 100",
+                          "pausa"}));
+  ASSERT_NE(Bienvenida, nullptr);
+  EXPECT_EQ(Bienvenida->ProgressBar1->Position(), 100);
+  EXPECT_NE(platform::Application::MainForm(), Bienvenida);
+}
+
+TEST_F(InicioTest, ASecondCopyOnlySaysSoAndCreatesNoWindow) {
+  platform::SingleInstance primera(inicio::kNombreInstancia, carpeta.exe());
+  ASSERT_TRUE(primera.TryAcquire());
+  EXPECT_EQ(inicio::Ejecutar(opciones), 0);
+  ASSERT_EQ(dialogs->Messages.size(), 1u);
+  EXPECT_EQ(dialogs->Messages[0].Text,
+            "\xA1\xA1 El Rumbora ya est\xE1 funcionando !!\r Mira en la barra de tareas...");
+  EXPECT_EQ(dialogs->Messages[0].Buttons, platform::TMsgButtons::mbOk);
+  EXPECT_TRUE(Creadas().empty());
+  EXPECT_EQ(Bienvenida, nullptr);
+  EXPECT_EQ(platform::Application::MainForm(), nullptr);
+  // The first copy is not disturbed.
+  EXPECT_TRUE(primera.Acquired());
+}
+
+TEST_F(InicioTest, AMissingLanguageListEndsAfterItsGroupWithoutAnEntryScreen) {
+  opciones.datos.argumentos = {"N"};
+  carpeta.Quitar("cas/carreran");
+  inicio::Ejecutar(opciones);
+  EXPECT_TRUE(Mensaje("Faltan ficheros (" + carpeta.data() + "cas/carreran). Vuelva a instalar el programa"));
+  const Lista creadas = Creadas();
+  ASSERT_FALSE(creadas.empty());
+  EXPECT_EQ(creadas.back(), "Form8");
+  EXPECT_EQ(inicio::Registro().back(), "fin: faltan ficheros");
+  ASSERT_NE(form0, nullptr);
+  EXPECT_FALSE(form0->Visible());
+  EXPECT_EQ(FormCon, nullptr);
+}
+
+TEST_F(InicioTest, AMissingSemicolonTableShowsTheErrorAndTheStartGoesOn) {
+  opciones.datos.argumentos = {"N"};
+  carpeta.Quitar("datcarnphp");
+  inicio::Ejecutar(opciones);
+  EXPECT_TRUE(std::any_of(dialogs->Messages.begin(), dialogs->Messages.end(), [](const platform::MessageRequest& m) {
+    return m.Icon == platform::TMsgIcon::Error && m.Text.find("datcarnphp") != std::string::npos;
+  }));
+  EXPECT_FALSE(enlace::FaltanFicheros);
+  EXPECT_EQ(Creadas().back(), "Flomce");
+  EXPECT_EQ(inicio::Registro().back(), "fin: sin bucle");
+  // The rest of the degrees window's load was skipped.
+  EXPECT_EQ(enlace::DoblesCount, 0);
+}
+
+TEST_F(InicioTest, AMissingStartUpFileEndsBeforeAnyWindow) {
+  carpeta.Quitar("puntos3");
+  inicio::Ejecutar(opciones);
+  EXPECT_TRUE(Mensaje("Faltan ficheros"));
+  EXPECT_TRUE(Creadas().empty());
+  EXPECT_EQ(Bienvenida, nullptr);
+}
+
+}  // namespace
