@@ -1,6 +1,7 @@
 #include "core/ui/principal.h"
 
 #include "core/data/tablas.h"
+#include "core/services/dibujo.h"
 #include "core/services/pantalla.h"
 #include "core/ui/bienvenidaU.h"
 #include "core/ui/salida.h"
@@ -24,6 +25,9 @@ void Tform0::FormCreate(platform::Component*) {
   }
   enlace::CheckDisplayMode(enlace::kModoMenu);
   Position = platform::TPosition::poScreenCenter;
+  mosaico->Show();
+  mosaico->SetAlign(platform::TAlign::alClient);
+  if (enlace::BmpParte) enlace::TileGraphic(*mosaico, *enlace::BmpParte);
   enlace::HeliIntro = true;
   enlace::DesdeAsistente = false;
 }

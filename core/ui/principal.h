@@ -3,10 +3,13 @@
 // still to come; it already starts, shows itself over the splash and asks
 // the quit question.
 #include "platform/forms.h"
+#include "platform/graphics.h"
 
 class Tform0 : public platform::Form {
  public:
   Tform0();
+
+  platform::Image* mosaico = nullptr;  // the background, tiled with BmpParte
 
   void FormCreate(platform::Component* Sender);
   void FormShow(platform::Component* Sender);

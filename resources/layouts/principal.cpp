@@ -9,6 +9,12 @@ Tform0::Tform0() {
   SetClientSize(1024, 720);
   SetColor(clBlack);
   KeyPreview = true;
+
+  mosaico = new Image(this);
+  mosaico->Name = "mosaico";
+  mosaico->SetBounds(0, 0, 1024, 720);
+  mosaico->Hide();
+
   OnCreate = Bind(this, &Tform0::FormCreate);
   OnShow = Bind(this, &Tform0::FormShow);
   OnCloseQuery = Bind(this, &Tform0::FormCloseQuery);

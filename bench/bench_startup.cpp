@@ -1,0 +1,88 @@
+// Start-up to the first entry screen on the sample data: the data store,
+// the splash and every window with its data, without the three one-second
+// pauses (the clock double makes them pass at once). Also reports the
+// resident memory once every window exists.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/inicio.h"
+#include "core/data/tablas.h"
+#include "core/services/liberar.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+namespace {
+
+void EnsureApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "rumbora_bench";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);  // lives for the whole run
+}
+
+// Resident memory of the process in MB.
+double ResidentMB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      double kb = 0;
+      status >> kb;
+      return kb / 1024.0;
+    }
+    status.ignore(4096, '\n');
+  }
+  return 0;
+}
+
+void BM_StartupToFirstEntryScreen(benchmark::State& state) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  const std::string exe = dir.path().toStdString() + "/";
+  std::filesystem::copy(RUMBORA_SAMPLE_DATA_DIR, exe + "rumbora22_23", std::filesystem::copy_options::recursive);
+
+  auto reloj = std::make_unique<platform::FakeClock>();
+  reloj->Step = 1000;
+  auto clockAntes = platform::SetClockService(std::move(reloj));
+  auto pantalla = std::make_unique<platform::FakeScreen>();
+  pantalla->ScreenWidth = 1024;
+  pantalla->ScreenHeight = 720;
+  auto screenAntes = platform::SetScreenService(std::move(pantalla));
+  platform::ScopedScriptedDialogs dialogs;
+
+  inicio::Opciones opciones;
+  opciones.datos.exeDir = exe;
+  opciones.datos.settingsPath = exe + "rumbora.ini";
+  opciones.datos.argumentos = {"N"};
+  opciones.carpetaInstancia = exe;
+  opciones.bucle = false;
+
+  double memoria = 0;
+  for (auto _ : state) {
+    enlace::ResetAll();
+    platform::Application::ResetForTests();
+    inicio::Ejecutar(opciones);
+    state.PauseTiming();
+    memoria = ResidentMB();
+    if (enlace::FaltanFicheros || inicio::Registro().back() != "fin: sin bucle") state.SkipWithError("start-up ended early");
+    inicio::DestruirVentanas();
+    enlace::ResetLiberacion();
+    state.ResumeTiming();
+  }
+  state.counters["resident_MB"] = memoria;
+  state.counters["messages"] = static_cast<double>(dialogs->Messages.size());
+  platform::SetClockService(std::move(clockAntes));
+  platform::SetScreenService(std::move(screenAntes));
+}
+BENCHMARK(BM_StartupToFirstEntryScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
