@@ -1,7 +1,6 @@
 #include "core/ui/animacion.h"
 
 #include "core/data/tablas.h"
-#include "core/services/pantalla.h"
 #include "core/ui/principal.h"
 #include "core/ui/salida.h"
 
@@ -12,7 +11,6 @@ void Tform9::FormCreate(platform::Component*) {
   SetClientSize(1024, 720);
   SetLeft(0);
   SetTop(0);
-  enlace::CheckDisplayMode(enlace::kModoMundo);
 }
 
 void Tform9::FormShow(platform::Component*) {

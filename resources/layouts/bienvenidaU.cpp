@@ -7,7 +7,7 @@ using namespace platform;
 TBienvenida::TBienvenida() {
   Name = "Bienvenida";
   SetCaption("Rumbora");
-  SetBorderStyle(TBorderStyle::bsNone);
+  SetBorderStyle(TBorderStyle::bsSingle);
   SetClientSize(644, 586);
   Position = TPosition::poScreenCenter;
 
