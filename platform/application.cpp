@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
@@ -126,6 +127,8 @@ struct HintState {
 struct AppState {
   Form* mainForm = nullptr;
   bool terminated = false;
+  bool running = false;
+  std::vector<QEventLoop*> modalLoops;
   HintState hints;
 };
 
@@ -244,13 +247,27 @@ int Application::Run() {
   AppState& s = State();
   if (s.terminated) return 0;
   if (s.mainForm && !s.mainForm->Visible()) s.mainForm->Show();
-  return QApplication::exec();
+  s.running = true;
+  const int code = QApplication::exec();
+  s.running = false;
+  return code;
 }
 
 void Application::Terminate() {
-  State().terminated = true;
+  AppState& s = State();
+  s.terminated = true;
   CancelHint();
-  QCoreApplication::exit(0);
+  for (QEventLoop* loop : s.modalLoops) loop->quit();
+  // Only a running program is told to leave its loop: outside Run (tests)
+  // that would stop every later loop too.
+  if (s.running) QCoreApplication::exit(0);
+}
+
+void RegisterModalLoop(QEventLoop* loop) { State().modalLoops.push_back(loop); }
+
+void UnregisterModalLoop(QEventLoop* loop) {
+  auto& loops = State().modalLoops;
+  loops.erase(std::remove(loops.begin(), loops.end(), loop), loops.end());
 }
 
 bool Application::Terminated() { return State().terminated; }

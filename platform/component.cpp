@@ -271,6 +271,12 @@ Control::Control(Control* parent) : parent_(parent) {
 }
 
 Control::~Control() {
+  if (widget_) {
+    // The widget outlives this object for a moment: it must not lead back.
+    if (ControlOf(widget_) == this) SetControlOf(widget_, nullptr);
+    for (QWidget* w : widget_->findChildren<QWidget*>())
+      if (ControlOf(w) == this) SetControlOf(w, nullptr);
+  }
   for (Control* child : children_) ComponentAccess::SetParent(*child, nullptr);
   children_.clear();
   if (parent_) {

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the platform layer only: how controls sit on their Qt widgets.
 #include <QEvent>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QObject>
 #include <QWidget>
@@ -37,6 +38,10 @@ void SetControlOf(QObject* widget, Control* control);
 // Routes a widget's mouse events (and hover for hints) to its control. A
 // control with a scroll area installs it on the viewport as well.
 void WatchMouse(QWidget* widget, Control* control);
+
+// Modal loops end when the program terminates.
+void RegisterModalLoop(QEventLoop* loop);
+void UnregisterModalLoop(QEventLoop* loop);
 
 // Hint machinery entry points, fed by the mouse watcher.
 void HintMouseEnter(Control* control);

@@ -30,9 +30,12 @@ class FormWidget : public PlainWidget {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
   }
+  // The form is going: the window's last events reach nobody.
+  void Forget() { form_ = nullptr; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    if (!form_) return;
     QPainter p(this);
     p.fillRect(rect(), ToQColor(form_->Color()));
     if (form_->OnPaint) {
@@ -42,13 +45,21 @@ class FormWidget : public PlainWidget {
     }
   }
   void closeEvent(QCloseEvent* e) override {
+    if (!form_) return;
     e->ignore();  // the form decides, and hides itself
     FormAccess::DoClose(*form_);
   }
-  void showEvent(QShowEvent*) override { Fire(form_->OnShow, form_); }
-  void hideEvent(QHideEvent*) override { Fire(form_->OnHide, form_); }
-  void resizeEvent(QResizeEvent*) override { Fire(form_->OnResize, form_); }
+  void showEvent(QShowEvent*) override {
+    if (form_) Fire(form_->OnShow, form_);
+  }
+  void hideEvent(QHideEvent*) override {
+    if (form_) Fire(form_->OnHide, form_);
+  }
+  void resizeEvent(QResizeEvent*) override {
+    if (form_) Fire(form_->OnResize, form_);
+  }
   void changeEvent(QEvent* e) override {
+    if (!form_) return;
     if (e->type() == QEvent::ActivationChange) {
       if (isActiveWindow())
         Fire(form_->OnActivate, form_);
@@ -58,6 +69,7 @@ class FormWidget : public PlainWidget {
     QWidget::changeEvent(e);
   }
   void keyPressEvent(QKeyEvent* e) override {
+    if (!form_) return;
     // Keys that reach the form itself (no control took them).
     if (!form_->KeyPreview) {
       int key = VirtualKeyOf(e->key());
@@ -65,6 +77,7 @@ class FormWidget : public PlainWidget {
     }
   }
   void wheelEvent(QWheelEvent* e) override {
+    if (!form_) return;
     bool handled = false;
     const QPoint g = e->globalPosition().toPoint();
     Fire(form_->OnMouseWheel, form_, ShiftOf(e->modifiers(), e->buttons()), e->angleDelta().y(), TPoint{g.x(), g.y()},
@@ -87,11 +100,15 @@ class KeyRouter : public QObject {
   bool eventFilter(QObject* obj, QEvent* ev) override {
     if (ev->type() != QEvent::KeyPress && ev->type() != QEvent::KeyRelease) return false;
     auto* w = qobject_cast<QWidget*>(obj);
-    if (!w || !w->isWindow()) return false;  // each key once, at its window
+    if (!w) return false;
     Form* form = FormOfWidget(w);
     if (!form) return false;
+    // Each key once, where it first arrives: the focused control, or the
+    // window when nothing in it has the focus.
+    QWidget* window = w->window();
+    QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+    if (w != focus) return false;
     auto* ke = static_cast<QKeyEvent*>(ev);
-    QWidget* focus = w->focusWidget();
     if (ev->type() == QEvent::KeyRelease) {
       if (form->KeyPreview && form->OnKeyUp) {
         int key = VirtualKeyOf(ke->key());
@@ -114,8 +131,12 @@ class KeyRouter : public QObject {
       }
     }
     const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
-    if (enter && !qobject_cast<QAbstractButton*>(focus)) {
-      Control* focused = ControlOf(focus);
+    Control* focused = ControlOf(focus);
+    if (enter && qobject_cast<QAbstractButton*>(focus) && dynamic_cast<Button*>(focused)) {
+      focused->Click();  // Enter presses the button that has the focus
+      return true;
+    }
+    if (enter) {
       auto* edit = dynamic_cast<Edit*>(focused);
       const bool editTakesEnter = edit && (edit->OnKeyDown || edit->OnKeyPress);
       if (!editTakesEnter && form->DefaultButton && form->DefaultButton->Showing() && form->DefaultButton->Enabled()) {
@@ -161,6 +182,7 @@ Form::~Form() {
   });
   if (impl_->loop) impl_->loop->quit();
   if (Application::MainForm() == this) Application::SetMainForm(nullptr);
+  impl_->widget->Forget();
 }
 
 void Form::SetCaption(const std::string& caption) {
@@ -290,8 +312,11 @@ int Form::ShowModal() {
   SetVisible(true);
   QEventLoop loop;
   impl_->loop = &loop;
-  if (modalResult_ == mrNone && w->isVisible()) loop.exec(QEventLoop::DialogExec);
+  RegisterModalLoop(&loop);
+  if (modalResult_ == mrNone && w->isVisible() && !Application::Terminated()) loop.exec(QEventLoop::DialogExec);
+  UnregisterModalLoop(&loop);
   impl_->loop = nullptr;
+  if (modalResult_ == mrNone) modalResult_ = mrCancel;
   modal_ = false;
   w->hide();
   w->setWindowModality(Qt::NonModal);

@@ -45,7 +45,11 @@ inline void Leave(QWidget* w) {
   QApplication::sendEvent(w, &e);
 }
 
+// A key as the keyboard gives it: to the focused widget of w's window (or
+// the window itself when nothing in it has the focus).
 inline void Key(QWidget* w, int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* window = w->window();
+  if (window->focusWidget()) w = window->focusWidget();
   QKeyEvent press(QEvent::KeyPress, key, mods, text);
   QApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, key, mods, text);
