@@ -83,9 +83,9 @@ PasoPiloto AvanzarPiloto(int left, int fotograma) {
   return p;
 }
 
-int PuertaX(int leftEtiqueta) { return leftEtiqueta + 4; }
+int XDePuerta(int leftEtiqueta) { return leftEtiqueta + 4; }
 
-int PuertaY(int codigo) { return codigo >= 7 ? kYPuertaInferior : kYPuertaSuperior; }
+int YDePuerta(int codigo) { return codigo >= 7 ? kYPuertaInferior : kYPuertaSuperior; }
 
 PasoPuerta AvanzarPuerta(int puertaY, int contador, int fotograma) {
   PasoPuerta p;

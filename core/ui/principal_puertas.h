@@ -106,8 +106,8 @@ inline constexpr int kZoomInmediato = 110;  // world mode: open at the first tic
 
 // Where the figure stands at a door: 4 pixels right of the label, at the
 // height of the door's row.
-int PuertaX(int leftEtiqueta);
-int PuertaY(int codigo);
+int XDePuerta(int leftEtiqueta);
+int YDePuerta(int codigo);
 
 // One door frame (every 200 ms): the frame to draw and the figure's top;
 // `fin` once the last frame is drawn (the zoom takes over).

@@ -142,7 +142,7 @@ TEST(PrincipalAnimacion, WalkRepeatsItsCycleWhileLeftOf120) {
 TEST(PrincipalAnimacion, DoorFramesRiseTenPixelsAndHandOverAfterTheFifth) {
   for (int codigo : {1, 7}) {
     SCOPED_TRACE(codigo);
-    const int y = PuertaY(codigo);
+    const int y = YDePuerta(codigo);
     EXPECT_EQ(y, codigo >= 7 ? 510 : 170);
     std::vector<int> tops;
     int contador = 0, fotograma = 0;
@@ -157,7 +157,7 @@ TEST(PrincipalAnimacion, DoorFramesRiseTenPixelsAndHandOverAfterTheFifth) {
     EXPECT_EQ(tops, (std::vector<int>{y, y - 10, y - 20, y - 30, y - 40}));
     EXPECT_EQ(contador, 5);  // the zoom starts from 5
   }
-  EXPECT_EQ(PuertaX(300), 304);
+  EXPECT_EQ(XDePuerta(300), 304);
 }
 
 TEST(PrincipalAnimacion, ZoomDrawsTenGrowingPicturesThenOpens) {

@@ -1,0 +1,40 @@
+#include "core/ui/principal_imagenes.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/data/mensajes.h"
+#include "platform/bitmap.h"
+#include "platform/files.h"
+#include "platform/imagelist.h"
+
+namespace principal {
+
+std::string CarpetaListas() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::string dir = ec ? std::string(".") : exe.parent_path().string();
+  return platform::JoinPath(dir, "imagelists") + "/";
+}
+
+bool CargarLista(platform::ImageList& lista, const std::string& nombre, int count) {
+  const std::string carpeta = CarpetaListas() + nombre + "/";
+  for (int i = 0; i < count; ++i) {
+    char fichero[16];
+    std::snprintf(fichero, sizeof fichero, "%02d.png", i);
+    const std::string path = carpeta + fichero;
+    platform::Bitmap bmp;
+    try {
+      bmp.LoadFromFile(path);
+    } catch (const platform::EInOutError&) {
+      enlace::FaltaFichero(path);
+      return false;
+    }
+    // The pictures' transparent pixels are stored black, a colour none of
+    // them uses where it is opaque.
+    lista.AddMasked(bmp, platform::clBlack);
+  }
+  return true;
+}
+
+}  // namespace principal

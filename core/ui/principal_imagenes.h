@@ -1,0 +1,28 @@
+#pragma once
+// The image lists of the main menu window, which other windows draw from too:
+// the walking figure (also the help girl), the figure going through a door,
+// and the 30 x 30 icons of families, groups, areas and phrases. Their
+// pictures are kept next to the program, one PNG per index, in
+// imagelists/<window>.<list>/NN.png.
+#include <string>
+
+namespace platform {
+class ImageList;
+}
+
+namespace principal {
+
+inline constexpr int kFotogramasAnda = 8;   // form0.ImageList1, 56 x 168
+inline constexpr int kFotogramasDePuerta = 5;  // form0.ImageListPuerta, 56 x 168
+inline constexpr int kIconos = 44;          // form0.ImageListIconos, 30 x 30
+
+// The image lists' folder beside the running program, ending in "/".
+std::string CarpetaListas();
+
+// Adds pictures 0..count-1 of the list folder `nombre` (such as
+// "form0.ImageList1") to the list, their transparent parts left out. The
+// first picture missing is reported as a missing file and ends the loading;
+// returns whether all were added.
+bool CargarLista(platform::ImageList& lista, const std::string& nombre, int count);
+
+}  // namespace principal
