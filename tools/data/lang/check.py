@@ -58,9 +58,9 @@ def compare(name, src, dst):
             continue
         if (pa[0], pa[2]) != (pb[0], pb[2]):
             faults.append(f"line {n}: fixed parts changed: {pa[0]!r}/{pa[2]!r} became {pb[0]!r}/{pb[2]!r}")
-        if name in formats.PADDED and len(pa[1]) != len(pb[1]):
+        elif name in formats.PADDED and len(pa[1]) != len(pb[1]):
             faults.append(f"line {n}: text field of {len(pa[1])} became {len(pb[1])}")
-        if a[:1] in "-|" or b[:1] in "-|":
+        elif a[:1] in "-|" or b[:1] in "-|":
             if a[:2] != b[:2] and (a[:1] != b[:1] or a[1:2] in "|!" or b[1:2] in "|!"):
                 faults.append(f"line {n}: header marker {a[:2]!r} became {b[:2]!r}")
         limit = max(formats.width(name, n), len(a))

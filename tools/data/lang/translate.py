@@ -78,10 +78,18 @@ def texts_of(name):
 
 
 def translate_file(name, lang, table):
-    """Translated lines and a list of problems (missing texts, texts too long)."""
+    """Translated lines of a Castilian file and a list of problems."""
+    return translate_lines(name, read_lines(os.path.join(CAS, name)), table)
+
+
+def translate_lines(name, source, table):
+    """Translated lines and a list of problems (missing texts, texts too long).
+
+    A text with no usable translation stays in Castilian, so the line still
+    reads and keeps its place."""
     rx = formats.rule(name)
     out, problems = [], []
-    for n, line in enumerate(read_lines(os.path.join(CAS, name)), 1):
+    for n, line in enumerate(source, 1):
         parts = formats.split(name, line, rx)
         if not parts:
             out.append(line)
@@ -104,7 +112,12 @@ def translate_file(name, lang, table):
             new = new.ljust(len(text))
         result = pre + new + post
         limit = max(formats.width(name, n), len(line))
-        if len(result) > limit:
+        again = formats.split(name, result, rx)
+        if not again or (again[0], again[2]) != (pre, post):
+            # e.g. a translation opening with digits or a "-" would read as a code or a header
+            problems.append(f"{name} {n}: {new!r} would change the line's codes or markers")
+            result = line
+        elif len(result) > limit:
             problems.append(f"{name} {n}: {len(result)} characters, {limit} are read: {new!r}")
             result = line
         out.append(result)
