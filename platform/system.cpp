@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 #include <cfenv>
 #include <chrono>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 #include "platform/qt_bridge.h"
 
@@ -35,7 +38,18 @@ std::unique_ptr<ClockService>& CurrentClock() {
 
 }  // namespace
 
+std::uint64_t ClockService::CycleCount() {
+#if defined(__x86_64__) || defined(__i386__)
+  return __rdtsc();
+#else
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::steady_clock::now().time_since_epoch())
+                                        .count());
+#endif
+}
+
 std::uint32_t GetTickCount() { return CurrentClock()->TickCount(); }
+std::uint64_t CycleCount() { return CurrentClock()->CycleCount(); }
 
 std::unique_ptr<ClockService> SetClockService(std::unique_ptr<ClockService> clock) {
   auto old = std::move(CurrentClock());

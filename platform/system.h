@@ -19,21 +19,33 @@ class ClockService {
   virtual ~ClockService() = default;
   // Milliseconds of a steady clock; wraps around like a 32-bit counter.
   virtual std::uint32_t TickCount() = 0;
+  // The processor's cycle counter (where the processor has none, steady
+  // nanoseconds), for measuring the processor's speed.
+  virtual std::uint64_t CycleCount();
 };
 
 std::uint32_t GetTickCount();
+std::uint64_t CycleCount();
 // Replaces the clock; returns the old one (nullptr restores the real clock).
 std::unique_ptr<ClockService> SetClockService(std::unique_ptr<ClockService> clock);
 
-// A clock for tests: each reading returns Now and then adds Step.
+// A clock for tests: each reading returns Now and then adds Step (and the
+// same for the cycle counter).
 class FakeClock : public ClockService {
  public:
   std::uint32_t Now = 0;
   std::uint32_t Step = 0;
+  std::uint64_t Cycles = 0;
+  std::uint64_t CycleStep = 0;
   std::uint32_t TickCount() override {
     const std::uint32_t t = Now;
     Now += Step;
     return t;
+  }
+  std::uint64_t CycleCount() override {
+    const std::uint64_t c = Cycles;
+    Cycles += CycleStep;
+    return c;
   }
 };
 

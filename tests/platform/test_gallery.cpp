@@ -153,6 +153,33 @@ TEST_F(Gallery, RadioButtonsClickWhenCheckedBySetterOrMouse) {
   EXPECT_FALSE(form->RadioNo->Checked());
 }
 
+TEST_F(Gallery, PanelsKeepTheirChildrenInOrderAndRollDown) {
+  Panel* panel = form->PanelMenu;
+  ASSERT_EQ(panel->ControlCount(), 6);
+  EXPECT_EQ(panel->Controls(0), form->RadioSi);
+  EXPECT_EQ(panel->Controls(5), form->Progreso);
+  EXPECT_EQ(form->RadioSi->Parent(), panel);
+  EXPECT_EQ(form->RadioSi->OwnerForm(), form);
+  // Children keep their place while the panel grows from nothing.
+  panel->SetHeight(0);
+  EXPECT_EQ(form->Progreso->Top(), 154);
+  panel->SetHeight(95);
+  EXPECT_EQ(panel->Height(), 95);
+  drive::Move(panel->Handle(), QPoint(200, 5));
+  EXPECT_TRUE(Logged("panel"));
+  // A label on the panel takes the panel's font colour until it has its own.
+  Label* l = new Label(form->PanelSel);
+  EXPECT_EQ(l->Font.Color, 0x000080);
+  form->PanelSel->Font.Color = clRed;
+  l->SyncFont();
+  EXPECT_EQ(l->Font.Color, clRed);
+  l->Font.Size = 14;
+  form->PanelSel->Font.Color = clBlue;
+  l->SyncFont();
+  EXPECT_EQ(l->Font.Color, clRed);
+  EXPECT_EQ(l->Color(), form->PanelSel->Color());
+}
+
 TEST_F(Gallery, ComboScrollBarAndProgressBar) {
   EXPECT_EQ(form->ComboAgru->Items.Count(), 3);
   EXPECT_EQ(form->ComboAgru->ItemIndex(), -1);

@@ -84,10 +84,15 @@ TEST(System, FakeClockDrivesTickCount) {
   auto fake = std::make_unique<FakeClock>();
   fake->Now = 1000;
   fake->Step = 5;
+  fake->CycleStep = 7;
   auto previous = SetClockService(std::move(fake));
   EXPECT_EQ(GetTickCount(), 1000u);
   EXPECT_EQ(GetTickCount(), 1005u);
+  EXPECT_EQ(CycleCount(), 0u);
+  EXPECT_EQ(CycleCount(), 7u);
   SetClockService(std::move(previous));
+  const auto c = CycleCount();
+  EXPECT_GT(CycleCount(), c);
   const auto a = GetTickCount();
   EXPECT_GE(GetTickCount(), a);
 }
