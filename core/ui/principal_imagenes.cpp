@@ -18,7 +18,11 @@ std::string CarpetaListas() {
 }
 
 bool CargarLista(platform::ImageList& lista, const std::string& nombre, int count) {
-  const std::string carpeta = CarpetaListas() + nombre + "/";
+  return CargarLista(lista, CarpetaListas(), nombre, count);
+}
+
+bool CargarLista(platform::ImageList& lista, const std::string& carpetaListas, const std::string& nombre, int count) {
+  const std::string carpeta = platform::JoinPath(carpetaListas, nombre) + "/";
   for (int i = 0; i < count; ++i) {
     char fichero[16];
     std::snprintf(fichero, sizeof fichero, "%02d.png", i);

@@ -24,5 +24,7 @@ std::string CarpetaListas();
 // first picture missing is reported as a missing file and ends the loading;
 // returns whether all were added.
 bool CargarLista(platform::ImageList& lista, const std::string& nombre, int count);
+// The same from another folder of image lists.
+bool CargarLista(platform::ImageList& lista, const std::string& carpeta, const std::string& nombre, int count);
 
 }  // namespace principal
