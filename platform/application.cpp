@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
@@ -238,7 +239,12 @@ void Application::CancelHint() {
 // ---- Run --------------------------------------------------------------------
 
 void Application::Initialize() {
-  if (auto* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  // One look on every desktop (a dark desktop theme must not darken the
+  // program's windows).
+  if (auto* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+  }
   QApplication::setFont(ToQFont(Font{"MS Sans Serif", 8, clWindowText, 0}));
   QApplication::setApplicationName(QStringLiteral("Rumbora"));
 }

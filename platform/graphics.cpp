@@ -99,6 +99,7 @@ void Image::SetAutoSize(bool v) {
 
 struct PaintBox::Impl {
   QImage surface;
+  bool painting = false;
   void Fit(int w, int h) {
     if (surface.width() == w && surface.height() == h) return;
     QImage next(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
@@ -115,11 +116,10 @@ struct PaintBoxAccess {
   static void Paint(PaintBox& box, QWidget* w) {
     box.impl_->Fit(w->width(), w->height());
     if (box.OnPaint) {
-      platform::Canvas& c = box.Canvas();
-      auto changed = std::move(c.impl().changed);
-      c.impl().changed = nullptr;  // no new paint from inside the paint
+      // Drawing from inside the paint asks for no new paint.
+      box.impl_->painting = true;
       Fire(box.OnPaint, &box);
-      c.impl().changed = std::move(changed);
+      box.impl_->painting = false;
     }
     QPainter p(w);
     p.drawImage(0, 0, box.impl_->surface);
@@ -152,7 +152,10 @@ platform::Canvas& PaintBox::Canvas() {
   impl_->Fit(Width(), Height());
   canvas_.impl().AttachDevice(&impl_->surface);
   QWidget* w = Handle();
-  canvas_.impl().changed = [w] { w->update(); };
+  if (impl_->painting)
+    canvas_.impl().changed = nullptr;
+  else
+    canvas_.impl().changed = [w] { w->update(); };
   return canvas_;
 }
 

@@ -178,16 +178,14 @@ void StringGrid::UpdateScroll() {
   const int maxLeft = MaxFirst(colWidths_, fixedCols_, colCount_, GridLineWidth, w->viewport()->width());
   topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, maxTop));
   leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, maxLeft));
-  {
-    const QSignalBlocker b(w->verticalScrollBar());
-    w->verticalScrollBar()->setRange(0, maxTop - fixedRows_);
-    w->verticalScrollBar()->setValue(topRow_ - fixedRows_);
-  }
-  {
-    const QSignalBlocker b(w->horizontalScrollBar());
-    w->horizontalScrollBar()->setRange(0, maxLeft - fixedCols_);
-    w->horizontalScrollBar()->setValue(leftCol_ - fixedCols_);
-  }
+  // Not blocked: the frame shows or hides its bars when the ranges change.
+  const int top = topRow_, left = leftCol_;
+  w->verticalScrollBar()->setRange(0, maxTop - fixedRows_);
+  w->horizontalScrollBar()->setRange(0, maxLeft - fixedCols_);
+  topRow_ = top;
+  leftCol_ = left;
+  w->verticalScrollBar()->setValue(topRow_ - fixedRows_);
+  w->horizontalScrollBar()->setValue(leftCol_ - fixedCols_);
 }
 
 void StringGrid::SetTopRow(int row) {

@@ -98,10 +98,11 @@ int ListBox::VisibleCount() const {
 void ListBox::UpdateScroll() {
   ListWidget* w = WidgetOf(*this);
   const int maxTop = std::max(0, Items.Count() - VisibleCount());
-  const QSignalBlocker block(w->verticalScrollBar());
+  const int wanted = top_;
+  // Not blocked: the frame shows or hides its bar when the range changes.
   w->verticalScrollBar()->setRange(0, maxTop);
   w->verticalScrollBar()->setPageStep(VisibleCount());
-  top_ = std::clamp(top_, 0, maxTop);
+  top_ = std::clamp(wanted, 0, maxTop);
   w->verticalScrollBar()->setValue(top_);
 }
 

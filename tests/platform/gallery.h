@@ -297,6 +297,7 @@ inline GalleryForm::GalleryForm() {
   Grafico->OnPaint = [this](Component*) {
     auto& c = Grafico->Canvas();
     c.Font = Grafico->Font;
+    c.Brush.Style = TBrushStyle::bsSolid;
     c.Brush.Color = 0xCEEFFF;
     c.FillRect(Rect(0, 0, 537, 250));
     const char* names[] = {"Ciencias", "Salud", "Ingenieria"};

@@ -7,6 +7,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "platform/imagelist.h"
 #include "platform/qt_bridge.h"
 #include "support/fixture_folder.h"
 
@@ -117,4 +118,30 @@ TEST(Bitmap, MissingOrBrokenFilesRaiseInOutErrorAndKeepThePicture) {
   EXPECT_THROW(bmp.LoadFromFile(dir.PathOf("falta.bmp")), EInOutError);
   EXPECT_THROW(bmp.LoadFromFile(dir.PathOf("roto.bmp")), EInOutError);
   EXPECT_EQ(bmp.Width(), 2);
+}
+
+TEST(ImageList, CutsAStripAndDrawsIconsWithoutTheirMaskColour) {
+  Bitmap strip;
+  strip.SetSize(30, 10);
+  Canvas& c = strip.Canvas();
+  c.Brush.Color = clFuchsia;
+  c.FillRect(Rect(0, 0, 30, 10));
+  c.Brush.Color = clBlue;
+  c.FillRect(Rect(12, 2, 18, 8));  // the middle icon has a blue square
+  ImageList icons(nullptr, 10, 10);
+  EXPECT_EQ(icons.Add(strip), 0);
+  EXPECT_EQ(icons.Count(), 3);
+
+  Bitmap target;
+  target.SetSize(20, 20);
+  icons.Draw(target.Canvas(), 5, 5, 1);
+  EXPECT_EQ(target.Canvas().Pixel(5, 5), clWhite);  // mask colour left out
+  EXPECT_EQ(target.Canvas().Pixel(8, 8), clBlue);
+  icons.Draw(target.Canvas(), 0, 0, 7);  // no such icon: nothing drawn
+  EXPECT_EQ(target.Canvas().Pixel(0, 0), clWhite);
+
+  Bitmap one;
+  icons.GetBitmap(1, one);
+  EXPECT_EQ(one.Width(), 10);
+  EXPECT_EQ(one.Canvas().Pixel(0, 9), clFuchsia);
 }

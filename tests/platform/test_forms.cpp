@@ -156,11 +156,14 @@ TEST_F(Forms, PlacementSizeStylesAndShowEvents) {
   f.SetBorderStyle(TBorderStyle::bsNone);
   EXPECT_TRUE(f.Handle()->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(f.Handle()->windowFlags() & Qt::WindowStaysOnTopHint);
-  int shown = 0;
+  int shown = 0, activated = 0;
   f.OnShow = [&](Component*) { ++shown; };
+  f.OnActivate = [&](Component*) { ++activated; };
   f.Position = TPosition::poScreenCenter;
   f.Show();
   EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(drive::WaitFor([&] { return activated > 0; }));
+  EXPECT_TRUE(f.Active());
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(f.Left(), screen.left() + (screen.width() - 300) / 2);
   EXPECT_EQ(f.Width(), 300);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QAbstractScrollArea>
 #include <QImage>
+#include <QScrollBar>
 #include <stdexcept>
 
 #include "drive.h"
@@ -43,6 +45,7 @@ TEST_F(Gallery, RendersAtItsFixedSizeToPng) {
   EXPECT_EQ(form->Width(), 1024);
   EXPECT_EQ(form->Height(), 720);
   EXPECT_EQ(Application::MainForm(), form);
+  drive::Wait(20);  // the lists show their scroll bars
   const std::string path = testsupport::SaveScreenshot(form->Handle(), "platform_gallery");
   ASSERT_FALSE(path.empty());
   const QImage shot(QString::fromStdString(path));
@@ -71,6 +74,7 @@ TEST_F(Gallery, LabelsTakeClicksMovesAndShowTheirHint) {
   HintWindow* balloon = Application::ActiveHintWindow();
   ASSERT_NE(balloon, nullptr);
   EXPECT_EQ(balloon->Caption(), "Registro oficial");
+  EXPECT_FALSE(testsupport::SaveScreenshot(balloon->Handle(), "platform_hint").empty());
 
   drive::Leave(enlace);
   EXPECT_EQ(Application::ActiveHintWindow(), nullptr);
@@ -220,6 +224,10 @@ TEST_F(Gallery, OwnerDrawnListGetsIndexesAndRectanglesAndClicks) {
     EXPECT_EQ(form->drawnItems[i].rect, Bounds(0, static_cast<int>(i) * 17, width, 17));
   }
   EXPECT_EQ(form->drawnItems.size(), 9u);  // 146 pixels: eight items and part of a ninth
+  // Fifteen items, eight in view: the bar shows once events have run.
+  auto* scroll = static_cast<QAbstractScrollArea*>(list->Handle())->verticalScrollBar();
+  EXPECT_EQ(scroll->maximum(), 15 - 8);
+  EXPECT_TRUE(drive::WaitFor([&] { return scroll->isVisible(); }));
 
   list->SetTopIndex(3);
   form->drawnItems.clear();
@@ -325,6 +333,31 @@ TEST_F(Gallery, ImageCanvasKeepsWhatIsDrawn) {
   c.FillRect(Rect(0, 0, 10, 10));
   EXPECT_EQ(form->Imagen->Canvas().Pixel(5, 5), clRed);
   EXPECT_EQ(form->Imagen->Canvas().Pixel(95, 85), clWhite);  // the earlier circle stays
+}
+
+TEST_F(Gallery, PaintBoxKeepsDrawingsAndRepaintsOnlyWhenAsked) {
+  int paints = 0;
+  auto draw = form->Grafico->OnPaint;
+  form->Grafico->OnPaint = [&](Component* s) {
+    ++paints;
+    draw(s);
+  };
+  form->Grafico->Invalidate();
+  drive::Wait(50);
+  const int settled = paints;
+  EXPECT_GE(settled, 1);
+  drive::Wait(50);
+  EXPECT_EQ(paints, settled);  // drawing inside the paint asks for no new one
+
+  // Drawing from a handler outside the paint stays on the surface.
+  form->Grafico->OnPaint = nullptr;
+  Canvas& c = form->Grafico->Canvas();
+  c.Brush.Style = TBrushStyle::bsSolid;
+  c.Brush.Color = clRed;
+  c.FillRect(Rect(0, 0, 10, 10));
+  form->Grafico->Handle()->grab();
+  EXPECT_EQ(form->Grafico->Canvas().Pixel(5, 5), clRed);
+  EXPECT_EQ(form->Grafico->Canvas().Pixel(170, 30), 0x008000);  // a bar drawn by the last paint
 }
 
 TEST_F(Gallery, ThrowingHandlerShowsTheErrorAndTheWindowGoesOn) {

@@ -41,5 +41,10 @@ TEST(Shell, OnlyWebAddressesAndLocalPdfDocumentsAreOpened) {
   EXPECT_EQ(shell.Opened[1], "http://example.org/a%20b");
   EXPECT_EQ(shell.Opened[2].rfind("file://", 0), 0u);
   EXPECT_EQ(RefusedShellTargets().back(), "");
+
+  PlaySoundFile("motor.wav");
+  MessageBeep();
+  EXPECT_EQ(shell.Sounds, (std::vector<std::string>{"motor.wav"}));
+  EXPECT_EQ(shell.Beeps, 1);
   SetShellService(std::move(previous));
 }
