@@ -1,6 +1,8 @@
 // Printed jobs captured as PDF files: pages, orientation and page metrics.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -47,10 +49,18 @@ TEST(Printer, TwoPageJobLandsAsTwoPagePdf) {
   EXPECT_NEAR(printer->PageWidth(), 300 * 8.27, 300);  // A4 less the margins
   Canvas& c = printer->Canvas();
   c.Font = Font{"Arial", 12, clBlack, fsBold};
-  c.TextOut(300, 300, "Primera pagina");
+  c.Brush.Color = clWhite;
+  c.Rectangle(150, 30, 2190, 240);  // a framed header, as the listings have
   Bitmap logo;
   logo.SetSize(10, 10);
-  c.StretchDraw(Rect(100, 100, 400, 400), logo);
+  logo.Canvas().Brush.Color = 0x0000C0;
+  logo.Canvas().Ellipse(0, 0, 10, 10);
+  c.StretchDraw(Rect(180, 39, 285, 204), logo);
+  c.TextOut(450, 60, "IES Las Rozas");
+  c.Font.Size = 10;
+  c.Font.Style = 0;
+  c.Font.Name = "Courier New";
+  for (int i = 0; i < 10; ++i) c.TextOut(150, 330 + i * 60, "Linea " + std::to_string(i + 1) + " del listado");
   printer->NewPage();
   EXPECT_EQ(printer->PageNumber(), 2);
   c.TextOut(300, 300, "Segunda pagina");
@@ -60,6 +70,11 @@ TEST(Printer, TwoPageJobLandsAsTwoPagePdf) {
   const PdfInfo info = ReadPdfInfo(path);
   EXPECT_EQ(info.pages, 2);
   EXPECT_LT(info.width, info.height);
+  // A copy beside the screenshots, for a person to look at.
+  QDir().mkpath(QStringLiteral(RUMBORA_SCREENSHOT_DIR));
+  const QString copy = QStringLiteral(RUMBORA_SCREENSHOT_DIR "/platform_print.pdf");
+  QFile::remove(copy);
+  QFile::copy(QString::fromStdString(path), copy);
 }
 
 TEST(Printer, LandscapeJobsAreWiderThanHigh) {
