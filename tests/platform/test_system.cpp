@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QHostInfo>
 #include <QProcess>
@@ -19,6 +21,41 @@ TEST(SingleInstance, SecondStartIsDetectedAndTheRightPassesOnRelease) {
   SingleInstance second("rumbora-test-a", dir.path());
   EXPECT_FALSE(second.TryAcquire());
   first.Release();
+  EXPECT_TRUE(second.TryAcquire());
+}
+
+// Run by the test below in a second process: holds the right to run until it
+// is killed.
+TEST(SingleInstanceHolder, HoldsTheRightForAnotherProcess) {
+  const QByteArray dir = qgetenv("RUMBORA_HOLD_LOCK");
+  if (dir.isEmpty()) GTEST_SKIP() << "only run as the other process of a test";
+  SingleInstance holder("rumbora-test-x", dir.toStdString());
+  ASSERT_TRUE(holder.TryAcquire());
+  QFile ready(QString::fromUtf8(dir) + "/ready");
+  ready.open(QIODevice::WriteOnly);
+  ready.close();
+  QThread::sleep(30);
+}
+
+TEST(SingleInstance, AnotherProcessIsDetectedUntilItCrashes) {
+  testsupport::FixtureFolder dir;
+  QProcess other;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("RUMBORA_HOLD_LOCK", QString::fromStdString(dir.path()));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  other.setProcessEnvironment(env);
+  other.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SingleInstanceHolder.*"});
+  ASSERT_TRUE(other.waitForStarted());
+  QElapsedTimer waited;
+  waited.start();
+  while (!QFile::exists(QString::fromStdString(dir.PathOf("ready"))) && waited.elapsed() < 20000)
+    QThread::msleep(20);
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(dir.PathOf("ready"))));
+
+  SingleInstance second("rumbora-test-x", dir.path());
+  EXPECT_FALSE(second.TryAcquire());
+  other.kill();  // a crash: nothing is cleaned up
+  other.waitForFinished();
   EXPECT_TRUE(second.TryAcquire());
 }
 
