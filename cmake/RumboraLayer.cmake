@@ -2,6 +2,11 @@
 # subfolders named in EXCLUDE), so adding a unit needs no edit here.
 function(rumbora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # GCC 12 warns about overlapping copies inside std::string's own inlined
+  # concatenation at -O2 (a known false positive of that release).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 function(rumbora_layer name)
