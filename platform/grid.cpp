@@ -211,6 +211,7 @@ int StringGrid::VisibleRowCount() const {
 void StringGrid::SetRow(int row) {
   if (row < fixedRows_ || row >= rowCount_) return;
   row_ = row;
+  noSelection_ = false;
   if (row_ < topRow_) SetTopRow(row_);
   else if (row_ >= topRow_ + std::max(1, VisibleRowCount())) SetTopRow(row_ - std::max(1, VisibleRowCount()) + 1);
   Invalidate();
@@ -219,6 +220,7 @@ void StringGrid::SetRow(int row) {
 void StringGrid::SetCol(int col) {
   if (col < fixedCols_ || col >= colCount_) return;
   col_ = col;
+  noSelection_ = false;
   Invalidate();
 }
 
@@ -352,6 +354,7 @@ void GridAccess::Press(StringGrid& g, QMouseEvent* e) {
   if (col < g.fixedCols_ || row < g.fixedRows_) return;
   g.col_ = col;
   g.row_ = row;
+  g.noSelection_ = false;  // the clicked cell is selected
   g.Invalidate();
   g.Click();
 }

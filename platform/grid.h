@@ -53,7 +53,7 @@ class StringGrid : public Control {
   int VisibleRowCount() const;
 
   // The current cell. With RowSelect the whole row shows as selected; in
-  // no-selection mode nothing does.
+  // no-selection mode nothing does, until a cell is clicked or set.
   int Row() const { return row_; }
   int Col() const { return col_; }
   void SetRow(int row);

@@ -179,15 +179,28 @@ TRect ListBox::ItemRect(int index) const {
   return Bounds(0, (index - top_) * h, w->viewport()->width(), h);
 }
 
-void ListBox::ClickItem(int index, bool toggle) {
+void ListBox::ClickItem(int index, bool toggle, TShiftState shift) {
   if (index < 0 || index >= Items.Count()) return;
-  if (multiSelect_ && toggle) {
-    selected_[static_cast<std::size_t>(index)] = !selected_[static_cast<std::size_t>(index)];
-    itemIndex_ = index;
-    Invalidate();
-  } else {
+  if (!multiSelect_) {
     SetItemIndex(index);
+  } else if (ExtendedSelect && (shift & ssShift) && anchor_ >= 0) {
+    std::fill(selected_.begin(), selected_.end(), false);
+    for (int i = std::min(anchor_, index); i <= std::max(anchor_, index); ++i)
+      selected_[static_cast<std::size_t>(i)] = true;
+    itemIndex_ = index;
+  } else if (toggle && (!ExtendedSelect || (shift & ssCtrl))) {
+    selected_[static_cast<std::size_t>(index)] = !selected_[static_cast<std::size_t>(index)];
+    itemIndex_ = anchor_ = index;
+  } else {
+    std::fill(selected_.begin(), selected_.end(), false);
+    selected_[static_cast<std::size_t>(index)] = true;
+    itemIndex_ = anchor_ = index;
   }
+  if (multiSelect_) {
+    if (index < top_) SetTopIndex(index);
+    else if (index >= top_ + VisibleCount()) SetTopIndex(index - VisibleCount() + 1);
+  }
+  Invalidate();
   Click();
 }
 
@@ -230,7 +243,7 @@ void ListBoxAccess::Press(ListBox& list, QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   const QPoint pos = e->position().toPoint();
   const int index = list.ItemAtPos({pos.x(), pos.y()}, true);
-  if (index >= 0) list.ClickItem(index, true);
+  if (index >= 0) list.ClickItem(index, true, ShiftOf(e->modifiers()));
 }
 
 bool ListBoxAccess::Key(ListBox& list, QKeyEvent* e) {
@@ -245,11 +258,11 @@ bool ListBoxAccess::Key(ListBox& list, QKeyEvent* e) {
     case Qt::Key_Home: i = 0; break;
     case Qt::Key_End: i = count - 1; break;
     case Qt::Key_Space:
-      if (list.multiSelect_ && i >= 0) list.ClickItem(i, true);
+      if (list.multiSelect_ && i >= 0) list.ClickItem(i, true, ssCtrl);
       return true;
     default: return false;
   }
-  if (i != list.itemIndex_) list.ClickItem(i, false);
+  if (i != list.itemIndex_) list.ClickItem(i, false, ShiftOf(e->modifiers()));
   return true;
 }
 

@@ -30,6 +30,10 @@ class ListBox : public Control {
 
   bool MultiSelect() const { return multiSelect_; }
   void SetMultiSelect(bool v);
+  // With multiple selection: extended (the classic default) selects only the
+  // clicked item, Ctrl+click toggles one, Shift+click selects a range; not
+  // extended, every click toggles the clicked item.
+  bool ExtendedSelect = true;
   bool Selected(int index) const;
   void SetSelected(int index, bool v);
   int SelCount() const;
@@ -65,12 +69,13 @@ class ListBox : public Control {
   friend struct ListBoxAccess;
   void ItemsChanged();
   void UpdateScroll();
-  void ClickItem(int index, bool toggle);
+  void ClickItem(int index, bool toggle, TShiftState shift = 0);
 
   std::unique_ptr<Impl> impl_;
   platform::Canvas canvas_;
   std::vector<bool> selected_;
   int itemIndex_ = -1;
+  int anchor_ = -1;
   int top_ = 0;
   int itemHeight_ = 13;
   bool multiSelect_ = false;

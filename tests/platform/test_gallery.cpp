@@ -248,13 +248,32 @@ TEST_F(Gallery, OwnerDrawnListGetsIndexesAndRectanglesAndClicks) {
   drive::DoubleClick(viewport, QPoint(20, 5));
   EXPECT_TRUE(Logged("lista doble"));
 
+  // Multiple selection, extended as the classic list box: a click selects
+  // one item, Ctrl+click toggles, Shift+click selects a range.
   list->SetMultiSelect(true);
-  drive::Click(viewport, QPoint(20, 5));
-  drive::Click(viewport, QPoint(20, 17 + 5));
+  const auto click = [&](int row, Qt::KeyboardModifiers mods) {
+    const QPoint at(20, row * 17 + 5);
+    drive::Mouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, mods);
+    drive::Mouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, mods);
+  };
+  click(0, Qt::NoModifier);
+  click(1, Qt::ControlModifier);
   EXPECT_TRUE(list->Selected(3));
   EXPECT_TRUE(list->Selected(4));
   EXPECT_EQ(list->SelCount(), 2);
-  drive::Click(viewport, QPoint(20, 5));
+  click(0, Qt::ControlModifier);
+  EXPECT_FALSE(list->Selected(3));
+  click(2, Qt::NoModifier);
+  EXPECT_EQ(list->SelCount(), 1);
+  click(4, Qt::ShiftModifier);
+  EXPECT_EQ(list->SelCount(), 3);
+  EXPECT_TRUE(list->Selected(6));
+  // Not extended: every click toggles.
+  list->ExtendedSelect = false;
+  click(0, Qt::NoModifier);
+  EXPECT_TRUE(list->Selected(3));
+  EXPECT_EQ(list->SelCount(), 4);
+  click(0, Qt::NoModifier);
   EXPECT_FALSE(list->Selected(3));
 
   // Switched to plain drawing at run time: the handler is no longer asked.
@@ -294,6 +313,7 @@ TEST_F(Gallery, GridDrawsCellsWhereItSaysAndMapsTheMouseToCells) {
   QWidget* viewport = grid->Handle()->findChild<QWidget*>("qt_scrollarea_viewport");
   drive::DoubleClick(viewport, QPoint(20, 3 * 19 + 5));
   EXPECT_TRUE(Logged("grid doble 3"));
+  EXPECT_FALSE(grid->NoSelection());  // the clicked cell is selected
 
   grid->SetTopRow(5);
   EXPECT_EQ(grid->TopRow(), 5);
