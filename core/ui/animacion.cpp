@@ -13,7 +13,10 @@ void Tform9::FormCreate(platform::Component*) {
   SetTop(0);
 }
 
-void Tform9::FormShow(platform::Component*) {
+void Tform9::FormShow(platform::Component*) { TimerEntrega->SetEnabled(true); }
+
+void Tform9::TimerEntregaTimer(platform::Component*) {
+  TimerEntrega->SetEnabled(false);
   if (enlace::FaltanFicheros) {
     Close();
     return;

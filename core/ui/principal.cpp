@@ -34,11 +34,16 @@ void Tform0::FormCreate(platform::Component*) {
 
 void Tform0::FormShow(platform::Component*) {
   if (enlace::FaltanFicheros) {
-    Close();
+    TimerCierre->SetEnabled(true);
     return;
   }
   bienvenida::Cerrar();
   BringToFront();
+}
+
+void Tform0::TimerCierreTimer(platform::Component*) {
+  TimerCierre->SetEnabled(false);
+  Close();
 }
 
 void Tform0::FormCloseQuery(platform::Component*, bool& CanClose) {

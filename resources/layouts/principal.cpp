@@ -1,5 +1,6 @@
 // The layout of form0, as far as the window stands.
 #include "core/ui/principal.h"
+#include "core/ui/ventanas.h"
 
 using namespace platform;
 
@@ -14,6 +15,12 @@ Tform0::Tform0() {
   mosaico->Name = "mosaico";
   mosaico->SetBounds(0, 0, 1024, 720);
   mosaico->Hide();
+
+  TimerCierre = new Timer(this);
+  TimerCierre->Name = "TimerCierre";
+  TimerCierre->SetInterval(1);
+  TimerCierre->SetEnabled(false);
+  ventanas::ConectarTimer(TimerCierre, Bind(this, &Tform0::TimerCierreTimer));
 
   OnCreate = Bind(this, &Tform0::FormCreate);
   OnShow = Bind(this, &Tform0::FormShow);

@@ -108,6 +108,13 @@ TEST_F(InicioTest, WithTheWorldItComesFirstAndIsMain) {
   EXPECT_EQ(platform::Application::MainForm(), form9);
   ASSERT_NE(form0, nullptr);
   EXPECT_FALSE(form0->Visible());
+  // Until the world is built, showing it hands over to the main menu window.
+  form9->Show();
+  form9->TimerEntrega->Tick();
+  EXPECT_FALSE(form9->Visible());
+  EXPECT_TRUE(form0->Visible());
+  EXPECT_FALSE(enlace::AnimacionActiva);
+  EXPECT_FALSE(Bienvenida->Visible());
 }
 
 TEST_F(InicioTest, ProgressNeverGoesBackAndPausesWhereThePlanSays) {

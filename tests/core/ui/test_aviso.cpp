@@ -18,9 +18,12 @@
 
 namespace {
 
+// A key as the keyboard gives it: to the control with the focus.
 void Tecla(platform::Form& f, int key) {
+  QWidget* ventana = f.Handle();
+  QWidget* destino = ventana->focusWidget() ? ventana->focusWidget() : ventana;
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(f.Handle(), &press);
+  QApplication::sendEvent(destino, &press);
 }
 
 // Runs `accion` once the dialog's own message loop is running.
