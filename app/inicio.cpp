@@ -184,6 +184,9 @@ int Ejecutar(const Opciones& opciones) {
 }
 
 void DestruirVentanas() {
+  // No hint may reach a window that is going.
+  platform::Application::CancelHint();
+  platform::Application::OnHint = nullptr;
   // In the reverse order of creation, the entry screens last.
   std::vector<std::string> orden;
   for (const Grupo& g : PlanCreacion())
