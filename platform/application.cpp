@@ -179,7 +179,16 @@ void ShowDueHint() {
 
 }  // namespace
 
+namespace {
+int suspendedHints = 0;
+}
+
+HintsSuspended::HintsSuspended() { ++suspendedHints; }
+HintsSuspended::~HintsSuspended() { --suspendedHints; }
+bool HintsSuspended::Active() { return suspendedHints > 0; }
+
 void HintMouseEnter(Control* c) {
+  if (HintsSuspended::Active()) return;
   HintState& h = State().hints;
   Control* owner = HintOwner(c);
   Application::SetHint(owner ? GetLongHint(owner->Hint) : std::string());
@@ -198,6 +207,7 @@ void HintMouseEnter(Control* c) {
 }
 
 void HintMouseLeave(Control* c) {
+  if (HintsSuspended::Active()) return;
   HintState& h = State().hints;
   Control* owner = HintOwner(c);
   if (owner && owner == h.controlObject) Application::CancelHint();
@@ -212,7 +222,7 @@ void Application::SetHint(const std::string& hint) {
   HintState& h = State().hints;
   if (h.hint == hint) return;
   h.hint = hint;
-  Fire(OnHint, hint);
+  if (!HintsSuspended::Active()) Fire(OnHint, hint);
 }
 
 void Application::SetHintWindowClass(HintWindowFactory factory) {

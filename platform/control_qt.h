@@ -43,6 +43,15 @@ void WatchMouse(QWidget* widget, Control* control);
 void RegisterModalLoop(QEventLoop* loop);
 void UnregisterModalLoop(QEventLoop* loop);
 
+// While a form is being freed the mouse events Qt sends meanwhile (the
+// mouse is now over another window) start no hints and reach no hint
+// handler: that handler may belong to the form that is going.
+struct HintsSuspended {
+  HintsSuspended();
+  ~HintsSuspended();
+  static bool Active();
+};
+
 // Hint machinery entry points, fed by the mouse watcher.
 void HintMouseEnter(Control* control);
 void HintMouseLeave(Control* control);

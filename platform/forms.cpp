@@ -177,12 +177,20 @@ Form::Form() : Control(nullptr), impl_(std::make_unique<Impl>()) {
 }
 
 Form::~Form() {
+  HintsSuspended quiet;
   Application::Guard([&] {
     if (OnDestroy) OnDestroy(this);
   });
   if (impl_->loop) impl_->loop->quit();
   if (Application::MainForm() == this) Application::SetMainForm(nullptr);
   impl_->widget->Forget();
+  // The window goes now, with its controls, while the form is still whole
+  // and no hint can run.
+  if (Object() == impl_->widget) {
+    delete impl_->widget;
+    impl_->widget = nullptr;
+    ComponentAccess::ClearWidget(*this);
+  }
 }
 
 void Form::SetCaption(const std::string& caption) {

@@ -196,3 +196,27 @@ TEST_F(Forms, MouseWheelAndMouseMoveReachTheForm) {
   drive::Move(f.Handle(), QPoint(40, 50));
   EXPECT_EQ(moved, (TPoint{40, 50}));
 }
+
+TEST_F(Forms, FreeingAFormRunsNoHintHandlerAndFreesItsControls) {
+  Form other;
+  Label* elsewhere = new Label(&other);
+  elsewhere->Hint = "otra ventana";
+  other.Show();
+  std::vector<std::string> hints;
+  Application::OnHint = [&](const std::string& h) { hints.push_back(h); };
+
+  auto* going = new Form();
+  auto* label = new Label(going);
+  bool labelFreed = false;
+  QObject::connect(label->Handle(), &QObject::destroyed, [&] { labelFreed = true; });
+  going->OnDestroy = [&](Component*) {
+    // The mouse lands on another window while this one goes.
+    drive::Enter(elsewhere->Handle());
+  };
+  delete going;
+  EXPECT_TRUE(labelFreed);
+  EXPECT_TRUE(hints.empty());
+
+  drive::Enter(elsewhere->Handle());  // afterwards hints run again
+  EXPECT_EQ(hints, (std::vector<std::string>{"otra ventana"}));
+}
