@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
 #include <map>
 
 namespace platform {
@@ -37,7 +39,12 @@ bool SettingsStore::Load() {
   QSettings s(path, QSettings::IniFormat);
   if (s.status() != QSettings::NoError) return false;
   for (const QString& key : s.allKeys()) {
-    impl_->values[key.toStdString()] = s.value(key).toString().toStdString();
+    const QVariant v = s.value(key);
+    // A value typed by hand with commas and no quotes reads as a list: it is
+    // still one text (a centre's name, say), so its parts are joined again.
+    const QString text = v.typeId() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", "))
+                                                               : v.toString();
+    impl_->values[key.toStdString()] = text.toStdString();
   }
   return true;
 }

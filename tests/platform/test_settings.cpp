@@ -45,6 +45,22 @@ TEST(Settings, SavingKeepsTheValuesItDidNotChange) {
   EXPECT_EQ(t.Value("web/ministerio"), "https://example.org");
 }
 
+// A centre name typed into the file by hand may hold commas without quotes;
+// it is still one text, not lost.
+TEST(Settings, HandWrittenValuesWithCommasStayWhole) {
+  testsupport::FixtureFolder dir;
+  const std::string path = dir.Write("rumbora.ini", "[General]\ncentro=IES Cervantes, Madrid\nidioma=1\n");
+  platform::SettingsStore s(path);
+  ASSERT_TRUE(s.Load());
+  EXPECT_EQ(s.Value("centro"), "IES Cervantes, Madrid");
+  s.SetIntValue("idioma", 2);
+  ASSERT_TRUE(s.Save());
+  platform::SettingsStore t(path);
+  ASSERT_TRUE(t.Load());
+  EXPECT_EQ(t.Value("centro"), "IES Cervantes, Madrid");
+  EXPECT_EQ(t.IntValue("idioma", -1), 2);
+}
+
 TEST(Settings, FailuresAreReportedAndLeaveTheFileAlone) {
   testsupport::FixtureFolder dir;
   // Loading: a missing file, and a folder where the file should be.
