@@ -200,6 +200,13 @@ TEST_F(DatosDeMuestra, CountsStayWithinTheirTables) {
       {"comarcasm", ZonasMadridCount, 98},             {"certifica", CertificadosCount, kMaxCertificados},
       {"certificah", c.certificadosDatosCount, kMaxCertificados},
       {"comunida", ComunidadesCount, kMaxLista},       {"lugar", UnisCount, kMaxLista},
+      {"lu1", CentrosFPCount1, kMaxLista},             {"lu2", CentrosFPCount2, kMaxLista},
+      {"lu3", CentrosFPCount3, kMaxLista},             {"lu4", CentrosFPCount4, kMaxLista},
+      {"carreranb", GruposCount, kMaxLista},           {"reqfp", RequisitosFPCount, kMaxLista},
+      {"cualidad", c.cualidadCount, kMaxLista},        {"interes", c.interesCount, kMaxLista},
+      {"cuestion", c.preguntasCount, kMaxLista},       {"cuesgm", c.cuesgmCount, kMaxLista},
+      {"itinerar", c.itinerarCount, kMaxLista},        {"informa_l", InformaLineasCount, kMaxInforma},
+      {"materias_l", MateriasLineasCount, kMaxInforma},
   };
   for (const auto& k : cuentas) {
     EXPECT_GT(k.count, 0) << "\"" << k.fichero << "\" read no lines";
@@ -212,6 +219,25 @@ TEST_F(DatosDeMuestra, CountsStayWithinTheirTables) {
   const int centros = CentrosFPCount1 + CentrosFPCount2 + CentrosFPCount3 + CentrosFPCount4;
   const char* ofertas[3] = {"datluggsphp", "datluggmphp", "datlugbasphp"};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(c.lineasOfertas[i], centros) << "\"" << ofertas[i] << "\" against lu1..lu4";
+  const std::string L = DataDir + LangSuffix;
+  EXPECT_EQ(LineasDe(DataDir + "datfpmphp"), TitulosFPGMCount) << "\"datfpmphp\" against \"fp2\"";
+  EXPECT_EQ(LineasDe(DataDir + "comuint"), kRegiones) << "\"comuint\": one line per region";
+  for (int r = 1; r <= kRegiones; ++r) EXPECT_FALSE(ComunidadesWeb[r].empty()) << Sitio("comuint", r) << ": no address";
+  // Block b of a subject file belongs to line b of its list: one block per line.
+  struct Bloques {
+    const char* fichero;
+    const char* lista;
+    int alto;
+    int lineas;
+  };
+  const Bloques bloques[] = {{"asignafp", "fp", 26, TitulosFPGSCount},
+                             {"asignagm", "fp2", 26, TitulosFPGMCount},
+                             {"asignaba", "fpba", 26, TitulosFPBasCount},
+                             {"asignaot", "otros", 51, OtrosCount}};
+  for (const auto& b : bloques) {
+    EXPECT_EQ(LineasDe(L + b.fichero), b.alto * b.lineas)
+        << "\"" << b.fichero << "\": " << b.alto << " lines for each line of \"" << b.lista << "\"";
+  }
 }
 
 TEST_F(DatosDeMuestra, DegreesPointAtExistingEntries) {
@@ -326,6 +352,9 @@ TEST_F(DatosDeMuestra, TitlesPointAtFamiliesAreasAndRequirements) {
     const std::string at = Sitio("datfpmphp", t);
     for (int f = 1; f <= 3; ++f) EXPECT_TRUE(d[f] >= 0 && d[f] <= ProfesionesCount) << at << ": profession " << d[f];
     EXPECT_TRUE(d[4] >= 0 && d[4] <= kFamilias) << at << ": family " << d[4];
+    for (int f = 5; f <= 7; ++f) {
+      EXPECT_TRUE(d[f] >= 0 && d[f] <= LaCarga().cuesgmCount) << at << ": interest item " << d[f];
+    }
   }
   // Families 1..26 carry their letter; the two group blocks name families 0..26.
   const std::string letras = "123456789ABCDEFGHIJKLMNOPQ";
@@ -374,6 +403,68 @@ TEST_F(DatosDeMuestra, RegionsAndProvincesAgreeWithTheProvinceCodes) {
     for (int k = 1; k <= counts[g]; ++k) {
       const std::string codigo = std::string(1, char('1' + g)) + (*centros[g])[k].At(1);
       EXPECT_TRUE(codigos.count(codigo)) << Sitio("lu" + std::to_string(g + 1), k) << ": province " << codigo;
+    }
+  }
+}
+
+// The professions questionnaire's files: every activity code of a profession
+// or a phrase is a line of "activida", every phrase number of a profession a
+// line of "fracortas".
+TEST_F(DatosDeMuestra, ProfessionsAndPhrasesLinkToActivitiesAndPhrases) {
+  const std::string L = DataDir + LangSuffix;
+  // Each line gets 22 blanks before its columns are cut, as the window reads it.
+  auto lineas = [&](const char* fichero) {
+    std::vector<std::string> v;
+    try {
+      v = platform::ReadAllTextLines(L + fichero);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    for (auto& l : v) l += std::string(22, ' ');
+    return v;
+  };
+  const auto actividades = lineas("activida");
+  const auto cortas = lineas("fracortas");
+  const auto largas = lineas("fralargas");
+  const auto profesiones = lineas("profesio");
+  EXPECT_LE(static_cast<int>(actividades.size()), kMaxActividadesCodigos) << "\"activida\"";
+  EXPECT_LE(static_cast<int>(cortas.size()), 120) << "\"fracortas\"";
+  EXPECT_LE(static_cast<int>(largas.size()), 20) << "\"fralargas\"";
+  EXPECT_EQ(static_cast<int>(profesiones.size()), ProfesionesCount) << "\"profesio\"";
+  std::set<std::string> codigos;
+  for (std::size_t i = 0; i < actividades.size(); ++i) {
+    const std::string codigo = platform::Columns(actividades[i], 1, 4);
+    EXPECT_FALSE(IsBlank(codigo)) << Sitio("activida", int(i) + 1) << ": no code";
+    EXPECT_TRUE(codigos.insert(codigo).second) << Sitio("activida", int(i) + 1) << ": code " << codigo << " twice";
+  }
+  // A code that must name an activity; blanks allowed only where `vacio` says so.
+  auto actividad = [&](const std::string& codigo, bool vacio, const std::string& at) {
+    if (vacio && IsBlank(codigo)) return;
+    EXPECT_TRUE(codigos.count(codigo)) << at << ": activity code \"" << codigo << "\"";
+  };
+  for (std::size_t i = 0; i < cortas.size(); ++i) {
+    const std::string at = Sitio("fracortas", int(i) + 1);
+    actividad(platform::Columns(cortas[i], 1, 4), false, at);
+    actividad(platform::Columns(cortas[i], 6, 9), true, at);
+    EXPECT_FALSE(IsBlank(platform::Columns(cortas[i], 11, 70))) << at << ": no text";
+  }
+  for (std::size_t i = 0; i < largas.size(); ++i) {
+    const std::string at = Sitio("fralargas", int(i) + 1);
+    int usados = 0;
+    for (int col = 116; col <= 131; col += 5) {
+      const std::string codigo = platform::Columns(largas[i], col, col + 3);
+      actividad(codigo, true, at);
+      usados += !IsBlank(codigo);
+    }
+    EXPECT_GT(usados, 0) << at << ": no activity code in columns 116..134";
+  }
+  for (std::size_t i = 0; i < profesiones.size(); ++i) {
+    const std::string at = Sitio("profesio", int(i) + 1);
+    actividad(platform::Columns(profesiones[i], 1, 4), false, at);
+    actividad(platform::Columns(profesiones[i], 6, 9), false, at);
+    for (int col : {51, 54}) {
+      const int frase = platform::LeadingInt(platform::Columns(profesiones[i], col, col + 2));
+      EXPECT_TRUE(frase >= 0 && frase <= static_cast<int>(cortas.size())) << at << ": short phrase " << frase;
     }
   }
 }
