@@ -213,8 +213,9 @@ void IniciarEnlace(const OpcionesArranque& opciones) {
   // 4. Settings and centre name.
   RutaSettings() = opciones.settingsPath.empty() ? platform::SettingsStore::DefaultPath()
                                                  : opciones.settingsPath;
-  ProbeFileMode(RutaSettings());
+  // Probed once the store is there: a first run writes it while reading.
   LeerSettings(RutaSettings());
+  ProbeFileMode(RutaSettings());
 
   // 5. Command line.
   AplicarLineaComandos(opciones.argumentos);

@@ -161,6 +161,7 @@ TEST_F(Arranque, AFirstRunWritesDefaultsAndGoesOn) {
   EXPECT_EQ(IdiomaIndex, 0);
   EXPECT_TRUE(AnimacionConfig);
   EXPECT_EQ(NombreCentro, kCentroInicial);
+  EXPECT_FALSE(FileModeSoloLectura);  // the store it has just written can be written
   platform::SettingsStore s(settings_);
   ASSERT_TRUE(s.Load());
   EXPECT_EQ(s.IntValue("idioma", -1), 0);
