@@ -264,6 +264,14 @@ TEST_F(DatosDeMuestra, DegreesPointAtExistingEntries) {
           << Sitio("datcarnphp", k) << ": university " << GradoUnis[k][j];
       EXPECT_TRUE(GradoTitulos[k][j] >= 0 && GradoTitulos[k][j] <= TitulosCount)
           << Sitio("datcarnphp", 2 * GradosCount + k) << ": official title " << GradoTitulos[k][j];
+      if (GradoTitulos[k][j] >= 1 && GradoTitulos[k][j] <= std::min(TitulosCount, kMaxGrados)) {
+        EXPECT_FALSE(IsBlank(TitulosNames[GradoTitulos[k][j]].str()))
+            << Sitio("datcarnphp", 2 * GradosCount + k) << ": official title " << GradoTitulos[k][j] << " is blank";
+      }
+      if (GradoUnis[k][j] >= 1 && GradoUnis[k][j] <= std::min(UnisCount, kMaxLista)) {
+        EXPECT_FALSE(IsBlank(UnisNames[GradoUnis[k][j]].str()))
+            << Sitio("datcarnphp", k) << ": university " << GradoUnis[k][j] << " has no name";
+      }
       const int nota = GradoCortes[k][j];
       EXPECT_TRUE(nota == 10 || (nota >= 50 && nota <= 140))
           << Sitio("datcarnphp", GradosCount + k) << ": cut-off mark " << nota;
@@ -309,6 +317,9 @@ TEST_F(DatosDeMuestra, CentreOffersNameTitles) {
           } else if ((*nivel.titulos)[t].At(1) == '-') {
             ADD_FAILURE() << Sitio(nivel.fichero, linea) << ": line " << t << " of \"" << nivel.lista
                           << "\" is a family header";
+          } else if (IsBlank((*nivel.titulos)[t].str())) {
+            ADD_FAILURE() << Sitio(nivel.fichero, linea) << ": line " << t << " of \"" << nivel.lista
+                          << "\" is blank";
           }
         }
       }
