@@ -28,7 +28,9 @@ void DerivarPrefamilias() {
   for (int g = 1; g <= kPrefamilias; ++g) {
     const std::string linea = FamiliasNames[29 + g].str();
     PrefamiliasGS[g] = platform::Trim(platform::Columns(linea, 7, 66));
-    for (int k = 0; k < 3; ++k) PrefamiliasGSFam[g][k] = Campo(linea, 1 + 2 * k);
+    // Entries 1..3, where the FP Grado Superior window looks for them.
+    PrefamiliasGSFam[g][0] = 0;
+    for (int k = 1; k <= 3; ++k) PrefamiliasGSFam[g][k] = Campo(linea, 2 * k - 1);
   }
   PrefamiliasCount = kPrefamilias;
 }

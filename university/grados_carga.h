@@ -27,7 +27,8 @@ std::vector<std::string> ItemsAgrupacion();
 std::string TextoAgrupacion();
 
 // The family groups from lines 30..38 of FamiliasNames: the name in columns
-// 7..66 without blanks around it, the families in columns 1-2, 3-4, 5-6.
+// 7..66 without blanks around it, the families in columns 1-2, 3-4, 5-6 as
+// PrefamiliasGSFam[g][1..3].
 void DerivarPrefamilias();
 // The code (columns 1..4) and name (columns 6..65) of each activity line.
 void DerivarActividades();

@@ -17,10 +17,11 @@ namespace {
 
 using testsupport::FixtureFolder;
 
-// The families of group g, as the catalogue load writes them ([0..2]).
-std::array<int, 3> Familias(int g) {
+// The families of group g, where the FP Grado Superior window reads them
+// ([1..3]); [0] stays unused.
+std::array<int, 4> Familias(int g) {
   const auto& f = enlace::PrefamiliasGSFam[g];
-  return {f[0], f[1], f[2]};
+  return {f[0], f[1], f[2], f[3]};
 }
 
 class CargaCatalogoTest : public testing::Test {
@@ -61,10 +62,10 @@ TEST_F(CargaCatalogoTest, FixedCountsGroupsActivitiesMarksAndHeadings) {
 
   EXPECT_EQ(enlace::PrefamiliasCount, 9);
   EXPECT_EQ(enlace::PrefamiliasGS[1], "Grupo uno");
-  EXPECT_EQ(Familias(1), (std::array<int, 3>{1, 2, 3}));
+  EXPECT_EQ(Familias(1), (std::array<int, 4>{0, 1, 2, 3}));
   EXPECT_EQ(enlace::PrefamiliasGS[2], "Grupo sin familias");
-  EXPECT_EQ(Familias(2), (std::array<int, 3>{0, 0, 0}));
-  EXPECT_EQ(Familias(3), (std::array<int, 3>{4, 0, 0}));
+  EXPECT_EQ(Familias(2), (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(Familias(3), (std::array<int, 4>{0, 4, 0, 0}));
 
   EXPECT_EQ(enlace::ActividadesCodigos[1].str(), "A001");
   EXPECT_EQ(enlace::ActividadesNames[1].str(), "Dise\xF1" "ar");

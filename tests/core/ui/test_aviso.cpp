@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -14,6 +13,7 @@
 #include "core/ui/ventanas.h"
 #include "platform/application.h"
 #include "platform/timer.h"
+#include "respuesta_modal.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -26,10 +26,7 @@ void Tecla(platform::Form& f, int key) {
   QApplication::sendEvent(destino, &press);
 }
 
-// Runs `accion` once the dialog's own message loop is running.
-void AlMostrarse(std::function<void()> accion) {
-  QTimer::singleShot(0, [accion = std::move(accion)] { accion(); });
-}
+using testsupport::RespuestaModal;
 
 class AvisoTest : public testing::Test {
  protected:
@@ -63,18 +60,24 @@ TEST_F(AvisoTest, CreationDressesTheDialog) {
 }
 
 TEST_F(AvisoTest, EnterIsYesEscAndTheCloseBoxAreNo) {
-  AlMostrarse([] { Tecla(*Form4, Qt::Key_Return); });
-  EXPECT_TRUE(aviso::PreguntarSiNo(enlace::UI[49]));
-  EXPECT_EQ(Form4->LabelNombre->Caption(), enlace::UI[49].str());
-
-  AlMostrarse([] { Tecla(*Form4, Qt::Key_Escape); });
-  EXPECT_EQ(Form4->ShowModal(), 2);
-
-  AlMostrarse([] { Form4->Close(); });
-  EXPECT_EQ(Form4->ShowModal(), 2);
-
-  AlMostrarse([] { Form4->ShadowSi->Click(); });
-  EXPECT_EQ(Form4->ShowModal(), 6);
+  {
+    RespuestaModal r(Form4, [] { Tecla(*Form4, Qt::Key_Return); });
+    EXPECT_TRUE(aviso::PreguntarSiNo(enlace::UI[49]));
+    EXPECT_EQ(Form4->LabelNombre->Caption(), enlace::UI[49].str());
+  }
+  struct Caso {
+    std::function<void()> respuesta;
+    int resultado;
+  };
+  const Caso casos[] = {{[] { Tecla(*Form4, Qt::Key_Escape); }, 2},
+                        {[] { Form4->Close(); }, 2},
+                        {[] { Form4->ShadowNo->Click(); }, 2},
+                        {[] { Form4->ShadowSi->Click(); }, 6}};
+  for (const Caso& c : casos) {
+    RespuestaModal r(Form4, c.respuesta);
+    EXPECT_EQ(Form4->ShowModal(), c.resultado);
+    EXPECT_TRUE(r.Respondida());
+  }
 }
 
 TEST_F(AvisoTest, NamePromptLeavesTheNextQuestionPlain) {
@@ -84,12 +87,14 @@ TEST_F(AvisoTest, NamePromptLeavesTheNextQuestionPlain) {
   Form4->LabelNombre2->SetCaption("segunda l\xEDnea");
   Form4->LabelNombre2->Show();
   Form4->ShadowNo->Hide();
-  AlMostrarse([] {
-    Form4->EditNombre->SetText("Luc\xED" "a");
-    testsupport::SaveScreenshot(Form4->Handle(), "aviso_nombre");
-    Form4->ShadowSi->Click();
-  });
-  ASSERT_EQ(Form4->ShowModal(), 6);
+  {
+    RespuestaModal r(Form4, [] {
+      Form4->EditNombre->SetText("Luc\xED" "a");
+      testsupport::SaveScreenshot(Form4->Handle(), "aviso_nombre");
+      Form4->ShadowSi->Click();
+    });
+    ASSERT_EQ(Form4->ShowModal(), 6);
+  }
   EXPECT_EQ(Form4->EditNombre->Text(), "Luc\xED" "a");
   // The caller does not hide anything: the dialog did when it closed.
   EXPECT_FALSE(Form4->EditNombre->Visible());
@@ -97,7 +102,7 @@ TEST_F(AvisoTest, NamePromptLeavesTheNextQuestionPlain) {
   EXPECT_TRUE(Form4->ShadowNo->Visible());
 
   bool visto = false;
-  AlMostrarse([&visto] {
+  RespuestaModal r(Form4, [&visto] {
     visto = !Form4->EditNombre->Visible() && !Form4->LabelNombre2->Visible() && Form4->ShadowNo->Visible();
     testsupport::SaveScreenshot(Form4->Handle(), "aviso_pregunta");
     Form4->ShadowNo->Click();
@@ -114,7 +119,7 @@ TEST_F(AvisoTest, AQuestionFromATimerNeverLetsThatTimerInAgain) {
   int respuestas = 0;
   ventanas::ConectarTimer(timer, [&](platform::Component*) {
     ++entradas;
-    AlMostrarse([timer] {
+    RespuestaModal r(Form4, [timer] {
       // The timer keeps ticking while the question waits for its answer.
       timer->Tick();
       timer->Tick();
@@ -126,9 +131,9 @@ TEST_F(AvisoTest, AQuestionFromATimerNeverLetsThatTimerInAgain) {
   EXPECT_EQ(entradas, 1);
   EXPECT_EQ(respuestas, 1);
   // Once the handler is over, the next tick runs it again.
-  AlMostrarse([] { Form4->ShadowNo->Click(); });
   timer->Tick();
   EXPECT_EQ(entradas, 2);
+  EXPECT_EQ(respuestas, 2);
 }
 
 TEST(AvisoSinDialogo, BeforeItsCreationEveryQuestionIsNo) {

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "questionnaires/formconsejo.h"
+#include "respuesta_modal.h"
 #include "support/fixture_folder.h"
 #include "university/grados.h"
 #include "vocational/inipro.h"
@@ -90,6 +91,7 @@ class VentanasTest : public testing::Test {
     dialogs->Messages.clear();
   }
   void TearDown() override {
+    respuesta.reset();
     for (platform::Form* f : std::initializer_list<platform::Form*>{FIniPro, FormCon, Form1, Form4, Form5, form0, form9})
       delete f;
     FIniPro = nullptr;
@@ -111,13 +113,15 @@ class VentanasTest : public testing::Test {
     QCoreApplication::exec();
   }
   void Contestar(bool si) {
-    QTimer::singleShot(0, [si] { (si ? Form4->ShadowSi : Form4->ShadowNo)->Click(); });
+    respuesta = std::make_unique<testsupport::RespuestaModal>(
+        Form4, [si] { (si ? Form4->ShadowSi : Form4->ShadowNo)->Click(); });
   }
 
   testsupport::FixtureFolder carpeta;
   platform::FakeScreen* screen = nullptr;
   std::unique_ptr<platform::ScreenService> previousScreen;
   platform::ScopedScriptedDialogs dialogs;
+  std::unique_ptr<testsupport::RespuestaModal> respuesta;
 };
 
 TEST_F(VentanasTest, BackRuleShowsTheRightEntryScreen) {
@@ -152,6 +156,7 @@ TEST_F(VentanasTest, NoToTheSectionsQuestionLeavesEverythingAsItWas) {
   enlace::DisplayModeChanged = true;
   Contestar(false);
   Form1->Close();
+  EXPECT_TRUE(respuesta->Respondida());
   EXPECT_TRUE(Form1->Visible());
   EXPECT_FALSE(platform::Application::Terminated());
   EXPECT_EQ(screen->Restores, 0);
@@ -169,6 +174,7 @@ TEST_F(VentanasTest, YesInASectionRestoresOnlyASwitchedDisplay) {
     FormCon->Show();
     Contestar(true);
     FormCon->Close();
+    EXPECT_TRUE(respuesta->Respondida());
     EXPECT_TRUE(platform::Application::Terminated());
     EXPECT_FALSE(FormCon->Visible());
     EXPECT_TRUE(form0->Visible());
