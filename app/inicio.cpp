@@ -16,6 +16,7 @@
 #include "core/ui/principal.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/look.h"
 #include "platform/system.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/itinerarios.h"
@@ -35,6 +36,15 @@
 namespace inicio {
 
 namespace {
+
+// The program's look. When it cannot be selected the plain one stays, the
+// user is told, and start-up goes on.
+void SeleccionarEstilo() {
+  if (!platform::SelectStyle(platform::kEstiloPrograma)) {
+    platform::MessageBox(std::string("No se puede aplicar el estilo ") + platform::kEstiloPrograma, "",
+                         platform::TMsgButtons::mbOk, platform::TMsgIcon::Error);
+  }
+}
 
 std::vector<std::string>& Log() {
   static std::vector<std::string> log;
@@ -145,6 +155,7 @@ int Ejecutar(const Opciones& opciones) {
   enlace::MostrarSegundaColumna = true;
   hintU::Instalar();
   platform::Application::Initialize();
+  SeleccionarEstilo();
 
   Instancia() = std::make_unique<platform::SingleInstance>(kNombreInstancia, opciones.carpetaInstancia);
   if (!Instancia()->TryAcquire()) {
@@ -162,6 +173,7 @@ int Ejecutar(const Opciones& opciones) {
     platform::Application::ProcessMessages();
   }
 
+  if (enlace::AnimacionActiva) SeleccionarEstilo();
   for (const std::string& nombre : VentanasEntrada(enlace::AnimacionActiva)) Crear(nombre);
 
   for (const Grupo& g : PlanCreacion()) {

@@ -6,27 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/look.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
 
 TColor ColorToRGB(TColor c) {
   if (c >= 0) return c & 0xFFFFFF;
-  switch (static_cast<std::uint32_t>(c)) {
-    case 0x80000000u: return RGB(0xC8, 0xC8, 0xC8);  // scroll bar
-    case 0x80000005u: return clWhite;                // window
-    case 0x80000008u: return clBlack;                // window text
-    case 0x8000000Du: return RGB(0x00, 0x78, 0xD7);  // highlight
-    case 0x8000000Eu: return clWhite;                // highlight text
-    case 0x8000000Fu: return RGB(0xF0, 0xF0, 0xF0);  // button face
-    case 0x80000010u: return RGB(0xA0, 0xA0, 0xA0);  // button shadow
-    case 0x80000011u: return RGB(0x6D, 0x6D, 0x6D);  // grey text
-    case 0x80000012u: return clBlack;                // button text
-    case 0x80000014u: return clWhite;                // button highlight
-    case 0x80000017u: return clBlack;                // hint text
-    case 0x80000018u: return RGB(0xFF, 0xFF, 0xE1);  // hint background
-    default: return clBlack;
-  }
+  return SystemColor(static_cast<std::uint32_t>(c) & 0xFFu);
 }
 
 QColor ToQColor(TColor c) {
