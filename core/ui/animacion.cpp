@@ -1,6 +1,7 @@
 #include "core/ui/animacion.h"
 
 #include "core/data/tablas.h"
+#include "core/ui/bienvenidaU.h"
 #include "core/ui/principal.h"
 #include "core/ui/salida.h"
 
@@ -13,7 +14,11 @@ void Tform9::FormCreate(platform::Component*) {
   SetTop(0);
 }
 
-void Tform9::FormShow(platform::Component*) { TimerEntrega->SetEnabled(true); }
+void Tform9::FormShow(platform::Component*) {
+  // The first entry screen on show ends the splash.
+  bienvenida::Cerrar();
+  TimerEntrega->SetEnabled(true);
+}
 
 void Tform9::TimerEntregaTimer(platform::Component*) {
   TimerEntrega->SetEnabled(false);

@@ -109,7 +109,9 @@ TEST_F(InicioTest, WithTheWorldItComesFirstAndIsMain) {
   ASSERT_NE(form0, nullptr);
   EXPECT_FALSE(form0->Visible());
   // Until the world is built, showing it hands over to the main menu window.
+  ASSERT_TRUE(Bienvenida->Visible());
   form9->Show();
+  EXPECT_FALSE(Bienvenida->Visible());  // the world on show ends the splash
   form9->TimerEntrega->Tick();
   EXPECT_FALSE(form9->Visible());
   EXPECT_TRUE(form0->Visible());
