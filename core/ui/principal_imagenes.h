@@ -15,6 +15,9 @@ namespace principal {
 inline constexpr int kFotogramasAnda = 8;   // form0.ImageList1, 56 x 168
 inline constexpr int kFotogramasDePuerta = 5;  // form0.ImageListPuerta, 56 x 168
 inline constexpr int kIconos = 44;          // form0.ImageListIconos, 30 x 30
+// The bullet of the degrees window's 16 x 16 icons (Form1.ImageList1), drawn
+// beside each course description.
+inline constexpr int kIconoVineta = 3;
 
 // The image lists' folder beside the running program, ending in "/".
 std::string CarpetaListas();
