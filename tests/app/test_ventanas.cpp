@@ -15,6 +15,9 @@
 #include "core/services/liberar.h"
 #include "core/services/rollo.h"
 #include "core/ui/asistente.h"
+#include "core/ui/aviso.h"
+#include "core/ui/principal.h"
+#include "core/ui/respuesta_modal.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -128,6 +131,35 @@ TEST_F(VentanasCreadasTest, EveryRollDownPanelRollsToItsDesignHeight) {
     p.rollo(0);
     EXPECT_FALSE(p.panel->Visible()) << p.ventana->Name;
   }
+}
+
+TEST_F(VentanasCreadasTest, FiveSectionsAskBeforeEndingAndFourGoBack) {
+  // No to the notice dialog leaves each quitting section open as it was.
+  for (platform::Form* f : std::initializer_list<platform::Form*>{Form1, Form8, FormCon, Form2, Form3}) {
+    ASSERT_NE(f, nullptr);
+    f->Show();
+    testsupport::RespuestaModal no(Form4, [] { Form4->ShadowNo->Click(); });
+    f->Close();
+    EXPECT_TRUE(no.Respondida()) << f->Name;
+    EXPECT_TRUE(f->Visible()) << f->Name;
+    f->Hide();
+  }
+  EXPECT_FALSE(platform::Application::Terminated());
+  // The others ask nothing: they go back to the entry screen.
+  enlace::AnimacionActiva = false;
+  enlace::DesdeAsistente = false;
+  const std::size_t mensajes = (*dialogs_)->Messages.size();
+  for (platform::Form* f : std::initializer_list<platform::Form*>{FIniPro, Certifica, profe, FormCat}) {
+    ASSERT_NE(f, nullptr);
+    form0->Hide();
+    f->Show();
+    f->Close();
+    EXPECT_FALSE(f->Visible()) << f->Name;
+    EXPECT_TRUE(form0->Visible()) << f->Name;
+  }
+  EXPECT_EQ((*dialogs_)->Messages.size(), mensajes);
+  EXPECT_FALSE(platform::Application::Terminated());
+  form0->Hide();
 }
 
 }  // namespace

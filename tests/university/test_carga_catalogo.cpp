@@ -74,11 +74,16 @@ TEST_F(CargaCatalogoTest, FixedCountsGroupsActivitiesMarksAndHeadings) {
   EXPECT_EQ(enlace::FamiliaMarcaGS, 1);  // the second family header starts with "|"
   EXPECT_EQ(enlace::LineaMarcaGS1, 3);  // "-|Otros estudios"
 
-  EXPECT_EQ(enlace::GradosNames[0].str(), "texto 48");
-  EXPECT_EQ(enlace::AreaNames[0].str(), "texto 281");
-  EXPECT_EQ(enlace::CualidadItems[0].str(), "texto 279");
-  EXPECT_EQ(enlace::CentrosFP3[0].str(), "texto 276");
-  EXPECT_EQ(enlace::ComunidadesNames[0].str(), "texto 275");
+  const struct {
+    const enlace::Lista60* tabla;
+    const char* titulo;
+  } cabeceras[] = {{&enlace::GradosNames, "texto 48"},       {&enlace::AreaNames, "texto 281"},
+                   {&enlace::InteresItems, "texto 280"},     {&enlace::CuestionItems, "texto 279"},
+                   {&enlace::CualidadItems, "texto 279"},    {&enlace::TitulosFPGS, "texto 294"},
+                   {&enlace::CentrosFP1, "texto 276"},       {&enlace::CentrosFP2, "texto 276"},
+                   {&enlace::CentrosFP3, "texto 276"},       {&enlace::CentrosFP4, "texto 276"},
+                   {&enlace::RequisitosFP, "texto 277"},     {&enlace::ComunidadesNames, "texto 275"}};
+  for (const auto& c : cabeceras) EXPECT_EQ((*c.tabla)[0].str(), c.titulo);
   EXPECT_EQ(grados::ItemsAgrupacion().size(), 5u);
 }
 
