@@ -12,6 +12,7 @@
 #include "core/ui/aviso.h"
 #include "core/ui/ventanas.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "respuesta_modal.h"
 #include "support/screenshot.h"
@@ -41,11 +42,15 @@ class AvisoTest : public testing::Test {
     ASSERT_NE(Form4, nullptr);
   }
   void TearDown() override {
+    // A handler that raised would have shown its error here.
+    for (const platform::MessageRequest& m : dialogs->Messages) ADD_FAILURE() << "message: " << m.Text;
     delete Form4;
     Form4 = nullptr;
     platform::Application::ResetForTests();
     enlace::ResetAll();
   }
+  // Never a real dialog: one would wait for a click that never comes.
+  platform::ScopedScriptedDialogs dialogs;
 };
 
 TEST_F(AvisoTest, CreationDressesTheDialog) {

@@ -6,6 +6,7 @@
 #include "core/ui/bienvenidaU.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "support/fixture_folder.h"
 
@@ -28,6 +29,8 @@ class BienvenidaTest : public testing::Test {
     enlace::ResetAll();
   }
   testsupport::FixtureFolder carpeta;
+  // An error while the splash is made is recorded, never a real dialog.
+  platform::ScopedScriptedDialogs dialogs;
 };
 
 TEST_F(BienvenidaTest, ShowsCoverCentreAndCourse) {
@@ -53,6 +56,7 @@ TEST_F(BienvenidaTest, NoCoverLeavesThePictureEmptyAndSaysNothing) {
   ASSERT_NE(Bienvenida, nullptr);
   EXPECT_TRUE(Bienvenida->Image2->Picture().Empty());
   EXPECT_FALSE(enlace::FaltanFicheros);
+  EXPECT_TRUE(dialogs->Messages.empty());
 }
 
 TEST_F(BienvenidaTest, NeverTheMainWindow) {
