@@ -171,6 +171,33 @@ TEST_F(InicioTest, AMissingLanguageListEndsAfterItsGroupWithoutAnEntryScreen) {
   EXPECT_EQ(FormCon, nullptr);
 }
 
+TEST_F(InicioTest, AMissingFileEndsTheStartAtTheCheckAfterItsGroup) {
+  struct Caso {
+    const char* fichero;
+    const char* ultima;  // the last window created
+  };
+  // The main menu window's title picture ends the start after the first group;
+  // "dobles", read by the degrees window, after the second.
+  const Caso casos[] = {{"rotulon.bmp", "Form7"}, {"dobles", "Form8"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.fichero);
+    TearDown();
+    SetUp();
+    programa_test::CarpetaPrograma copia;
+    opciones.datos.exeDir = copia.exe();
+    opciones.datos.settingsPath = copia.settings();
+    opciones.carpetaInstancia = copia.exe();
+    opciones.datos.argumentos = {"N"};
+    copia.Quitar(c.fichero);
+    inicio::Ejecutar(opciones);
+    ASSERT_FALSE(Creadas().empty());
+    EXPECT_EQ(Creadas().back(), c.ultima);
+    EXPECT_EQ(inicio::Registro().back(), "fin: faltan ficheros");
+    ASSERT_NE(form0, nullptr);
+    EXPECT_FALSE(form0->Visible());
+  }
+}
+
 TEST_F(InicioTest, AMissingSemicolonTableShowsTheErrorAndTheStartGoesOn) {
   opciones.datos.argumentos = {"N"};
   carpeta.Quitar("datcarnphp");
