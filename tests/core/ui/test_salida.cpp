@@ -208,6 +208,11 @@ TEST_F(VentanasTest, YesInTheWorldLeavesItAndKeepsTheTables) {
   enlace::AnimacionActiva = true;
   form9->OnShow = nullptr;
   form9->Show();
+  dialogs->Answers = {platform::mrNo};
+  form9->Close();
+  EXPECT_TRUE(form9->Visible());
+  EXPECT_TRUE(enlace::AnimacionActiva);
+  EXPECT_FALSE(platform::Application::Terminated());
   dialogs->Answers = {platform::mrYes};
   form9->Close();
   EXPECT_TRUE(platform::Application::Terminated());
