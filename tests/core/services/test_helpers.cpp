@@ -15,6 +15,7 @@
 #include "support/fixture_folder.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/shell.h"
 #include "platform/system.h"
@@ -137,6 +138,7 @@ TEST(FreeAllData, ReleasesOnlyWhenNothingCanReadAnyMore) {
 
 // A window with one roll-down panel and its timer.
 struct VentanaRollo {
+  platform::ScopedScriptedDialogs dialogs;  // a tick that raised is recorded, never a real dialog
   platform::Form form;
   platform::Panel* panel;
   platform::Timer* timer;
@@ -174,6 +176,7 @@ TEST(RollDown, GrowsByTenUpToTheFirstMultipleOfTenAtOrAboveTheDesignHeight) {
   EXPECT_FALSE(v.panel->Visible());
   v.rollo.panelRollo(v.panel, 1);
   EXPECT_EQ(v.Rodar().back(), 100);
+  EXPECT_TRUE(v.dialogs->Messages.empty());
 
   VentanaRollo cero(0);
   cero.rollo.panelRollo(cero.panel, 1);

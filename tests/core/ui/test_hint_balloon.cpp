@@ -6,6 +6,7 @@
 
 #include "core/ui/hintU.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -38,6 +39,7 @@ TEST(Balloon, LongHintsWrapWithinThreeHundredPixels) {
 }
 
 TEST(Balloon, PaintingSetsTheOutlineOnceAndTheHintPause) {
+  platform::ScopedScriptedDialogs dialogs;  // a paint that raised says so here, never in a real dialog
   platform::Application::HintPause = 500;
   TMonHint hint;
   const std::string texto = "Las universidades que imparten el grado, con sus notas de corte";
@@ -50,6 +52,7 @@ TEST(Balloon, PaintingSetsTheOutlineOnceAndTheHintPause) {
   EXPECT_EQ(platform::Application::HintPause, 400);
   // Drawn again with its outline in place, to look at.
   testsupport::SaveScreenshot(hint.Handle(), "hint_globo");
+  EXPECT_TRUE(dialogs->Messages.empty());
   platform::Application::ResetForTests();
 }
 
