@@ -213,6 +213,11 @@ void Form::SetFormStyle(TFormStyle style) {
   ApplyWindowFlags();
 }
 
+void Form::SetBorderIcons(unsigned icons) {
+  borderIcons_ = icons;
+  ApplyWindowFlags();
+}
+
 void Form::ApplyWindowFlags() {
   QWidget* w = impl_->widget;
   const bool wasVisible = w->isVisible();
@@ -229,6 +234,13 @@ void Form::ApplyWindowFlags() {
            Qt::WindowCloseButtonHint;
       break;
     case TBorderStyle::bsSizeable: break;
+  }
+  if (borderStyle_ != TBorderStyle::bsNone && borderIcons_ != (biSystemMenu | biMinimize | biMaximize)) {
+    // Only the buttons asked for: a window without icons keeps a bare title bar.
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!(borderIcons_ & biSystemMenu)) f &= ~(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    if (!(borderIcons_ & biMinimize)) f &= ~Qt::WindowMinimizeButtonHint;
+    if (!(borderIcons_ & biMaximize)) f &= ~Qt::WindowMaximizeButtonHint;
   }
   if (formStyle_ == TFormStyle::fsStayOnTop) f |= Qt::WindowStaysOnTopHint;
   w->setWindowFlags(f);

@@ -13,6 +13,8 @@ enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow }
 enum class TFormStyle { fsNormal, fsStayOnTop };
 enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter };
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+// The buttons of the title bar; biSystemMenu carries the close box.
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 
 using TCloseQueryEvent = std::function<void(Component* Sender, bool& CanClose)>;
 using TCloseEvent = std::function<void(Component* Sender, TCloseAction& Action)>;
@@ -32,6 +34,8 @@ class Form : public Control {
 
   TBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TBorderStyle style);
+  unsigned BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(unsigned icons);
   TFormStyle FormStyle() const { return formStyle_; }
   void SetFormStyle(TFormStyle style);
 
@@ -98,6 +102,7 @@ class Form : public Control {
   std::string caption_;
   TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
   TFormStyle formStyle_ = TFormStyle::fsNormal;
+  unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   platform::Canvas canvas_;
   int modalResult_ = 0;
   bool modal_ = false;

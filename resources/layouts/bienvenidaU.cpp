@@ -8,6 +8,7 @@ TBienvenida::TBienvenida() {
   Name = "Bienvenida";
   SetCaption("Rumbora");
   SetBorderStyle(TBorderStyle::bsSingle);
+  SetBorderIcons(0);
   SetClientSize(644, 586);
   Position = TPosition::poScreenCenter;
 

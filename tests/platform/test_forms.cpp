@@ -156,6 +156,13 @@ TEST_F(Forms, PlacementSizeStylesAndShowEvents) {
   f.SetBorderStyle(TBorderStyle::bsNone);
   EXPECT_TRUE(f.Handle()->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(f.Handle()->windowFlags() & Qt::WindowStaysOnTopHint);
+  // A splash-like window: a title bar with no buttons at all.
+  Form bare;
+  bare.SetBorderStyle(TBorderStyle::bsSingle);
+  EXPECT_TRUE(bare.Handle()->windowFlags() & Qt::WindowCloseButtonHint);
+  bare.SetBorderIcons(0);
+  EXPECT_FALSE(bare.Handle()->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(bare.Handle()->windowFlags() & Qt::WindowTitleHint);
   int shown = 0, activated = 0;
   f.OnShow = [&](Component*) { ++shown; };
   f.OnActivate = [&](Component*) { ++activated; };
