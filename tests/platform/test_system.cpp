@@ -25,8 +25,8 @@ TEST(SingleInstance, SecondStartIsDetectedAndTheRightPassesOnRelease) {
 }
 
 // Run by the test below in a second process: holds the right to run until it
-// is killed.
-TEST(SingleInstanceHolder, HoldsTheRightForAnotherProcess) {
+// is killed. Disabled, so a plain test run never starts it on its own.
+TEST(SingleInstanceHolder, DISABLED_HoldsTheRightForAnotherProcess) {
   const QByteArray dir = qgetenv("RUMBORA_HOLD_LOCK");
   if (dir.isEmpty()) GTEST_SKIP() << "only run as the other process of a test";
   SingleInstance holder("rumbora-test-x", dir.toStdString());
@@ -44,7 +44,8 @@ TEST(SingleInstance, AnotherProcessIsDetectedUntilItCrashes) {
   env.insert("RUMBORA_HOLD_LOCK", QString::fromStdString(dir.path()));
   env.insert("QT_QPA_PLATFORM", "offscreen");
   other.setProcessEnvironment(env);
-  other.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SingleInstanceHolder.*"});
+  other.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=SingleInstanceHolder.*", "--gtest_also_run_disabled_tests"});
   ASSERT_TRUE(other.waitForStarted());
   QElapsedTimer waited;
   waited.start();
