@@ -1,40 +1,219 @@
 #pragma once
 // The university degrees window. Its creation loads the catalogue that every
-// later window reads; its views (menu, degree browser, universities and
-// cut-off marks, degree pages) are still to come.
+// later window reads. Over one frame it shows, one at a time, the menu, the
+// degree browser, the universities and cut-off marks of a degree, its double
+// degrees, the degree page and the access-requirements page; the other views
+// of the menu come with their own units.
+#include <memory>
 #include <string>
 
 #include "core/services/rollo.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/graphics.h"
+#include "platform/grid.h"
+#include "platform/imagelist.h"
+#include "platform/lists.h"
+#include "platform/richedit.h"
 #include "platform/timer.h"
+#include "platform/tree.h"
+#include "university/grados_filas.h"
 
 class TForm1 : public platform::Form {
  public:
   TForm1();
 
+  // ------------------------------------------------------------ frame
+  platform::Image* TilArr = nullptr;         // top band
+  platform::Panel* Panelinicio = nullptr;    // everything below the top band
+  platform::Image* degradeini = nullptr;     // the tiled background
+  platform::Image* TilIzq = nullptr;         // side bands
+  platform::Image* TilDer = nullptr;
   platform::RxLabel* labelCentro = nullptr;  // the course label
   platform::Panel* PanelMapa = nullptr;      // shows every hint of the program
-  platform::ComboBox* ComboAgru = nullptr;   // how the degrees are grouped
-  platform::Panel* PanelSel = nullptr;       // the roll-down panel of the results
+
+  platform::Panel* PanelMenu = nullptr;
+  platform::Button* BotMenuGrados = nullptr;
+  platform::Button* BotMenuUni = nullptr;
+  platform::Button* BotMenuDobles = nullptr;
+  platform::Button* BotMenuInfo = nullptr;
+  platform::Button* BotMenuArtes = nullptr;
+  platform::Button* BotMenuDepor = nullptr;
+  platform::Button* BotMenuRetro = nullptr;
+  // The information submenu.
+  platform::Panel* PanelMenu2 = nullptr;
+  platform::Button* BotMaster = nullptr;
+  platform::Button* botinfo1 = nullptr;
+  platform::Button* ButEstadisticas = nullptr;
+  platform::Button* botinfo2 = nullptr;
+  platform::Button* botinfo3 = nullptr;
+  // The arts submenu.
+  platform::Panel* PanelMenu4 = nullptr;
+  platform::Button* BotArtesPlas = nullptr;
+  platform::Button* BotMusica = nullptr;
+  platform::Button* BotDanza = nullptr;
+  platform::Button* BotDramatico = nullptr;
+
+  // --------------------------------------------------- degree browser
+  platform::Panel* PanelTree = nullptr;
+  platform::BitBtn* ButtonRetroN = nullptr;
+  platform::ComboBox* ComboAgru = nullptr;  // how the degrees are grouped
+  platform::ListBox* Listramas = nullptr;
+  platform::StringGrid* listgrados = nullptr;
+  platform::TreeView* Tree = nullptr;
+  platform::Label* LabelBusTit = nullptr;
+  platform::Label* LabelBusTit2 = nullptr;
+  platform::Edit* EditBusTit = nullptr;
+  platform::BitBtn* BitBusTit = nullptr;
+
+  // ------------------------------------------------ right-hand panel
+  platform::Panel* PanelCarSel = nullptr;
+  platform::Panel* PanelSelTit = nullptr;
+  platform::Panel* PanelSel = nullptr;  // the roll-down panel of the results
+  platform::ListBox* ListSel = nullptr;
+  platform::ListBox* listSel2 = nullptr;
+  platform::RichEdit* RichSalidas = nullptr;
+  platform::StringGrid* GridNotas = nullptr;
+  platform::Label* LabelMaster = nullptr;
+  platform::Label* LabelMaster2 = nullptr;
+  platform::Button* BotUni = nullptr;
+  platform::Button* BotReq = nullptr;
+  platform::Button* BotSal = nullptr;
+  platform::Button* BotDoblesCar = nullptr;
+  platform::Button* BotCorte = nullptr;
+  platform::Button* BotPonde = nullptr;
+  platform::Button* BotImprimirN = nullptr;
+  platform::Button* BotIntUni = nullptr;
+  platform::Button* BotArtesTit = nullptr;
+  platform::Button* BotArtesEsp = nullptr;
+  platform::Button* BotArtesLug = nullptr;
+
+  // ---------------------------------------------- where to study
+  platform::Panel* PanelEstrellas = nullptr;
+  platform::Image* mapa = nullptr;
+  platform::ListBox* ListComunidad = nullptr;
+  platform::Button* BotRetroceder = nullptr;
+  platform::Button* BotImprimir = nullptr;
+
+  platform::Panel* PanelGradosT = nullptr;  // the degree-structure animation
+
+  // Also run by other windows before they print.
+  std::unique_ptr<platform::PrintDialog> impri;
+  platform::ImageList* ImageList1 = nullptr;      // 16 x 16 icons, drawn by other windows too
+  platform::ImageList* ImageListRamas = nullptr;  // 40 x 40 branch icons
+  platform::Timer* Timergrado = nullptr;
+  platform::Timer* Timerfrase = nullptr;
   platform::Timer* TimerSlide = nullptr;
 
+  // Design tops of the right-hand panel; the degree views move it 60 down.
+  int TopPanelSel = 0;
+  int TopPanelSelTit = 0;
+  int TopPanelCarSel = 0;
+
+  // ------------------------------------------------------ mode flags
+  bool ModoUnisRegion = false;
+  bool ModoGrados = false;
+  bool ModoDobles = false;
+  bool ModoOtrosEstudios = false;
+  bool ModoMasters = false;
+  bool ModoArtes = false;
+  bool ModoMusica = false;
+  bool ModoDanza = false;
+  bool ModoDramatico = false;
+  bool ModoArtesPlasticas = false;
+  bool ModoImprimirLista = false;
   bool VistaRamas = true;
-  int GradoSel = 0;
+  int GradoSel = 0;  // the selected degree (0 none)
+  int FilaHintGrado = -1;
   bool PasoLocalidad = false;
 
+  // ------------------------------------------------------- creation
   void FormCreate(platform::Component* Sender);
   void FormCloseQuery(platform::Component* Sender, bool& CanClose);
+  void FormActivate(platform::Component* Sender);
   // The language folder's lists and the texts of the window.
   void LoadIdiomaYTextos();
+  // Captions and hints from the UI texts.
+  void PonTextos();
+  // Sizes, pictures, saved tops, the print dialog's options, the icons and
+  // the submenus' places.
+  void PreparaVentana();
+  // Fonts and colours of the controls.
+  void PonFuentes();
   // The application's hint handler: every hint also goes to PanelMapa.
   void DisplayHint(const std::string& hint);
+
+  // ------------------------------------------------------ frame
+  void botinformacionClick(platform::Component* Sender);
+  void BotMenuGradosClick(platform::Component* Sender);
+  void BotMenuRetroClick(platform::Component* Sender);
+  void ButEstadisticasClick(platform::Component* Sender);
+  void MenuInfoMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
+  void MenuArtesMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
+  void MenuSinSubmenuMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
+  void degradeiniMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
+  void PanelinicioMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
+  void OcultaPanelSel();
+  void BotRetrocederClick(platform::Component* Sender);
+
+  // --------------------------------------------------- degree browser
+  void ListramasClick(platform::Component* Sender);
+  void ListramasDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
+                         platform::TOwnerDrawState State);
+  void listgradosDrawCell(platform::Component* Sender, int ACol, int ARow, platform::TRect Rect,
+                          platform::TGridDrawState State);
+  void listgradosMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
+  void listgradosMouseUp(platform::Component* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
+                         int X, int Y);
+  void ComboAgruChange(platform::Component* Sender);
+  void TreeClick(platform::Component* Sender);
+  void TreeDblClick(platform::Component* Sender);
+  void TreeCustomDrawItem(platform::Component* Sender, platform::TreeNode* Node, platform::TCustomDrawState State,
+                          bool& DefaultDraw);
+  void ButtonRetroNClick(platform::Component* Sender);
+  void ButSimplifica();
+  void ButTodos();
+  void ButtonGruposCues();
+  void ButActividades();
+
+  // ------------------------------------ universities and double degrees
+  void BotUniClick(platform::Component* Sender);
+  void BotDoblesCarMouseUp(platform::Component* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
+                           int X, int Y);
+
+  // --------------------------------------- degree pages and listing
+  void BotSalClick(platform::Component* Sender);
+  void BotReqClick(platform::Component* Sender);
+  void BotImprimirNClick(platform::Component* Sender);
+  void BotCorteMouseUp(platform::Component* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
+                       int X, int Y);
+  void BotPondeMouseUp(platform::Component* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
+                       int X, int Y);
+  void ListSelDrawItem(platform::Component* Sender, int Index, platform::TRect Rect, platform::TOwnerDrawState State);
+  void ListSelDblClick(platform::Component* Sender);
+  void ListSelMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
+  void GridNotasDrawCell(platform::Component* Sender, int ACol, int ARow, platform::TRect Rect,
+                         platform::TGridDrawState State);
+  void GridNotasDblClick(platform::Component* Sender);
+  // Every whole-word occurrence of the word turns red.
+  static void ResaltaPalabra(platform::RichEdit& rich, const std::string& palabra);
+
+  // A list or grid just filled shows the scroll bar its new length needs.
+  static void AjustaBarras(platform::Control* lista);
 
   void panelRollo(platform::Panel* panel, int n);
   void TimerSlideTimer(platform::Component* Sender);
 
  private:
+  // The tree of one grouping, node by node.
+  void LlenaArbol(const grados::Arbol& arbol);
+  void MuestraBotonesGrado();
+  void MuestraMapaEstrellas();
+  void OcultaMapaEstrellas();
+  void AbreForm6();
   enlace::RolloVentana rollo_;
 };
 
 extern TForm1* Form1;
+

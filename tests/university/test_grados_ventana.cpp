@@ -1,0 +1,253 @@
+// The degrees window on the sample data: a pupil opens it, browses by branch
+// and by grouping, opens a degree's universities, pages and double degrees,
+// and prints its listing. Each step is rendered to PNG to be looked at.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <memory>
+
+#include "core/data/arranque.h"
+#include "core/data/tablas.h"
+#include "core/data/textos.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+#include "support/fixture_folder.h"
+#include "support/screenshot.h"
+#include "university/MapaEstrellas.h"
+#include "university/grados.h"
+#include "university/grados_filas.h"
+#include "university/grados_pagina.h"
+#include "university/grados_unis.h"
+
+using namespace enlace;
+using platform::Application;
+
+namespace {
+
+class VentanaGrados : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ResetAll();
+    Application::ResetForTests();
+    dialogs_ = new platform::ScopedScriptedDialogs();
+    config_ = new testsupport::FixtureFolder();
+    OpcionesArranque o;
+    o.exeDir = std::string(RUMBORA_SOURCE_DIR) + "/data/";
+    o.settingsPath = config_->PathOf("rumbora.ini");
+    IniciarEnlace(o);
+    Application::CreateForm(Form7);
+    Application::CreateForm(Form1);
+  }
+  static void TearDownTestSuite() {
+    delete Form1;
+    delete Form7;
+    Form1 = nullptr;
+    Form7 = nullptr;
+    delete config_;
+    delete dialogs_;
+    Application::ResetForTests();
+    ResetAll();
+  }
+
+  // The roll-down runs to its end, then the window is drawn to a file.
+  static void Mira(const std::string& nombre) {
+    for (int i = 0; i < 200 && Form1->TimerSlide->Enabled(); ++i) Form1->TimerSlide->Tick();
+    Application::ProcessMessages();
+    EXPECT_FALSE(testsupport::SaveScreenshot(Form1->Handle(), nombre).empty());
+  }
+
+  // A click on grid row r (counted from 0).
+  static void ClicFila(platform::StringGrid* grid, int r) {
+    const platform::TRect c = grid->CellRect(0, r);
+    grid->OnMouseUp(grid, platform::TMouseButton::mbLeft, 0, c.Left + 30, c.Top + 4);
+  }
+
+  static std::vector<std::string> Items(const platform::ListBox* l) { return l->Items.Items(); }
+
+  static platform::ScopedScriptedDialogs* dialogs_;
+  static testsupport::FixtureFolder* config_;
+};
+
+platform::ScopedScriptedDialogs* VentanaGrados::dialogs_ = nullptr;
+testsupport::FixtureFolder* VentanaGrados::config_ = nullptr;
+
+TEST_F(VentanaGrados, SampleCatalogueIsLoaded) {
+  ASSERT_NE(Form1, nullptr);
+  EXPECT_GT(GradosCount, 100);
+  EXPECT_EQ(Form1->ComboAgru->Items.Count(), 5);
+  EXPECT_GT(Form1->ImageList1->Count(), 3);
+}
+
+TEST_F(VentanaGrados, PupilBrowsesADegreeAndReadsItsPages) {
+  Form1->Show();
+  Form1->botinformacionClick(nullptr);
+  EXPECT_TRUE(Form1->PanelMenu->Visible());
+  Mira("grados_1_menu");
+
+  // Hovering the information entry opens its submenu; the background closes it.
+  Form1->BotMenuInfo->OnMouseMove(Form1->BotMenuInfo, 0, 5, 5);
+  EXPECT_TRUE(Form1->PanelMenu2->Visible());
+  Mira("grados_2_submenu");
+  Form1->degradeini->OnMouseMove(Form1->degradeini, 0, 5, 5);
+  EXPECT_FALSE(Form1->PanelMenu2->Visible());
+
+  Form1->BotMenuGrados->Click();
+  EXPECT_TRUE(Form1->Listramas->Visible());
+  EXPECT_EQ(Form1->Listramas->Items.Count(), 6);
+  EXPECT_TRUE(Form1->VistaRamas);
+  Mira("grados_3_ramas");
+
+  Form1->Listramas->SetItemIndex(0);
+  Form1->ListramasClick(Form1->Listramas);
+  EXPECT_TRUE(Form1->listgrados->Visible());
+  EXPECT_FALSE(Form1->VistaRamas);
+  EXPECT_TRUE(grados::FilaCabecera[1]);
+  const int d = FilaIndice[2];
+  ASSERT_GT(d, 0);
+  Mira("grados_4_rama_artes");
+
+  // Resting on a degree with official titles shows them; a heading shows none.
+  platform::TRect c = Form1->listgrados->CellRect(0, 1);
+  Form1->listgrados->OnMouseMove(Form1->listgrados, 0, c.Left + 30, c.Top + 4);
+  EXPECT_EQ(Form1->listgrados->Hint, grados::HintGrado(d));
+  EXPECT_FALSE(Form1->listgrados->Hint.empty());
+  c = Form1->listgrados->CellRect(0, 0);
+  Form1->listgrados->OnMouseMove(Form1->listgrados, 0, c.Left + 30, c.Top + 4);
+  EXPECT_TRUE(Form1->listgrados->Hint.empty());
+
+  ClicFila(Form1->listgrados, 1);
+  EXPECT_EQ(Form1->GradoSel, d);
+  EXPECT_TRUE(Form1->GridNotas->Visible());
+  EXPECT_TRUE(Form1->BotSal->Visible());
+  EXPECT_EQ(Form1->PanelSelTit->Caption(), platform::Trim(GradosNames[d].str()));
+  EXPECT_EQ(Form1->GridNotas->Cells(1, 1), "Not.");
+  EXPECT_TRUE(Form7->Visible());
+  Mira("grados_5_universidades");
+  EXPECT_FALSE(testsupport::SaveScreenshot(Form7->Handle(), "grados_5_mapa").empty());
+
+  Form1->BotSal->Click();
+  EXPECT_TRUE(Form1->RichSalidas->Visible());
+  EXPECT_FALSE(Form1->GridNotas->Visible());
+  EXPECT_GT(Form1->RichSalidas->LineCount(), 5);
+  // The block's first line is the page title, in maroon.
+  EXPECT_EQ(Form1->RichSalidas->ColorAt(0), 0x000080);
+  Mira("grados_6_pagina");
+
+  Form1->BotReq->Click();
+  EXPECT_TRUE(Form1->ListSel->Visible());
+  EXPECT_EQ(Form1->ListSel->Items.Get(0), "-     " + UI[277].str());
+  Mira("grados_7_requisitos");
+
+  Form1->BotDoblesCar->OnMouseUp(Form1->BotDoblesCar, platform::TMouseButton::mbLeft, 0, 1, 1);
+  EXPECT_TRUE(Form1->ModoDobles);
+  Mira("grados_8_dobles");
+
+  // Grouped by degree groups, then a degree of the tree.
+  Form1->ComboAgru->SetItemIndex(1);
+  Form1->ComboAgruChange(Form1->ComboAgru);
+  EXPECT_TRUE(Form1->Tree->Visible());
+  ASSERT_GT(Form1->Tree->Count(), 2);
+  Form1->Tree->SetSelected(Form1->Tree->Node(1));
+  Form1->TreeClick(Form1->Tree);
+  EXPECT_EQ(Form1->GradoSel, FilaIndice[2]);
+  Mira("grados_9_arbol_grupos");
+
+  // Back: the tree goes back to the branch list, the branch list leaves the browser.
+  Form1->ButtonRetroN->Click();
+  EXPECT_TRUE(Form1->Listramas->Visible());
+  Form1->ButtonRetroN->Click();
+  EXPECT_FALSE(Form1->PanelTree->Visible());
+  EXPECT_TRUE(Form1->PanelMenu->Visible());
+  EXPECT_FALSE(Form7->Visible());
+  Mira("grados_10_vuelta_menu");
+}
+
+TEST_F(VentanaGrados, DegreeListingPrintsToPdf) {
+  Form1->BotMenuGrados->Click();
+  Form1->Listramas->SetItemIndex(4);
+  Form1->ListramasClick(Form1->Listramas);
+  ClicFila(Form1->listgrados, 0);
+  const int d = Form1->GradoSel;
+  ASSERT_GT(d, 0);
+
+  testsupport::FixtureFolder salida;
+  const std::string pdf = salida.PathOf("listado.pdf");
+  auto previa = platform::SetPrinter(platform::MakePdfPrinter(pdf));
+  (*dialogs_)->PrintAnswers.push_back(true);
+  Form1->BotImprimirN->Click();
+  platform::SetPrinter(std::move(previa));
+
+  EXPECT_FALSE(ModoImprimir);
+  EXPECT_EQ(ImpBuffer[0].str(), grados::TituloListado(d));
+  EXPECT_EQ(ImpBuffer[2].str(), "Not.");
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+  QProcess texto;
+  texto.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  ASSERT_TRUE(texto.waitForFinished(60000));
+  const std::string leido = texto.readAllStandardOutput().toStdString();
+  EXPECT_NE(leido.find("Not."), std::string::npos);
+  // A picture of the first page, to be looked at.
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", QString::fromStdString(pdf),
+                                 QString(RUMBORA_SCREENSHOT_DIR) + "/grados_listado"});
+  Mira("grados_11_tras_imprimir");
+}
+
+TEST_F(VentanaGrados, PrintModeEndsWhenTheDegreePageCannotBeRead) {
+  Form1->GradoSel = 1;
+  const std::string dataDir = DataDir;
+  testsupport::FixtureFolder vacia;
+  DataDir = vacia.path();
+  const auto pedidas = (*dialogs_)->PrintRequests.size();
+  EXPECT_THROW(Form1->BotImprimirNClick(nullptr), platform::EInOutError);
+  DataDir = dataDir;
+  EXPECT_FALSE(ModoImprimir);
+  EXPECT_EQ((*dialogs_)->PrintRequests.size(), pedidas);  // nothing is printed
+}
+
+TEST_F(VentanaGrados, NoDegreeMeansNoListingAndNoPrintMode) {
+  Form1->GradoSel = 0;
+  const auto pedidas = (*dialogs_)->PrintRequests.size();
+  Form1->BotImprimirNClick(nullptr);
+  EXPECT_FALSE(ModoImprimir);
+  EXPECT_EQ((*dialogs_)->PrintRequests.size(), pedidas);
+}
+
+TEST_F(VentanaGrados, CatalogueReadsTheRequirementsWithoutAView) {
+  Form1->GradoSel = 2;
+  Form1->ListSel->Clear();
+  ReqDesdeCatalogo = true;
+  Form1->BotReqClick(nullptr);
+  EXPECT_FALSE(ReqDesdeCatalogo);
+  EXPECT_EQ(ListaLineas[ReqLineasCount].str(), UI[730].str());
+  EXPECT_EQ(Form1->ListSel->Items.Count(), 0);
+}
+
+TEST_F(VentanaGrados, EveryHintReachesTheHintPanel) {
+  Form1->PanelMapa->Hide();
+  Application::SetHint("Una pista");
+  EXPECT_EQ(Form1->PanelMapa->Caption(), "Una pista");
+}
+
+TEST_F(VentanaGrados, ArtsListOpensOnlyWellFormedWebAddresses) {
+  auto shell = std::make_unique<platform::RecordingShell>();
+  platform::RecordingShell* grabado = shell.get();
+  auto previo = platform::SetShellService(std::move(shell));
+  Form1->ListSel->Items.Assign({"http://conservatorio.example.es/grado", "http://mal formado", "texto"});
+  for (bool artes : {false, true}) {
+    Form1->ModoArtes = artes;
+    for (int i = 0; i < 3; ++i) {
+      Form1->ListSel->SetItemIndex(i);
+      Form1->ListSelDblClick(Form1->ListSel);
+    }
+  }
+  Form1->ModoArtes = false;
+  EXPECT_EQ(grabado->Opened, (std::vector<std::string>{"http://conservatorio.example.es/grado"}));
+  platform::SetShellService(std::move(previo));
+}
+
+}  // namespace
