@@ -167,6 +167,33 @@ TEST_F(VentanaGrados, PupilBrowsesADegreeAndReadsItsPages) {
   Mira("grados_10_vuelta_menu");
 }
 
+TEST_F(VentanaGrados, HeadingsEmptyTheRightHandPanel) {
+  Form1->BotMenuGrados->Click();
+  Form1->Listramas->SetItemIndex(0);
+  Form1->ListramasClick(Form1->Listramas);
+  ClicFila(Form1->listgrados, 1);
+  ASSERT_TRUE(Form1->GridNotas->Visible());
+
+  // A heading of the tree empties the texts but leaves the universities on show.
+  Form1->ComboAgru->SetItemIndex(1);
+  Form1->ComboAgruChange(Form1->ComboAgru);
+  Form1->Tree->SetSelected(Form1->Tree->Node(0));
+  Form1->TreeClick(Form1->Tree);
+  EXPECT_EQ(Form1->PanelSelTit->Caption(), "");
+  EXPECT_TRUE(Form1->GridNotas->Visible());
+  EXPECT_FALSE(Form7->Visible());
+
+  // A heading row of the grid selects no degree: the title reads UI text 48.
+  Form1->ButtonRetroN->Click();
+  Form1->Listramas->SetItemIndex(0);
+  Form1->ListramasClick(Form1->Listramas);
+  ClicFila(Form1->listgrados, 0);
+  EXPECT_EQ(Form1->GradoSel, 0);
+  EXPECT_EQ(Form1->PanelSelTit->Caption(), platform::Trim(UI[48].str()));
+  EXPECT_FALSE(Form1->GridNotas->Visible());
+  EXPECT_TRUE(Form1->BotSal->Visible());
+}
+
 TEST_F(VentanaGrados, DegreeListingPrintsToPdf) {
   Form1->BotMenuGrados->Click();
   Form1->Listramas->SetItemIndex(4);
