@@ -350,13 +350,6 @@ void TForm1::BotRetrocederClick(Component*) {
   PanelMenu->Show();
 }
 
-void TForm1::AjustaBarras(Control* lista) {
-  // The scroll bars follow a new length when the control is resized.
-  const int alto = lista->Height();
-  lista->SetHeight(alto + 1);
-  lista->SetHeight(alto);
-}
-
 void TForm1::panelRollo(Panel* panel, int n) { rollo_.panelRollo(panel, n); }
 
 void TForm1::TimerSlideTimer(Component*) { rollo_.TimerSlideTimer(); }

@@ -199,8 +199,6 @@ class TForm1 : public platform::Form {
   // Every whole-word occurrence of the word turns red.
   static void ResaltaPalabra(platform::RichEdit& rich, const std::string& palabra);
 
-  // A list or grid just filled shows the scroll bar its new length needs.
-  static void AjustaBarras(platform::Control* lista);
 
   void panelRollo(platform::Panel* panel, int n);
   void TimerSlideTimer(platform::Component* Sender);

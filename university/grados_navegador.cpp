@@ -49,7 +49,6 @@ void TForm1::ListramasClick(Component*) {
     listgrados->SetCell(1, fila - 1, enlace::ListaResultados[fila].str());
   }
   listgrados->SetCol(0);
-  AjustaBarras(listgrados);
   VistaRamas = false;
   listgrados->SetFocus();
 }

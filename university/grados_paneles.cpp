@@ -40,7 +40,6 @@ void LlenaGrid(StringGrid* grid, const std::vector<grados::FilaNotas>& filas) {
     grid->SetCell(1, static_cast<int>(i), filas[i].col1);
   }
   grid->SetNoSelection(true);
-  TForm1::AjustaBarras(grid);
 }
 
 }  // namespace
@@ -170,7 +169,6 @@ void TForm1::BotReqClick(Component*) {
   for (int i = 1; i <= n && i <= enlace::kMaxLista; ++i) ListSel->Items.Add(enlace::ListaLineas[i].str());
   ListSel->Items.EndUpdate();
   ListSel->Show();
-  AjustaBarras(ListSel);
   panelRollo(PanelSel, 1);
 }
 
