@@ -343,6 +343,8 @@ void Tform0::AbrirSeccion(int codigo) {
     case Seccion::CuestionarioESO: destino = Form2; break;
     case Seccion::Asistente: destino = Form5; break;
   }
+  // The degrees window opens on its menu, whatever view it was left in.
+  if (a.entrada.botInformacion && Form1) Form1->botinformacionClick(TimerZoom);
   Hide();
   if (destino) destino->Show();
 }

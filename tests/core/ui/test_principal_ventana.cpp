@@ -23,6 +23,7 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "platform/system.h"
+#include "university/grados.h"
 #include "support/fixture_folder.h"
 #include "support/screenshot.h"
 #include "vocational/certifiU.h"
@@ -54,8 +55,9 @@ class VentanaPrincipalTest : public testing::Test {
     dialogs->Messages.clear();
   }
   void TearDown() override {
-    for (platform::Form* f : std::initializer_list<platform::Form*>{form0, Form8, Form5, Certifica}) delete f;
+    for (platform::Form* f : std::initializer_list<platform::Form*>{form0, Form1, Form8, Form5, Certifica}) delete f;
     form0 = nullptr;
+    Form1 = nullptr;
     Form8 = nullptr;
     Form5 = nullptr;
     Certifica = nullptr;
@@ -189,6 +191,20 @@ TEST_F(VentanaPrincipalTest, WorldModeOpensAtTheNextZoomTickWithoutTheFigure) {
   EXPECT_FALSE(form0->anda->Visible() && form0->anda->Left() != 100);
 }
 
+TEST_F(VentanaPrincipalTest, TheDegreesDoorOpensTheDegreesWindowOnItsMenu) {
+  enlace::ModoAnimacion = true;
+  Crear();
+  platform::Application::CreateForm(Form1);
+  ASSERT_NE(Form1, nullptr);
+  Form1->PanelMenu->Hide();  // left in another view
+  form0->Show();
+  form0->LabelCarreras->Click();
+  form0->TimerZoom->Tick();
+  EXPECT_FALSE(form0->Visible());
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_TRUE(Form1->PanelMenu->Visible());
+}
+
 TEST_F(VentanaPrincipalTest, HelpPanelPlaysInWorldModeAndKeepsItsLines) {
   enlace::ModoAnimacion = true;
   Crear();
@@ -288,6 +304,7 @@ TEST_F(VentanaPrincipalTest, CoursesPanelFillsBothGridsAndOpensWebPagesOnRelease
   EXPECT_EQ(form0->reja->Cells(1, 0), T(175) + "   -   " + T(47));
   EXPECT_EQ(form0->reja2->Cells(1, 0), T(175) + "   -   " + T(113));
   EXPECT_EQ(form0->RxLabelEspe->Caption(), T(572));
+  QCoreApplication::processEvents();  // the grids lay out their scroll bars
   testsupport::SaveScreenshot(form0->Handle(), "principal_cursos");
 
   const platform::TRect celda = form0->reja->CellRect(1, 1);
