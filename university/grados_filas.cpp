@@ -40,11 +40,16 @@ int ConstruyeListaRama(int rama) {
     FilaCabecera[n] = cabecera;
   };
   auto marca = [](int d) { return GradoTitulosSet[d][0] > 0 ? "+" : ""; };
+  // With no row the grid shows a single empty one, which must open no degree.
+  auto fin = [&n] {
+    if (n == 0) FilaIndice[1] = 0;
+    return n;
+  };
 
   if (rama == 2 || rama == 5) {
     for (int d = 1; d <= Grados(); ++d)
       if (GradosData[d][1] == rama) fila(GradosNames[d].str(), marca(d), d, false);
-    return n;
+    return fin();
   }
   const int grupos = std::clamp(GruposCount, 0, kMaxLista);
   for (int g = 1; g <= grupos; ++g) {
@@ -56,7 +61,7 @@ int ConstruyeListaRama(int rama) {
       fila(GradosNames[d].str(), marca(d), d, false);
     }
   }
-  return n;
+  return fin();
 }
 
 Arbol ArbolGrupos() {

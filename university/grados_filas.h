@@ -31,7 +31,8 @@ inline constexpr int kIconoCabeceraSel = 0;
 // ListaTemp[1..n], the "+" of degrees with official titles into
 // ListaResultados[1..n], FilaIndice and FilaCabecera per row. Branches 2 and 5
 // list their degrees in file order; the others under their group headings,
-// leaving out degrees without a group and groups without degrees. Returns n.
+// leaving out degrees without a group and groups without degrees. Returns n;
+// with none, FilaIndice[1] is 0, so the grid's single empty row opens nothing.
 int ConstruyeListaRama(int rama);
 
 // One node of the tree, in creation order (which is top-to-bottom order).

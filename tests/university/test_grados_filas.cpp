@@ -71,7 +71,10 @@ TEST_F(Navegador, GroupedBranchesShowGroupsInFileOrderAndDropEmptyOnes) {
 }
 
 TEST_F(Navegador, GroupedBranchWithoutGroupedDegreesHasNoRows) {
+  FilaIndice[1] = 4;  // left over from an earlier list or tree
   EXPECT_EQ(grados::ConstruyeListaRama(3), 0);
+  // The grid's single empty row opens no degree.
+  EXPECT_EQ(FilaIndice[1], 0);
   // Headings of an earlier list do not linger.
   grados::ConstruyeListaRama(1);
   grados::ConstruyeListaRama(5);
