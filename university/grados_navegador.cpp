@@ -182,9 +182,12 @@ void TForm1::TreeDblClick(Component*) {
 void TForm1::TreeCustomDrawItem(Component*, TreeNode* Node, TCustomDrawState State, bool& DefaultDraw) {
   DefaultDraw = true;
   if (!Node) return;
+  const bool enfocado = (State & cdsFocused) != 0;
   Tree->Canvas().Font.Color = grados::ColorNodo(Node->Level(), Node->HasChildren(),
-                                                (State & cdsHot) != 0 || Node == Tree->HotNode(),
-                                                (State & cdsFocused) != 0);
+                                                (State & cdsHot) != 0 || Node == Tree->HotNode(), enfocado);
+  // Opening a node moves the focus to the universities grid; the tree then hides
+  // its selection, or the node's blue or navy text would sit on the highlight.
+  if ((State & cdsSelected) != 0 && !enfocado) Tree->Canvas().Brush.Color = Tree->Color();
 }
 
 void TForm1::ButtonRetroNClick(Component*) {

@@ -125,6 +125,8 @@ void TForm1::BotSalClick(Component*) {
   RichSalidas->Clear();
   RichSalidas->Font.Size = 10;
   RichSalidas->Font.Name = "Arial";
+  // The bullets take the control's own colour, which would be the panel's maroon.
+  RichSalidas->Font.Color = clBlack;
   TextAttributes& a = RichSalidas->SelAttributes();
   a.SetName("Arial");
   a.SetSize(10);

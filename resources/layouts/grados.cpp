@@ -202,7 +202,8 @@ TForm1::TForm1() {
   RichSalidas->Hide();
   GridNotas = new StringGrid(PanelSel);
   GridNotas->Name = "GridNotas";
-  GridNotas->SetBounds(8, 80, 445, 462);
+  // As wide as ListSel, which it covers when the universities follow a text page.
+  GridNotas->SetBounds(8, 80, 511, 462);
   GridNotas->SetColCount(2);
   GridNotas->SetRowCount(2);
   GridNotas->SetFixedCols(0);

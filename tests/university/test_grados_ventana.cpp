@@ -136,12 +136,25 @@ TEST_F(VentanaGrados, PupilBrowsesADegreeAndReadsItsPages) {
   EXPECT_GT(Form1->RichSalidas->LineCount(), 5);
   // The block's first line is the page title, in maroon.
   EXPECT_EQ(Form1->RichSalidas->ColorAt(0), 0x000080);
+  // Bullets are drawn in the control's colour: black like their text, not the panel's maroon.
+  EXPECT_EQ(Form1->RichSalidas->Font.Color, platform::clBlack);
   Mira("grados_6_pagina");
 
   Form1->BotReq->Click();
   EXPECT_TRUE(Form1->ListSel->Visible());
   EXPECT_EQ(Form1->ListSel->Items.Get(0), "-     " + UI[277].str());
   Mira("grados_7_requisitos");
+
+  // Back to the universities: the grid hides the requirements list left under it.
+  Form1->BotUni->Click();
+  const platform::StringGrid* g = Form1->GridNotas;
+  const platform::ListBox* l = Form1->ListSel;
+  EXPECT_TRUE(g->Visible());
+  EXPECT_LE(g->Left(), l->Left());
+  EXPECT_LE(g->Top(), l->Top());
+  EXPECT_GE(g->Left() + g->Width(), l->Left() + l->Width());
+  EXPECT_GE(g->Top() + g->Height(), l->Top() + l->Height());
+  Mira("grados_7b_universidades_tras_requisitos");
 
   Form1->BotDoblesCar->OnMouseUp(Form1->BotDoblesCar, platform::TMouseButton::mbLeft, 0, 1, 1);
   EXPECT_TRUE(Form1->ModoDobles);
@@ -156,6 +169,20 @@ TEST_F(VentanaGrados, PupilBrowsesADegreeAndReadsItsPages) {
   Form1->TreeClick(Form1->Tree);
   EXPECT_EQ(Form1->GradoSel, FilaIndice[2]);
   Mira("grados_9_arbol_grupos");
+
+  // The click gave the focus to the grid: the selected node is drawn as any
+  // other; with the focus it is white on the highlight.
+  platform::TreeNode* nodo = Form1->Tree->Node(1);
+  platform::Canvas& lienzo = Form1->Tree->Canvas();
+  for (bool foco : {false, true}) {
+    lienzo.Brush.Color = platform::clHighlight;
+    bool porDefecto = false;
+    Form1->TreeCustomDrawItem(Form1->Tree, nodo, platform::cdsSelected | (foco ? platform::cdsFocused : 0),
+                              porDefecto);
+    EXPECT_TRUE(porDefecto);
+    EXPECT_EQ(lienzo.Brush.Color, foco ? platform::clHighlight : Form1->Tree->Color()) << foco;
+    EXPECT_EQ(lienzo.Font.Color, foco ? 0xFFFFFF : 0x800000) << foco;
+  }
 
   // Back: the tree goes back to the branch list, the branch list leaves the browser.
   Form1->ButtonRetroN->Click();
