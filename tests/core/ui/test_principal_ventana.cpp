@@ -112,6 +112,19 @@ TEST_F(VentanaPrincipalTest, CreationDressesTheDoorsAndStartsTheWalk) {
   EXPECT_TRUE(form0->piloto->Enabled());
   EXPECT_TRUE(enlace::HeliIntro);
   EXPECT_TRUE(dialogs->Messages.empty());
+  // The pace of the walk, the door, the zoom, the help panel and the bubble.
+  const std::pair<platform::Timer*, int> ritmos[] = {{form0->piloto, 200},     {form0->TimerPuerta, 200},
+                                                    {form0->TimerZoom, 100},  {form0->TimerAyuda, 200},
+                                                    {form0->TimerTexto, 3000}};
+  for (const auto& [timer, ms] : ritmos) EXPECT_EQ(timer->Interval(), ms) << timer->Name;
+}
+
+TEST_F(VentanaPrincipalTest, CatalogueDoorLeavesOnlyTheDegreesHintOn) {
+  Crear();
+  form0->Show();
+  form0->LabelCat->Click();
+  EXPECT_TRUE(form0->LabelCarreras->ShowHint);
+  EXPECT_FALSE(form0->LabelCat->ShowHint);
 }
 
 TEST_F(VentanaPrincipalTest, AMissingSignIsReportedAndEndsTheStart) {
