@@ -2,6 +2,7 @@
 
 #include "core/data/tablas.h"
 #include "core/ui/ventanas.h"
+#include "university/grados.h"
 
 TFormEstGra* FormEstGra = nullptr;
 
@@ -9,4 +10,9 @@ void TFormEstGra::FormCreate(platform::Component*) {
   ventanas::ColocarVentana(*this);
   SetCaption("FormEstGra");
   SetColor(enlace::Paleta.ColorFondo);
+}
+
+void TFormEstGra::FormClose(platform::Component*, platform::TCloseAction& Action) {
+  Action = platform::TCloseAction::caHide;
+  if (Form1) Form1->Show();
 }

@@ -9,4 +9,5 @@ TFormEstGra::TFormEstGra() {
   SetClientSize(1024, 720);
 
   OnCreate = Bind(this, &TFormEstGra::FormCreate);
+  OnClose = Bind(this, &TFormEstGra::FormClose);
 }

@@ -9,4 +9,5 @@ TForm6::TForm6() {
   SetClientSize(1024, 720);
 
   OnCreate = Bind(this, &TForm6::FormCreate);
+  OnClose = Bind(this, &TForm6::FormClose);
 }

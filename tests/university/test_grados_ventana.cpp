@@ -19,10 +19,12 @@
 #include "support/fixture_folder.h"
 #include "support/screenshot.h"
 #include "university/MapaEstrellas.h"
+#include "university/est_grados.h"
 #include "university/grados.h"
 #include "university/grados_filas.h"
 #include "university/grados_pagina.h"
 #include "university/grados_unis.h"
+#include "university/pasarelaFP.h"
 
 using namespace enlace;
 using platform::Application;
@@ -302,6 +304,35 @@ TEST_F(VentanaGrados, ArtsListOpensOnlyWellFormedWebAddresses) {
   Form1->ModoArtes = false;
   EXPECT_EQ(grabado->Opened, (std::vector<std::string>{"http://conservatorio.example.es/grado"}));
   platform::SetShellService(std::move(previo));
+}
+
+}  // namespace
+
+namespace {
+
+// The two satellites hide the degrees window while they are on screen and
+// bring it back when they are closed, so the pupil is never left without one.
+TEST_F(VentanaGrados, SatellitesGoBackToTheDegreesWindowWhenClosed) {
+  Application::CreateForm(Form6);
+  Application::CreateForm(FormEstGra);
+  Form1->Show();
+  Form1->BotCorteMouseUp(Form1->BotCorte, platform::TMouseButton::mbLeft, {}, 0, 0);
+  EXPECT_FALSE(Form1->Visible());
+  EXPECT_TRUE(Form6->Visible());
+  Form6->Close();
+  EXPECT_FALSE(Form6->Visible());
+  EXPECT_TRUE(Form1->Visible());
+
+  Form1->Hide();
+  FormEstGra->Show();
+  FormEstGra->Close();
+  EXPECT_FALSE(FormEstGra->Visible());
+  EXPECT_TRUE(Form1->Visible());
+  Form1->Hide();
+  delete Form6;
+  delete FormEstGra;
+  Form6 = nullptr;
+  FormEstGra = nullptr;
 }
 
 }  // namespace
