@@ -7,7 +7,7 @@
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "core/services/dibujo.h"
-#include "core/ui/cursos_especializacion.h"
+#include "core/ui/cursos_espe.h"
 #include "core/ui/principal.h"
 #include "core/ui/principal_imagenes.h"
 #include "core/ui/principal_textos.h"

@@ -16,7 +16,7 @@
 #include "core/data/textos.h"
 #include "core/ui/animacion.h"
 #include "core/ui/asistente.h"
-#include "core/ui/cursos_especializacion.h"
+#include "core/ui/cursos_espe.h"
 #include "core/ui/principal.h"
 #include "core/ui/principal_puertas.h"
 #include "platform/application.h"

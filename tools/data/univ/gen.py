@@ -387,9 +387,9 @@ def write_arts():
     # plastic arts: introduction, "f1", 17 specialities (name from column 3), two lines per school, closing line
     out = arts_lines('artesplas_intro.txt')
     out.append('f1')
-    especialidades = [l for l in arts_lines('artesplas_especialidades.txt') if l]
+    especialidades = [l for l in arts_lines('artesplas_disciplinas.txt') if l]
     if len(especialidades) != 17:
-        sys.exit('artesplas_especialidades.txt must hold 17 specialities')
+        sys.exit('artesplas_disciplinas.txt must hold 17 specialities')
     out += ['  ' + s for s in especialidades]  # numbered 0..16 by position; columns 1-2 stay blank
     for line in arts_lines('artesplas_escuelas.tsv'):
         if not line:

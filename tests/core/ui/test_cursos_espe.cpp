@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/data/mensajes.h"
-#include "core/ui/cursos_especializacion.h"
+#include "core/ui/cursos_espe.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "support/fixture_folder.h"

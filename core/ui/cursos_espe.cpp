@@ -1,4 +1,4 @@
-#include "core/ui/cursos_especializacion.h"
+#include "core/ui/cursos_espe.h"
 
 #include <algorithm>
 #include <cctype>
