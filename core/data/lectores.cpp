@@ -5,18 +5,15 @@
 
 #include "core/data/cadenas.h"
 #include "core/data/lectores_tablas.h"
+#include "core/data/lectura.h"
 #include "core/data/mensajes.h"
 #include "platform/files.h"
 
 namespace enlace {
 
-namespace {
-
 using platform::Columns;
 using platform::TextFileReader;
 
-// Opens a list file; when it cannot be opened, says so (Faltan ficheros) and
-// gives null.
 std::unique_ptr<TextFileReader> AbrirLista(const std::string& path) {
   try {
     return std::make_unique<TextFileReader>(path);
@@ -25,6 +22,8 @@ std::unique_ptr<TextFileReader> AbrirLista(const std::string& path) {
     return nullptr;
   }
 }
+
+namespace {
 
 // The room of a table passed as entries 0..n.
 template <class T>
@@ -35,19 +34,9 @@ int Capacidad(std::span<T> tabla) {
 // The common loop of the list readers: entry n := store(line).
 template <class T, class Store>
 void LeerLista(TextFileReader& f, std::span<T> tabla, int& count, Store store) {
-  InformeDatos informe(f.path());
-  const int room = Capacidad(tabla);
-  std::string line;
-  int n = 0;
-  while (f.ReadLine(line)) {
-    if (n >= room) {
-      informe.Error(n + 1, "mas lineas que la tabla");
-      break;
-    }
-    ++n;
-    tabla[n] = store(line);
-  }
-  count = n;
+  LecturaAcotada lectura(f, Capacidad(tabla), "mas lineas que la tabla");
+  LeerCadaLinea(lectura, [&](int n, const std::string& line) { tabla[n] = store(line); });
+  count = lectura.Entradas();
 }
 
 template <class T>
@@ -71,24 +60,18 @@ template <class Bloque>
 void LoadBlocks(const std::string& path, std::span<Bloque> bloques, int alto, int maxLineas) {
   auto f = AbrirLista(path);
   if (!f) return;
-  std::vector<std::string> lineas;
+  // Each heading line takes the next block.
+  LecturaAcotada lectura(*f, Capacidad(bloques), "mas bloques que la tabla");
   std::string line;
-  while (static_cast<int>(lineas.size()) < maxLineas && f->ReadLine(line)) {
-    lineas.push_back(PadLine(line, 60));
-  }
-  InformeDatos informe(path);
-  const int room = Capacidad(bloques);
   int b = 0;
-  for (int i = 0; i < static_cast<int>(lineas.size()); ++i) {
+  while (lectura.Linea() < maxLineas && lectura.Leer(line)) {
+    const int i = lectura.Linea() - 1;
     if (i % alto == 0) {
-      ++b;
-      if (b > room) {
-        informe.Error(i + 1, "mas bloques que la tabla");
-        return;
-      }
+      b = lectura.Entrada();
+      if (b == 0) return;
       continue;
     }
-    bloques[b][i % alto] = lineas[i];
+    bloques[b][i % alto] = PadLine(line, 60);
   }
 }
 
@@ -152,23 +135,17 @@ void LoadDashLines60(const std::string& path, std::span<Str60> tabla, int& count
                      int width) {
   auto f = AbrirLista(path);
   if (!f) return;
-  InformeDatos informe(path);
-  const int room = std::min(Capacidad(tabla), Capacidad(lineas));
+  // Only the header lines take an entry; every line counts for the numbers.
+  LecturaAcotada lectura(*f, std::min(Capacidad(tabla), Capacidad(lineas)), "mas cabeceras que la tabla");
   std::string line;
-  int n = 0;
-  int k = 0;
-  while (f->ReadLine(line)) {
-    ++n;
+  while (lectura.Leer(line)) {
     if (line.empty() || line[0] != '-') continue;
-    if (k >= room) {
-      informe.Error(n, "mas cabeceras que la tabla");
-      continue;
-    }
-    ++k;
+    const int k = lectura.Entrada();
+    if (k == 0) break;
     tabla[k] = PadLine(line.substr(1), width);
-    lineas[k] = n;
+    lineas[k] = lectura.Linea();
   }
-  count = k;
+  count = lectura.Entradas();
 }
 
 void LoadBlocks25(const std::string& path, std::span<BloqueAsignaturas> bloques, int /*esperados*/) {
@@ -182,66 +159,46 @@ void LoadBlocks50(const std::string& path, int& /*count*/) {
 void LoadLugarFile(const std::string& path, int& count) {
   TextFileReader f(path);
   UnisNames[0] = path;
-  InformeDatos informe(path);
-  std::string line;
-  int n = 0;
-  while (f.ReadLine(line)) {
-    if (n >= kMaxLista) {
-      informe.Error(n + 1, "mas universidades que la tabla");
-      break;
-    }
-    ++n;
+  LecturaAcotada lectura(f, kMaxLista, "mas universidades que la tabla");
+  LeerCadaLinea(lectura, [](int n, const std::string& line) {
     UnisRegion[n] = platform::LeadingInt(Columns(line, 1, 2));
     UnisNames[n] = Columns(line, 3, 37);
     UnisWeb[n] = TrimRightSpaces(Columns(line, 38, 137));
-  }
-  count = n;
+  });
+  count = lectura.Entradas();
 }
 
 void LoadComuintFile(const std::string& path, int& count) {
   TextFileReader f(path);
-  InformeDatos informe(path);
-  std::string line;
-  int n = 0;
-  while (f.ReadLine(line)) {
-    if (n >= kMaxComunidadesWeb) {
-      informe.Error(n + 1, "mas lineas que la tabla");
-      break;
-    }
-    ++n;
+  LecturaAcotada lectura(f, kMaxComunidadesWeb, "mas lineas que la tabla");
+  LeerCadaLinea(lectura, [](int n, const std::string& line) {
     ComunidadesWeb[n] = TrimRightSpaces(Columns(line, 15, 114));
-  }
-  count = n;
+  });
+  count = lectura.Entradas();
 }
 
 void LoadDoblesFile(const std::string& path, int& count) {
   auto f = AbrirLista(path);
   if (!f) return;
   DoblesUniNames[0] = path;
-  InformeDatos informe(path);
+  // Each university heading takes an entry; its pair lines follow it.
+  LecturaAcotada lectura(*f, kMaxDoblesUnis, "mas universidades que la tabla");
+  InformeDatos& informe = lectura.Informe();
   std::string line;
   int u = 0;
   int p = 0;
-  int n = 0;
-  bool saltarPares = false;  // the pairs of a university that has no room
-  while (f->ReadLine(line)) {
-    ++n;
+  while (lectura.Leer(line)) {
+    const int n = lectura.Linea();
     int numero = 0;
     if (CampoEntero(Columns(line, 1, 2), numero)) {
       if (numero < 1 || numero > 99) continue;
-      if (u >= kMaxDoblesUnis) {
-        informe.Error(n, "mas universidades que la tabla");
-        saltarPares = true;
-        continue;
-      }
-      ++u;
+      u = lectura.Entrada();
+      if (u == 0) break;
       DoblesUniRegion[u] = numero;
       DoblesUniNames[u] = Columns(line, 3, 37);
       p = 0;
-      saltarPares = false;
       continue;
     }
-    if (saltarPares) continue;
     if (u == 0) {
       informe.Error(n, "pareja antes de la primera universidad");
       continue;
@@ -267,65 +224,54 @@ void LoadDoblesFile(const std::string& path, int& count) {
     DoblesNota[u][p] = IsBlank(nota) ? std::string("    ") : nota;
     DoblesParesCount[u][0] = p;
   }
-  count = u;
+  count = lectura.Entradas();
 }
 
 void LoadComarcasFile(const std::string& path, int& count, int width) {
   TextFileReader f(path);
-  InformeDatos informe(path);
-  std::string line;
-  int n = 0;
-  while (f.ReadLine(line)) {
-    ++n;
-    if (n <= kComarcasCatalanas) {
-      int c = 0;
-      if (!CampoEntero(Columns(line, 3, 4), c)) {
-        MostrarAviso("mal " + std::to_string(n));
-        return;
-      }
-      if (c < 1 || c > kComarcasCatalanas) {
-        informe.Error(n, "comarca fuera de la tabla");
-        continue;
-      }
-      ComarcasNames[c] = Columns(line, 5, 4 + width);
-      ComarcasCodigo[c] = Columns(line, 1, 2);
-    } else {
-      if (n > kMaxComarcas) {
-        informe.Error(n, "mas lineas que la tabla");
-        n = kMaxComarcas;
-        break;
-      }
+  LecturaAcotada lectura(f, kMaxComarcas, "mas lineas que la tabla");
+  const bool entero = LeerCadaLinea(lectura, [&](int n, const std::string& line) {
+    if (n > kComarcasCatalanas) {
       ComarcasNames[n] = Columns(line, 3, 12 + width);
       ComarcasCodigo[n] = Columns(line, 1, 2);
+      return true;
     }
-  }
-  count = n;
+    // A comarca goes to the entry of its number.
+    int c = 0;
+    if (!CampoEntero(Columns(line, 3, 4), c)) {
+      MostrarAviso("mal " + std::to_string(n));
+      return false;
+    }
+    if (c < 1 || c > kComarcasCatalanas) {
+      lectura.Informe().Error(n, "comarca fuera de la tabla");
+      return true;
+    }
+    ComarcasNames[c] = Columns(line, 5, 4 + width);
+    ComarcasCodigo[c] = Columns(line, 1, 2);
+    return true;
+  });
+  if (entero) count = lectura.Entradas();
 }
 
 void LoadComarcasMFile(const std::string& path, int& count, int width) {
   MunicipiosMadrid[0].clear();
   TextFileReader f(path);
-  InformeDatos informe(path);
+  LecturaAcotada lectura(f, kMaxMunicipiosMadrid, "mas lineas que la tabla");
   std::vector<int> zonaDeLinea(1, 0);
-  std::string line;
-  int n = 0;
-  int leidas = 0;
-  while (f.ReadLine(line)) {
-    ++leidas;
+  const bool entero = LeerCadaLinea(lectura, [&](int n, const std::string& line) {
     int z = 0;
     if (!CampoEntero(Columns(line, 3, 4), z)) {
-      MostrarAviso("mal " + std::to_string(n));
-      return;
+      MostrarAviso("mal " + std::to_string(n - 1));  // the lines stored so far
+      return false;
     }
-    if (n >= kMaxMunicipiosMadrid) {
-      informe.Error(leidas, "mas lineas que la tabla");
-      break;
-    }
-    ++n;
     zonaDeLinea.push_back(z);
     MunicipiosMadrid[n] = Columns(line, 5, 4 + width);
     ZonasMadridCodigo[n] = Columns(line, 1, 2);
-  }
+    return true;
+  });
+  if (!entero) return;
+  const int n = lectura.Entradas();
+  InformeDatos& informe = lectura.Informe();
   for (int i = 1; i <= n; ++i) {
     const int z = zonaDeLinea[i];
     if (z < 1 || z > kZonasMadrid) informe.Error(i, "zona fuera de la tabla");
@@ -351,21 +297,14 @@ void LoadMateriasFile(const std::string& path, std::span<Str70> tabla, int& coun
 
 void LoadProfesionesFile(const std::string& path, int& count) {
   TextFileReader f(path);
-  InformeDatos informe(path);
-  std::string line;
-  int n = 0;
-  while (f.ReadLine(line)) {
-    if (n >= kMaxProfesiones) {
-      informe.Error(n + 1, "mas profesiones que la tabla");
-      break;
-    }
-    ++n;
+  LecturaAcotada lectura(f, kMaxProfesiones, "mas profesiones que la tabla");
+  LeerCadaLinea(lectura, [](int n, const std::string& line) {
     const std::string s = line + std::string(22, ' ');
     ProfesionesCodigo1[n] = Columns(s, 1, 4);
     ProfesionesCodigo2[n] = Columns(s, 6, 9);
     ProfesionesNames[n] = Columns(s, 11, 50);
-  }
-  count = n;
+  });
+  count = lectura.Entradas();
 }
 
 }  // namespace enlace

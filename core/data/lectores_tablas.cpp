@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/lectores.h"
+#include "core/data/lectura.h"
 #include "core/data/mensajes.h"
 #include "platform/files.h"
 
@@ -90,17 +91,9 @@ void LoadPerfiles(const std::string& path, std::array<PerfilArea, kMaxPerfiles +
 
 int LeerEnBuffer(const std::string& path) {
   platform::TextFileReader f(path);
-  InformeDatos informe(path);
-  std::string line;
-  int n = 0;
-  while (f.ReadLine(line)) {
-    if (n >= kMaxLineasBuf) {
-      informe.Error(n + 1, "mas lineas que el buffer");
-      break;
-    }
-    LineasBuf[++n] = line;
-  }
-  return n;
+  LecturaAcotada lectura(f, kMaxLineasBuf, "mas lineas que el buffer");
+  LeerCadaLinea(lectura, [](int n, const std::string& line) { LineasBuf[n] = line; });
+  return lectura.Entradas();
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include "core/data/textos.h"
 
 #include "core/data/cadenas.h"
-#include "core/data/mensajes.h"
-#include "platform/files.h"
-
-#include <memory>
+#include "core/data/lectura.h"
 
 namespace enlace {
 
@@ -82,25 +79,11 @@ int CapacidadUI(int n) {
 }
 
 void LoadTextosFile(const std::string& path, Lista75& tabla) {
-  std::unique_ptr<platform::TextFileReader> f;
-  try {
-    f = std::make_unique<platform::TextFileReader>(path);
-  } catch (const platform::EInOutError&) {
-    FaltaFichero(path);
-    return;
-  }
+  auto f = AbrirLista(path);
+  if (!f) return;
   tabla[0] = path;
-  std::string linea;
-  int n = 0;
-  InformeDatos informe(path);
-  while (f->ReadLine(linea)) {
-    ++n;
-    if (n > kMaxLista) {
-      informe.Error(n, "mas lineas que la tabla");
-      break;
-    }
-    tabla[n] = TrimRightSpaces(linea);
-  }
+  LecturaAcotada lectura(*f, kMaxLista, "mas lineas que la tabla");
+  LeerCadaLinea(lectura, [&tabla](int n, const std::string& linea) { tabla[n] = TrimRightSpaces(linea); });
 }
 
 void AsignaTextos() {
