@@ -5,6 +5,7 @@
 #include "core/data/arranque.h"
 #include "core/data/mensajes.h"
 #include "core/data/textos.h"
+#include "platform/reset.h"
 
 namespace enlace {
 
@@ -318,5 +319,10 @@ void ResetAll() {
   ClearErroresDatos();
   ResetArranque();
 }
+
+namespace {
+// The data store's reset runs wherever its tables are linked.
+const bool kResetRegistrado = platform::RegisterReset(platform::ResetLayer::Data, &ResetAll);
+}  // namespace
 
 }  // namespace enlace

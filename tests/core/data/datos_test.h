@@ -9,16 +9,14 @@
 #include "core/data/mensajes.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
-#include "support/fixture_folder.h"
 #include "platform/dialogs.h"
+#include "support/clean_state.h"
+#include "support/fixture_folder.h"
 
 namespace datos_test {
 
-class DatosTest : public ::testing::Test {
+class DatosTest : public testsupport::CleanStateTest {
  protected:
-  void SetUp() override { enlace::ResetAll(); }
-  void TearDown() override { enlace::ResetAll(); }
-
   // The texts of the messages shown so far.
   std::vector<std::string> Mensajes() {
     std::vector<std::string> textos;

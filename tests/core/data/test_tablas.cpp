@@ -4,6 +4,7 @@
 #include "core/data/tablas.h"
 #include "datos_test.h"
 #include "platform/bitmap.h"
+#include "platform/reset.h"
 
 using namespace enlace;
 
@@ -64,6 +65,15 @@ TEST_F(Tablas_, ResetAllReturnsEverythingToTheStartState) {
   EXPECT_EQ(Paleta.ColorFondo, 0);
   EXPECT_EQ(BmpChica, nullptr);
   EXPECT_EQ(BmpItin1, nullptr);
+}
+
+// The one reset every test base calls reaches the store.
+TEST_F(Tablas_, TheSharedResetEmptiesTheStore) {
+  GradosCount = 3;
+  UI[49] = "Salir";
+  platform::ResetRegisteredState();
+  EXPECT_EQ(GradosCount, 0);
+  EXPECT_EQ(UI[49].str(), "");
 }
 
 }  // namespace
