@@ -76,6 +76,22 @@ void LoadOfertas(const std::string& path, TablaOferta* tablas[4]) {
   }
 }
 
+// Fixed lines of k values into fields 1..k of the records 1.. of `tabla`;
+// with `limpiar`, every record that has a line is cleared first.
+template <class Registro, std::size_t N>
+void LoadRegistrosFijos(const std::string& path, int lineas, std::array<Registro, N>& tabla, int k,
+                        bool limpiar) {
+  InformeDatos informe(path);
+  const int m = LineasUtiles(lineas, static_cast<int>(N) - 1, informe);
+  if (limpiar) {
+    for (int t = 1; t <= m; ++t) tabla[t].fill(0);
+  }
+  for (int t = 1; t <= m; ++t) {
+    const std::vector<int> v = LineaFija(t, k, informe);
+    for (std::size_t j = 0; j < v.size(); ++j) tabla[t][j + 1] = v[j];
+  }
+}
+
 void LoadPerfiles(const std::string& path, std::array<PerfilArea, kMaxPerfiles + 1>& tabla) {
   const int total = ReadAllLines(path);
   InformeDatos informe(path);
@@ -154,35 +170,12 @@ void LoadBasTitlesAtCentres(const std::string& path) {
   LoadOfertas(path, t);
 }
 
-void LoadDatFpsFile(const std::string& path) {
-  const int total = ReadAllLines(path);
-  InformeDatos informe(path);
-  const int m = LineasUtiles(total, kMaxTitulosFP, informe);
-  for (int t = 1; t <= m; ++t) DatosFPGS[t].fill(0);
-  for (int t = 1; t <= m; ++t) {
-    const std::vector<int> v = LineaFija(t, 24, informe);
-    for (std::size_t j = 0; j < v.size(); ++j) DatosFPGS[t][j + 1] = v[j];
-  }
-}
+void LoadDatFpsFile(const std::string& path) { LoadRegistrosFijos(path, ReadAllLines(path), DatosFPGS, 24, true); }
 
-void LoadDatFpmFile(const std::string& path) {
-  const int total = ReadAllLines(path);
-  InformeDatos informe(path);
-  const int m = LineasUtiles(total, kMaxTitulosFP, informe);
-  for (int t = 1; t <= m; ++t) {
-    const std::vector<int> v = LineaFija(t, 7, informe);
-    for (std::size_t j = 0; j < v.size(); ++j) DatosFPGM[t][j + 1] = v[j];
-  }
-}
+void LoadDatFpmFile(const std::string& path) { LoadRegistrosFijos(path, ReadAllLines(path), DatosFPGM, 7, false); }
 
 void LoadDatGradosFile(const std::string& path) {
-  const int total = ReadAllLines2(path);
-  InformeDatos informe(path);
-  const int m = LineasUtiles(total, kMaxGrados, informe);
-  for (int t = 1; t <= m; ++t) {
-    const std::vector<int> v = LineaFija(t, 14, informe);
-    for (std::size_t j = 0; j < v.size(); ++j) GradosData[t][j + 1] = v[j];
-  }
+  LoadRegistrosFijos(path, ReadAllLines2(path), GradosData, 14, false);
 }
 
 void LoadDatCarnFile(const std::string& path) {
