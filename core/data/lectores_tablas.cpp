@@ -11,13 +11,24 @@ namespace enlace {
 
 namespace {
 
+// Value j of line `linea` of the file read; one that is not an integer raises
+// a conversion error that says where it stands.
+int ValorEnLinea(const TArreglo& campos, std::size_t j, int linea, const InformeDatos& informe) {
+  try {
+    return ValorCampo(campos[j]);
+  } catch (const platform::EConvertError& e) {
+    throw platform::EConvertError(std::string(e.what()) + " en el fichero " + informe.path() + " (l\xEDnea " +
+                                  std::to_string(linea) + ")");
+  }
+}
+
 // The values of a counted line "n;v1;...;vn" that fit a record of `room`
 // values after the count: [0] the count (clamped), [1..] the values. A
 // negative count gives just [n]. A count above the room or above the values
 // present is clamped and reported.
 std::vector<int> LineaContada(int linea, int room, InformeDatos& informe) {
   const TArreglo campos = SplitLine(LineasBuf[linea], ';');
-  const int n = ValorCampo(campos[0]);
+  const int n = ValorEnLinea(campos, 0, linea, informe);
   if (n < 0) return {n};
   int m = n;
   if (m > room) {
@@ -30,7 +41,7 @@ std::vector<int> LineaContada(int linea, int room, InformeDatos& informe) {
   }
   std::vector<int> v(static_cast<std::size_t>(m) + 1);
   v[0] = m;
-  for (int j = 1; j <= m; ++j) v[j] = ValorCampo(campos[j]);
+  for (int j = 1; j <= m; ++j) v[j] = ValorEnLinea(campos, static_cast<std::size_t>(j), linea, informe);
   return v;
 }
 
@@ -41,7 +52,7 @@ std::vector<int> LineaFija(int linea, int k, InformeDatos& informe) {
   const int m = std::min(k, static_cast<int>(campos.size()));
   if (m < k) informe.Error(linea, "menos valores que los campos");
   std::vector<int> v(static_cast<std::size_t>(m));
-  for (int j = 0; j < m; ++j) v[j] = ValorCampo(campos[j]);
+  for (int j = 0; j < m; ++j) v[j] = ValorEnLinea(campos, static_cast<std::size_t>(j), linea, informe);
   return v;
 }
 

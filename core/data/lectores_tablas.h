@@ -7,8 +7,9 @@
 // Every reader first reads its whole file into LineasBuf, then parses the lines
 // it needs. Values are decimal integers (leading blanks allowed). A file that
 // cannot be opened raises platform::EInOutError and a value that is not an
-// integer raises platform::EConvertError; the reader stops there with the rows
-// read so far stored, and FaltanFicheros stays clear.
+// integer raises platform::EConvertError naming the file and the line; the
+// reader stops there with the rows read so far stored, and FaltanFicheros
+// stays clear.
 //
 // Lines that do not fit their record (a count above its room, fewer values than
 // the count, more lines than the table) are clamped or skipped and reported once

@@ -44,6 +44,7 @@ class InformeDatos {
 
   void Error(int linea, const std::string& detalle);
   bool HayError() const { return reported_; }
+  const std::string& path() const { return path_; }
 
  private:
   std::string path_;

@@ -1,4 +1,6 @@
 // The ";"-separated table readers.
+#include <functional>
+
 #include "core/data/lectores_tablas.h"
 #include "datos_test.h"
 #include "platform/files.h"
@@ -195,6 +197,39 @@ TEST_F(Tablas, BadValuesRaiseAConversionErrorWithEarlierRowsKept) {
   EXPECT_THROW(LoadDatFpsFile(dir_.PathOf("no_esta")), platform::EInOutError);
   EXPECT_FALSE(FaltanFicheros);
   EXPECT_TRUE(Mensajes().empty());
+}
+
+// The window that shows the error tells the pupil which file and line to look at.
+TEST_F(Tablas, AConversionErrorNamesTheFileAndTheLine) {
+  struct Case {
+    const char* fichero;
+    std::function<void(const std::string&)> leer;
+    std::string texto;  // line 2 holds the bad value
+    std::string valor;
+  };
+  const Case cases[] = {
+      {"datcarnphp", LoadDatCarnFile, "1;1\n99999999999;1\n1;80\n1;95\n1;0\n1;0\n", "99999999999"},
+      {"datgradosphp", LoadDatGradosFile, "1;2;3;4;5;6;7;8;9;10;11;12;13;14\n1;x;3\n", "x"},
+      {"datfpsphp", LoadDatFpsFile, "1\n1;2;3; 4z\n", " 4z"},
+      {"datfpmphp", LoadDatFpmFile, "1\n1;;3\n", ""},
+      {"datluggsphp", LoadGSTitlesAtCentres, "0\n2;1;-\n", "-"},
+      {"cuestiocua", LoadPerfilesCua, "1;3\n1;3.5\n", "3.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fichero);
+    ResetAll();
+    GradosCount = 2;
+    CentrosFPCount1 = 2;
+    const std::string path = dir_.Write(c.fichero, c.texto);
+    try {
+      c.leer(path);
+      ADD_FAILURE() << "no conversion error";
+    } catch (const platform::EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "'" + c.valor + "' no es un valor entero v\xE1lido en el fichero " + path + " (l\xEDnea 2)");
+    }
+    EXPECT_FALSE(FaltanFicheros);
+  }
 }
 
 TEST_F(Tablas, FixedLinesFillTheirFieldsFromOne) {
