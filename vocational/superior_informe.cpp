@@ -1,0 +1,134 @@
+#include "vocational/superior_informe.h"
+
+#include <algorithm>
+
+#include "core/data/cadenas.h"
+#include "core/data/textos.h"
+#include "platform/codec.h"
+#include "platform/text.h"
+#include "vocational/superior_listas.h"
+
+namespace superior {
+
+using namespace enlace;
+
+Informe ConstruyeInforme(int titulo, const std::vector<int>& regiones) {
+  Informe r;
+  ListaCount = 0;
+  fp::BufferImp b(ImpBuffer, ListaCount, fp::FicheroOfertas(fp::Nivel::Superior));
+  const std::string nombre = titulo >= 1 && titulo <= kMaxLista ? TitulosFPGS[titulo].str() : std::string();
+  ImpBuffer[0] = TrimRightSpaces(nombre) + " (" + UI[47] + ")";
+
+  auto seccion = [&](int texto, const std::vector<std::string>& lineas) {
+    b.Anade("- " + UI[texto]);
+    r.negritas.push_back(b.count());
+    for (const std::string& l : lineas) b.Anade(l);
+    b.Anade("");
+  };
+  seccion(277, PaginaRequisitos(titulo));
+  seccion(312, PaginaSalidas(titulo));
+  seccion(717, PaginaAcceso());
+  b.Anade(std::string(6, ' ') + std::string(24, '_'));
+  b.Anade("");
+  b.Anade("-" + platform::cp1252::UpperCase(UI[317]));
+  r.negritas.push_back(b.count());
+  b.Anade("");
+
+  std::vector<int> todas;
+  const std::vector<int>* lista = &regiones;
+  if (regiones.empty()) {
+    for (int c = 1; c <= kRegiones; ++c) todas.push_back(c);
+    lista = &todas;
+  }
+  for (int c : *lista)
+    fp::AnadeRegionInforme(fp::Nivel::Superior, c, fp::FilasCentrosTitulo(fp::Nivel::Superior, titulo, fp::LeeRegion(c)),
+                           b);
+  r.lineas = b.count();
+
+  if (static_cast<int>(lista->size()) == kRegiones && r.lineas > kMaxLineasInforme) {
+    r.eleccion = true;
+    return r;
+  }
+  for (int i = 1; i <= r.lineas; ++i)
+    if (ImpBuffer[i].str().compare(0, 3, "***") == 0) r.negritas.push_back(i);
+  const int n = std::min(static_cast<int>(r.negritas.size()), kMaxNegritas);
+  ImpNegritas[0] = n;
+  for (int k = 1; k <= n; ++k) ImpNegritas[k] = r.negritas[k - 1];
+  return r;
+}
+
+// ------------------------------------------------------------ region choice
+
+void EleccionRegiones::Abre() {
+  activa_ = true;
+  regiones_.clear();
+  elegida_.fill(false);
+}
+
+void EleccionRegiones::Cierra() {
+  activa_ = false;
+  regiones_.clear();
+  elegida_.fill(false);
+}
+
+bool EleccionRegiones::Anade(int r) {
+  if (r < 1 || r > kRegiones || elegida_[r]) return false;
+  elegida_[r] = true;
+  regiones_.push_back(r);
+  return true;
+}
+
+void EleccionRegiones::Quita(int i) {
+  if (i < 0 || i >= static_cast<int>(regiones_.size())) return;
+  elegida_[regiones_[i]] = false;
+  regiones_.erase(regiones_.begin() + i);
+}
+
+std::string NombreRegion(int r) {
+  if (r < 1 || r > kRegiones) return std::string();
+  return platform::Copy(ComunidadesNames[r].str(), 3, 60);
+}
+
+// ------------------------------------------------------------ place listing
+
+std::string TituloImpresionLugar(const std::string& lugar) {
+  return (UI[289] + ": " + TrimRightSpaces(lugar)).substr(0, 65);
+}
+
+std::string LugarImpresion(fp::TipoLugar tipo, int comarca, const std::string& nombreLugar) {
+  switch (tipo) {
+    case fp::TipoLugar::Comarca:
+      return comarca >= 1 && comarca <= kMaxComarcas ? ComarcasNames[comarca] : std::string();
+    case fp::TipoLugar::Zona: return "Madrid";
+    case fp::TipoLugar::Provincia: break;
+  }
+  return nombreLugar;
+}
+
+int ImprimeLugar(const std::string& lugar, const std::vector<fp::FilaCentro>& filas) {
+  ImpBuffer[0] = TituloImpresionLugar(lugar);
+  ListaCount = 0;
+  fp::BufferImp b(ImpBuffer, ListaCount, fp::FicheroOfertas(fp::Nivel::Superior));
+  int negritas = 0;
+  for (const fp::FilaCentro& f : filas) {
+    const std::string col0 = f.col0.substr(0, 44);
+    if (!b.Anade(col0 + f.col1)) break;
+    if (col0.empty() || col0[0] != '-') continue;
+    if (negritas < kMaxNegritas)
+      ImpNegritas[++negritas] = b.count();
+    else
+      fp::ReportaUnaVez(fp::FicheroOfertas(fp::Nivel::Superior), 0, "mas centros en negrita que la lista");
+  }
+  ImpNegritas[0] = negritas;
+  return b.count();
+}
+
+// ------------------------------------------------------------ back button
+
+Atras DecideAtras(const EstadoAtras& e) {
+  if (e.pasoLocalidad) return Atras::Provincias;
+  if (!e.modoLugar) return e.mapaVisible ? Atras::MenuTitulo : Atras::Inicio;
+  return e.mapaVisible ? Atras::InicioLugar : Atras::MapaLugar;
+}
+
+}  // namespace superior
