@@ -2,12 +2,12 @@
 // both listing forms, header and logo on every page where the form has them.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <string>
 
+#include "bench/comun.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "core/services/impresion.h"
@@ -15,17 +15,6 @@
 #include "platform/printer.h"
 
 namespace {
-
-// Fonts and painting on a printer need the application object; the benchmark
-// program has none of its own.
-void EnsureApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "rumbora_bench";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives for the whole run
-}
 
 void FillListing() {
   enlace::NombreCentro = "IES Los Almendros";
@@ -45,7 +34,7 @@ void FillListing() {
 }
 
 void PrintToPdf(benchmark::State& state, bool threeColumns) {
-  EnsureApplication();
+  banco::AsegurarAplicacion();
   FillListing();
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("listado.pdf").toStdString();

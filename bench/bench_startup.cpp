@@ -4,7 +4,6 @@
 // resident memory once every window exists.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "app/inicio.h"
+#include "bench/comun.h"
 #include "core/data/tablas.h"
 #include "core/services/liberar.h"
 #include "platform/application.h"
@@ -19,15 +19,6 @@
 #include "platform/system.h"
 
 namespace {
-
-void EnsureApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "rumbora_bench";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives for the whole run
-}
 
 // Resident memory of the process in MB.
 double ResidentMB() {
@@ -45,25 +36,19 @@ double ResidentMB() {
 }
 
 void BM_StartupToFirstEntryScreen(benchmark::State& state) {
-  EnsureApplication();
+  banco::AsegurarAplicacion();
   QTemporaryDir dir;
   const std::string exe = dir.path().toStdString() + "/";
   std::filesystem::copy(RUMBORA_SAMPLE_DATA_DIR, exe + "rumbora22_23", std::filesystem::copy_options::recursive);
 
-  auto reloj = std::make_unique<platform::FakeClock>();
-  reloj->Step = 1000;
-  auto clockAntes = platform::SetClockService(std::move(reloj));
+  auto clockAntes = banco::RelojSinPausas();
   auto pantalla = std::make_unique<platform::FakeScreen>();
   pantalla->ScreenWidth = 1024;
   pantalla->ScreenHeight = 720;
   auto screenAntes = platform::SetScreenService(std::move(pantalla));
   platform::ScopedScriptedDialogs dialogs;
 
-  inicio::Opciones opciones;
-  opciones.datos.exeDir = exe;
-  opciones.datos.settingsPath = exe + "rumbora.ini";
-  opciones.datos.argumentos = {"N"};
-  opciones.carpetaInstancia = exe;
+  inicio::Opciones opciones = banco::OpcionesArranque(exe, exe);
   opciones.bucle = false;
 
   double memoria = 0;

@@ -1,0 +1,26 @@
+#pragma once
+// What the benchmark programs share: the Qt application object they need and
+// the start-up options that run the program on a data folder with the three
+// one-second pauses cut by the clock double.
+#include <memory>
+#include <string>
+
+#include "app/inicio.h"
+#include "platform/system.h"
+
+namespace banco {
+
+// Creates the application object once (offscreen unless a platform is set);
+// fonts, painting and windows need it.
+void AsegurarAplicacion();
+
+// A clock whose every reading is a second after the last, so each pause of
+// the start-up passes at once. Returns the clock it replaced.
+std::unique_ptr<platform::ClockService> RelojSinPausas();
+
+// Start-up options with the world off ("N"): the data folder next to `exe`
+// (a folder ending in "/"; empty: the running program's own), the settings and
+// the single-copy lock in `carpetaPropia`.
+inicio::Opciones OpcionesArranque(const std::string& exe, const std::string& carpetaPropia);
+
+}  // namespace banco
