@@ -1,6 +1,12 @@
 #include "app/inicio.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,23 +97,51 @@ void Crear(const std::string& nombre) {
   Ventanas().at(nombre).crear();
 }
 
-// Waits with the splash on screen; the clock is the platform's, so tests can
-// make the wait instant.
+// Until the message loop runs, the program handles only what the window
+// system asks of the splash (its exposure and paint): no input, no timer, so
+// no window created meanwhile runs anything before it is shown. The pacing of
+// the start-up has no counterpart in the platform layer, hence Qt here.
+constexpr QEventLoop::ProcessEventsFlags kSoloPintar =
+    QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+
+void PintarBienvenida() {
+  if (Bienvenida) Bienvenida->Repaint();
+  QCoreApplication::processEvents(kSoloPintar);
+}
+
+// Sleeps `ms`, waking only to paint the splash when the window system asks.
+void DormirPintando(std::uint32_t ms) {
+  QAbstractEventDispatcher* eventos = QAbstractEventDispatcher::instance();
+  if (!eventos) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return;
+  }
+  std::atomic<bool> despierto = false;
+  std::thread despertador([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    despierto = true;
+    eventos->wakeUp();
+  });
+  while (!despierto) QCoreApplication::processEvents(kSoloPintar | QEventLoop::WaitForMoreEvents);
+  despertador.join();
+}
+
+// Waits with the splash on screen. The time is the platform clock's, so
+// tests can make the wait instant.
 void Pausa(int ms) {
   Log().push_back("pausa");
   const std::uint32_t t0 = platform::GetTickCount();
-  while (platform::GetTickCount() - t0 < static_cast<std::uint32_t>(ms)) {
-    platform::Application::ProcessMessages();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  const auto total = static_cast<std::uint32_t>(std::max(ms, 0));
+  PintarBienvenida();
+  for (std::uint32_t pasado = platform::GetTickCount() - t0; pasado < total; pasado = platform::GetTickCount() - t0)
+    DormirPintando(total - pasado);
 }
 
 void Progreso(int valor) {
   Log().push_back("progreso " + std::to_string(valor));
   if (!Bienvenida) return;
   Bienvenida->ProgressBar1->SetPosition(valor);
-  Bienvenida->ProgressBar1->Repaint();
-  platform::Application::ProcessMessages();
+  PintarBienvenida();
 }
 
 int Fin(const std::string& motivo) {
@@ -169,8 +203,7 @@ int Ejecutar(const Opciones& opciones) {
   if (Bienvenida) {
     Bienvenida->SetColor(enlace::Paleta.ColorFondo);
     Bienvenida->Show();
-    Bienvenida->Repaint();
-    platform::Application::ProcessMessages();
+    PintarBienvenida();
   }
 
   if (enlace::AnimacionActiva) SeleccionarEstilo();

@@ -142,6 +142,23 @@ TEST_F(InicioTest, ProgressNeverGoesBackAndPausesWhereThePlanSays) {
   EXPECT_NE(platform::Application::MainForm(), Bienvenida);
 }
 
+TEST_F(InicioTest, NoTimerRunsBeforeTheLoopSoTheWalkStartsOnTheMainWindow) {
+  // Pauses long enough on the real clock for the 200 ms walk to have moved if
+  // any timer ran during the start-up.
+  platform::SetClockService(nullptr);
+  opciones.pausaMs = 250;
+  opciones.datos.argumentos = {"N"};
+  inicio::Ejecutar(opciones);
+  ASSERT_NE(form0, nullptr);
+  EXPECT_EQ(form0->anda->Left(), 100);
+  EXPECT_TRUE(form0->piloto->Enabled());
+  EXPECT_FALSE(form0->TimerTexto->Enabled());
+  EXPECT_FALSE(form0->Bocadillo1->Visible());
+  // The first pass of the loop takes the first step.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form0->anda->Left(), 108);
+}
+
 TEST_F(InicioTest, ASecondCopyOnlySaysSoAndCreatesNoWindow) {
   platform::SingleInstance primera(inicio::kNombreInstancia, carpeta.exe());
   ASSERT_TRUE(primera.TryAcquire());
