@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,20 +41,6 @@ std::int64_t AhoraNs() {
   return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-long ResidenteKB() {
-  std::ifstream status("/proc/self/status");
-  std::string clave;
-  while (status >> clave) {
-    if (clave == "VmRSS:") {
-      long kb = 0;
-      status >> kb;
-      return kb;
-    }
-    status.ignore(4096, '\n');
-  }
-  return 0;
-}
-
 // Waits for the first paint of the window `ventana()` names (or of any of its
 // controls), then reports once that paint has finished and ends the process.
 class PrimerPintado : public QObject {
@@ -68,7 +53,7 @@ class PrimerPintado : public QObject {
     if (!hecho_ && evento->type() == QEvent::Paint && widget && widget->window() == ventana_()) {
       hecho_ = true;
       QTimer::singleShot(0, [] {
-        std::printf("%lld %ld\n", static_cast<long long>(AhoraNs()), ResidenteKB());
+        std::printf("%lld %ld\n", static_cast<long long>(AhoraNs()), banco::MemoriaResidenteKB());
         std::fflush(stdout);
         std::_Exit(0);
       });

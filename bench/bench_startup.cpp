@@ -6,7 +6,6 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -19,21 +18,6 @@
 #include "platform/system.h"
 
 namespace {
-
-// Resident memory of the process in MB.
-double ResidentMB() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      double kb = 0;
-      status >> kb;
-      return kb / 1024.0;
-    }
-    status.ignore(4096, '\n');
-  }
-  return 0;
-}
 
 void BM_StartupToFirstEntryScreen(benchmark::State& state) {
   banco::AsegurarAplicacion();
@@ -57,7 +41,7 @@ void BM_StartupToFirstEntryScreen(benchmark::State& state) {
     platform::Application::ResetForTests();
     inicio::Ejecutar(opciones);
     state.PauseTiming();
-    memoria = ResidentMB();
+    memoria = static_cast<double>(banco::MemoriaResidenteKB()) / 1024.0;
     if (enlace::FaltanFicheros || inicio::Registro().back() != "fin: sin bucle") state.SkipWithError("start-up ended early");
     inicio::DestruirVentanas();
     enlace::ResetLiberacion();

@@ -18,6 +18,9 @@ void AsegurarAplicacion();
 // the start-up passes at once. Returns the clock it replaced.
 std::unique_ptr<platform::ClockService> RelojSinPausas();
 
+// Resident memory of this process in kB (0 where it can not be read).
+long MemoriaResidenteKB();
+
 // Start-up options with the world off ("N"): the data folder next to `exe`
 // (a folder ending in "/"; empty: the running program's own), the settings and
 // the single-copy lock in `carpetaPropia`.
