@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -144,6 +146,18 @@ void Progreso(int valor) {
   PintarBienvenida();
 }
 
+// Installs Qt's own catalogue (message box buttons, the print dialog) in
+// place of the one installed before. Without the catalogue on the machine
+// those texts stay in English.
+void InstalarCatalogoQt(const std::string& catalogo) {
+  static std::unique_ptr<QTranslator> instalado;
+  if (instalado) QCoreApplication::removeTranslator(instalado.get());
+  instalado = std::make_unique<QTranslator>();
+  if (!instalado->load(QString::fromStdString(catalogo), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(instalado.get()))
+    instalado.reset();
+}
+
 int Fin(const std::string& motivo) {
   Log().push_back("fin: " + motivo);
   return 0;
@@ -178,12 +192,19 @@ std::vector<std::string> VentanasEntrada(bool animacionActiva) {
 
 const std::vector<std::string>& Registro() { return Log(); }
 
+std::string CatalogoQt(const std::string& carpetaIdioma) {
+  return carpetaIdioma == enlace::CarpetaIdioma(1) ? "qtbase_ca" : "qtbase_es";
+}
+
 int Ejecutar(const Opciones& opciones) {
   Log().clear();
 
-  // The data store first; then floating point never raises for the rest of
-  // the run, before any window exists.
+  // The data store first (its own messages are Spanish); then Qt's texts
+  // follow the language of the run, and floating point never raises for the
+  // rest of the run, before any window exists.
+  InstalarCatalogoQt(CatalogoQt(enlace::CarpetaIdioma(0)));
   enlace::IniciarEnlace(opciones.datos);
+  InstalarCatalogoQt(CatalogoQt(enlace::LangSuffix));
   platform::MaskFloatingPointExceptions();
   // The FP Grado Medio centre grids show their second column from the start.
   enlace::MostrarSegundaColumna = true;

@@ -44,6 +44,10 @@ struct Opciones {
 // The whole program; returns its exit code.
 int Ejecutar(const Opciones& opciones);
 
+// Qt's own catalogue for a language folder: Catalan for "catVal/", Spanish
+// for the others (Qt has none for Galician or Basque).
+std::string CatalogoQt(const std::string& carpetaIdioma);
+
 // What the start-up did, step by step ("progreso 10", "pausa", "crear Form1",
 // "comprobar", "fin: ..."), for tests and for a look at a failed start.
 const std::vector<std::string>& Registro();

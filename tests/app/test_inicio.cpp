@@ -159,6 +159,24 @@ TEST_F(InicioTest, NoTimerRunsBeforeTheLoopSoTheWalkStartsOnTheMainWindow) {
   EXPECT_EQ(form0->anda->Left(), 108);
 }
 
+TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
+  struct Caso {
+    const char* idioma;  // the command line's second argument
+    const char* cancelar;
+  };
+  // Qt has no Galician or Basque catalogue: those runs get the Spanish one.
+  const Caso casos[] = {{"0", "Cancelar"}, {"1", "Cancel\u00b7la"}, {"2", "Cancelar"}, {"3", "Cancelar"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    TearDown();
+    SetUp();
+    opciones.datos.argumentos = {"N", c.idioma};
+    inicio::Ejecutar(opciones);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancelar);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&S\u00ed");
+  }
+}
+
 TEST_F(InicioTest, ASecondCopyOnlySaysSoAndCreatesNoWindow) {
   platform::SingleInstance primera(inicio::kNombreInstancia, carpeta.exe());
   ASSERT_TRUE(primera.TryAcquire());
