@@ -53,10 +53,16 @@ void ClearTail(ListaImp& buffer, int n) {
   for (int i = n + 1; i <= kImpBufferLast; ++i) buffer[static_cast<std::size_t>(i)].Clear();
 }
 
-// Starts the job with the plan's title, orientation and font; anything that
-// goes wrong once it has started aborts it, so no job is left open.
-template <typename Pages>
-void RunJob(const ListingPlan& plan, Pages&& printPages) {
+// Prints lines 1..n of the buffer as the plan places them, each page with the
+// header `header` prints for it, in one job; anything that goes wrong once
+// the job has started aborts it, so no job is left open. The buffer's tail
+// past n is cleared first and the bold lines are forgotten at the end.
+template <typename Header>
+void PrintPlanned(ListaImp& buffer, int n, const ListingPlan& plan, bool trimLines, Header&& header) {
+  ClearTail(buffer, n);
+  const std::vector<bool> bold = BoldMask(ImpNegritas, n);
+  margins = Margins{plan.left, plan.top, plan.right};
+
   platform::Printer& printer = platform::ThePrinter();
   printer.Title = kPrintJobTitle;
   printer.Orientation =
@@ -66,12 +72,24 @@ void RunJob(const ListingPlan& plan, Pages&& printPages) {
     platform::Canvas& canvas = printer.Canvas();
     canvas.Font.Name = plan.font;
     canvas.Font.Color = platform::clBlack;
-    printPages();
+    HcPageSetup(plan.gridColumns, plan.gridRows, 1);
+    for (std::size_t p = 0; p < plan.pages.size(); ++p) {
+      const PlannedPage& page = plan.pages[p];
+      if (p > 0) printer.NewPage();
+      header(page);
+      for (const PlacedLine& line : page.lines) {
+        const std::string& text = buffer[static_cast<std::size_t>(line.line)].str();
+        SetFont(plan.fontSize, bold[static_cast<std::size_t>(line.line)]);
+        HcMoveToCell(line.gridColumn, line.gridRow);
+        HcText(trimLines ? platform::TrimRight(text) : text);
+      }
+    }
     printer.EndDoc();
   } catch (...) {
     printer.Abort();
     throw;
   }
+  ImpNegritas[0] = 0;
 }
 
 }  // namespace
@@ -105,25 +123,10 @@ void PrintHeaderB(const std::string& centre, const std::string& title, int page,
 
 void PrintListing(ListaImp& buffer, int n, bool fixed, int size) {
   n = ClampLineCount(n);
-  ClearTail(buffer, n);
   const ListingPlan plan = PlanListing(n, fixed, size);
-  const std::vector<bool> bold = BoldMask(ImpNegritas, n);
-  margins = Margins{plan.left, plan.top, plan.right};
-
-  RunJob(plan, [&] {
-    HcPageSetup(plan.gridColumns, plan.gridRows, 1);
-    for (std::size_t p = 0; p < plan.pages.size(); ++p) {
-      const PlannedPage& page = plan.pages[p];
-      if (p > 0) platform::ThePrinter().NewPage();
-      if (page.header) PrintHeaderA(NombreCentro, buffer[0].str(), plan.headerHeight);
-      for (const PlacedLine& line : page.lines) {
-        SetFont(plan.fontSize, bold[static_cast<std::size_t>(line.line)]);
-        HcMoveToCell(line.gridColumn, line.gridRow);
-        HcText(buffer[static_cast<std::size_t>(line.line)].str());
-      }
-    }
+  PrintPlanned(buffer, n, plan, false, [&](const PlannedPage& page) {
+    if (page.header) PrintHeaderA(NombreCentro, buffer[0].str(), plan.headerHeight);
   });
-  ImpNegritas[0] = 0;
 }
 
 void PrintListing3Col(ListaImp& buffer, int n, bool fixed) {
@@ -132,25 +135,10 @@ void PrintListing3Col(ListaImp& buffer, int n, bool fixed) {
     PrintListing(buffer, n, true, 10);
     return;
   }
-  ClearTail(buffer, n);
   const ListingPlan plan = PlanListing3Col(n, fixed);
-  const std::vector<bool> bold = BoldMask(ImpNegritas, n);
-  margins = Margins{plan.left, plan.top, plan.right};
-
-  RunJob(plan, [&] {
-    HcPageSetup(plan.gridColumns, plan.gridRows, 1);
-    for (std::size_t p = 0; p < plan.pages.size(); ++p) {
-      const PlannedPage& page = plan.pages[p];
-      if (p > 0) platform::ThePrinter().NewPage();
-      PrintHeaderB(NombreCentro, buffer[0].str(), page.pageNumber, plan.headerHeight);
-      for (const PlacedLine& line : page.lines) {
-        SetFont(plan.fontSize, bold[static_cast<std::size_t>(line.line)]);
-        HcMoveToCell(line.gridColumn, line.gridRow);
-        HcText(platform::TrimRight(buffer[static_cast<std::size_t>(line.line)].str()));
-      }
-    }
+  PrintPlanned(buffer, n, plan, true, [&](const PlannedPage& page) {
+    PrintHeaderB(NombreCentro, buffer[0].str(), page.pageNumber, plan.headerHeight);
   });
-  ImpNegritas[0] = 0;
 }
 
 }  // namespace enlace
