@@ -5,10 +5,17 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
+#include "platform/reset.h"
 
 namespace hardcopy {
 
 PageState HcPage;
+
+void ResetHardCopy() { HcPage = PageState{}; }
+
+namespace {
+const bool kResetRegistrado = platform::RegisterReset(platform::ResetLayer::Services, &ResetHardCopy);
+}  // namespace
 
 namespace {
 

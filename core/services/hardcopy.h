@@ -26,6 +26,9 @@ struct PageState {
 };
 extern PageState HcPage;
 
+// The page state before any job (tests start clean).
+void ResetHardCopy();
+
 // Reads the printable size and resolution of the printer in use, sets the
 // text grid and the scale; the current position goes back to (0, 0).
 void HcPageSetup(int gridColumns, int gridRows, int unitsPerInch);

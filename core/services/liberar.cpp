@@ -2,6 +2,7 @@
 
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
+#include "platform/reset.h"
 
 namespace enlace {
 
@@ -26,5 +27,9 @@ bool LiberarDatosPendientes() {
 }
 
 void ResetLiberacion() { Pedida() = false; }
+
+namespace {
+const bool kResetRegistrado = platform::RegisterReset(platform::ResetLayer::Services, &ResetLiberacion);
+}  // namespace
 
 }  // namespace enlace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/reset.h"
 #include "platform/system.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -42,6 +43,15 @@ ContadorCiclos SetContadorCiclos(ContadorCiclos contador) {
 }
 
 void SetCpuMHzFijo(int mhz) { Fijo() = mhz; }
+
+void ResetReloj() {
+  Contador() = nullptr;
+  Fijo() = 0;
+}
+
+namespace {
+const bool kResetRegistrado = platform::RegisterReset(platform::ResetLayer::Services, &ResetReloj);
+}  // namespace
 
 int MHzDeCiclos(std::uint64_t ciclos) { return static_cast<int>((ciclos + 500000) / 1000000); }
 

@@ -19,6 +19,10 @@ ContadorCiclos SetContadorCiclos(ContadorCiclos contador);
 // A fixed answer for CpuMHz, without measuring (0 lifts it).
 void SetCpuMHzFijo(int mhz);
 
+// Back to the processor's own counter and a measured clock (tests start
+// clean).
+void ResetReloj();
+
 // round(ciclos / 1,000,000), halves away from zero.
 int MHzDeCiclos(std::uint64_t ciclos);
 

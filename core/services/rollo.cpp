@@ -1,6 +1,7 @@
 #include "core/services/rollo.h"
 
 #include "platform/controls.h"
+#include "platform/reset.h"
 #include "platform/timer.h"
 
 namespace enlace {
@@ -39,6 +40,10 @@ void ResetRollo() {
   SlideTarget = SlideHeight = SlideStep = 0;
   RolloActivo() = nullptr;
 }
+
+namespace {
+const bool kResetRegistrado = platform::RegisterReset(platform::ResetLayer::Services, &ResetRollo);
+}  // namespace
 
 RolloVentana::~RolloVentana() {
   if (RolloActivo() == this) RolloActivo() = nullptr;

@@ -11,7 +11,6 @@
 #include "app/inicio.h"
 #include "carpeta_programa.h"
 #include "core/data/tablas.h"
-#include "core/services/liberar.h"
 #include "core/ui/animacion.h"
 #include "core/ui/bienvenidaU.h"
 #include "core/ui/principal.h"
@@ -19,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "questionnaires/formconsejo.h"
+#include "support/clean_state.h"
 #include "support/screenshot.h"
 #include "university/grados.h"
 #include "vocational/superior.h"
@@ -39,11 +39,10 @@ const Lista kSecciones = {"Form6",   "Estadisticas", "FormEstGra", "Form7", "For
                           "FormCon", "Form2",        "Form5",      "Form3", "Form4",     "FIniPro",
                           "Certifica", "profe",      "FormCat",    "Flomce"};
 
-class InicioTest : public testing::Test {
+class InicioTest : public testsupport::CleanStateTest {
  protected:
   void SetUp() override {
-    enlace::ResetAll();
-    enlace::ResetLiberacion();
+    CleanStateTest::SetUp();
     platform::Application::ResetForTests();
     auto reloj = std::make_unique<platform::FakeClock>();
     reloj->Step = 1000;  // the three one-second pauses pass at once
@@ -67,8 +66,7 @@ class InicioTest : public testing::Test {
     platform::Application::ResetForTests();
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
-    enlace::ResetLiberacion();
-    enlace::ResetAll();
+    CleanStateTest::TearDown();
   }
   bool Mensaje(const std::string& parte) {
     return std::any_of(dialogs->Messages.begin(), dialogs->Messages.end(),

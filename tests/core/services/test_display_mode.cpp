@@ -9,6 +9,7 @@
 #include "core/services/pantalla.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
+#include "support/clean_state.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ TEST(PreguntarCambioModo, AsksOnlyOnTheScreensItsModeCannotUse) {
   }
 }
 
-class CheckDisplayModeTest : public testing::Test {
+class CheckDisplayModeTest : public testsupport::CleanStateTest {
  protected:
   void SetUp() override {
-    enlace::ResetAll();
+    CleanStateTest::SetUp();
     enlace::UI[253] = "Cambiar";
     enlace::UI[254] = "la pantalla?";
     auto s = std::make_unique<platform::FakeScreen>();
@@ -47,7 +48,7 @@ class CheckDisplayModeTest : public testing::Test {
   }
   void TearDown() override {
     platform::SetScreenService(std::move(previous));
-    enlace::ResetAll();
+    CleanStateTest::TearDown();
   }
   platform::FakeScreen* screen = nullptr;
   std::unique_ptr<platform::ScreenService> previous;

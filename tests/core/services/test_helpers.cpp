@@ -8,15 +8,18 @@
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "core/services/dibujo.h"
+#include "core/services/hardcopy.h"
 #include "core/services/liberar.h"
 #include "core/services/reloj.h"
 #include "core/services/rollo.h"
 #include "core/services/sonido.h"
+#include "support/clean_state.h"
 #include "support/fixture_folder.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/reset.h"
 #include "platform/shell.h"
 #include "platform/system.h"
 #include "platform/timer.h"
@@ -24,6 +27,13 @@
 namespace {
 
 using platform::TColor;
+
+// Tests that touch the shared state start and end with it as the start-up
+// finds it.
+class CpuMHz : public testsupport::CleanStateTest {};
+class PlayMotorSound : public testsupport::CleanStateTest {};
+class FreeAllData : public testsupport::CleanStateTest {};
+class RollDown : public testsupport::CleanStateTest {};
 
 TEST(PaintGradient, RowsFromWhiteToTheGradientColour) {
   // Row 0 is the start colour; the end colour would be row H, one past the last.
@@ -63,7 +73,7 @@ TEST(TileGraphic, RepeatsAndClipsAtTheEdges) {
   EXPECT_EQ(limpio.Canvas().Pixel(2, 2), 0xFFFFFF);
 }
 
-TEST(CpuMHz, CountsCyclesFromTheFirstTickToOneSecond) {
+TEST_F(CpuMHz, CountsCyclesFromTheFirstTickToOneSecond) {
   auto reloj = std::make_unique<platform::FakeClock>();
   platform::FakeClock* r = reloj.get();
   reloj->Now = 5000;
@@ -72,7 +82,6 @@ TEST(CpuMHz, CountsCyclesFromTheFirstTickToOneSecond) {
   // A 2.4 GHz processor: 2,400,000 cycles per millisecond of the clock.
   enlace::SetContadorCiclos([r] { return std::uint64_t(r->Now) * 2'400'000; });
   const int mhz = enlace::CpuMHz();
-  enlace::SetContadorCiclos({});
   platform::SetClockService(std::move(anterior));
   // The interval runs from the tick after t0 to t0 + 1000: 999 ms here.
   EXPECT_EQ(mhz, 2398);
@@ -81,17 +90,15 @@ TEST(CpuMHz, CountsCyclesFromTheFirstTickToOneSecond) {
 
   enlace::SetCpuMHzFijo(1800);
   EXPECT_EQ(enlace::CpuMHz(), 1800);
-  enlace::SetCpuMHzFijo(0);
 }
 
-TEST(CpuMHz, RealMeasurementIsPlausible) {
+TEST_F(CpuMHz, RealMeasurementIsPlausible) {
   const int mhz = enlace::CpuMHz();
   EXPECT_GT(mhz, 100);
   EXPECT_LT(mhz, 20000);
 }
 
-TEST(PlayMotorSound, PlaysTheDataFoldersFileWhateverTheCurrentFolder) {
-  enlace::ResetAll();
+TEST_F(PlayMotorSound, PlaysTheDataFoldersFileWhateverTheCurrentFolder) {
   testsupport::FixtureFolder carpeta;
   carpeta.WriteBytes("rumbora22_23/motor.wav", "RIFF");
   enlace::DataDir = carpeta.path() + "rumbora22_23/";
@@ -114,12 +121,9 @@ TEST(PlayMotorSound, PlaysTheDataFoldersFileWhateverTheCurrentFolder) {
 
   std::filesystem::current_path(cwd);
   platform::SetShellService(std::move(anterior));
-  enlace::ResetAll();
 }
 
-TEST(FreeAllData, ReleasesOnlyWhenNothingCanReadAnyMore) {
-  enlace::ResetAll();
-  enlace::ResetLiberacion();
+TEST_F(FreeAllData, ReleasesOnlyWhenNothingCanReadAnyMore) {
   enlace::CreateSharedBitmaps();
   enlace::Textos[5] = "texto";
   enlace::FreeAllData();
@@ -133,7 +137,6 @@ TEST(FreeAllData, ReleasesOnlyWhenNothingCanReadAnyMore) {
   EXPECT_EQ(enlace::BmpPortada, nullptr);
   EXPECT_TRUE(enlace::Textos[5].empty());
   EXPECT_FALSE(enlace::LiberarDatosPendientes());
-  enlace::ResetAll();
 }
 
 // A window with one roll-down panel and its timer.
@@ -161,8 +164,7 @@ struct VentanaRollo {
   }
 };
 
-TEST(RollDown, GrowsByTenUpToTheFirstMultipleOfTenAtOrAboveTheDesignHeight) {
-  enlace::ResetRollo();
+TEST_F(RollDown, GrowsByTenUpToTheFirstMultipleOfTenAtOrAboveTheDesignHeight) {
   VentanaRollo v(95);
   EXPECT_FALSE(v.timer->Enabled());
   EXPECT_EQ(v.timer->Interval(), 30);
@@ -184,8 +186,7 @@ TEST(RollDown, GrowsByTenUpToTheFirstMultipleOfTenAtOrAboveTheDesignHeight) {
   EXPECT_TRUE(cero.panel->Visible());
 }
 
-TEST(RollDown, HidingStopsTheRollAndARestartAimsAtTheDesignHeight) {
-  enlace::ResetRollo();
+TEST_F(RollDown, HidingStopsTheRollAndARestartAimsAtTheDesignHeight) {
   VentanaRollo v(95);
   v.rollo.panelRollo(v.panel, 1);
   for (int i = 0; i < 5; ++i) v.timer->Tick();
@@ -197,8 +198,7 @@ TEST(RollDown, HidingStopsTheRollAndARestartAimsAtTheDesignHeight) {
   EXPECT_EQ(v.Rodar().back(), 100);
 }
 
-TEST(RollDown, AnotherWindowsRollTakesTheCountersOver) {
-  enlace::ResetRollo();
+TEST_F(RollDown, AnotherWindowsRollTakesTheCountersOver) {
   VentanaRollo a(95);
   VentanaRollo b(50);
   a.rollo.panelRollo(a.panel, 1);
@@ -206,6 +206,34 @@ TEST(RollDown, AnotherWindowsRollTakesTheCountersOver) {
   b.rollo.panelRollo(b.panel, 1);
   EXPECT_FALSE(a.timer->Enabled());
   EXPECT_EQ(b.Rodar().back(), 50);
+}
+
+}  // namespace
+
+namespace {
+
+// The one reset every test base calls reaches each service's shared state.
+TEST(SharedReset, PutsEveryServiceBackToItsStart) {
+  enlace::IniciarRollo(95);
+  enlace::TickRollo();
+  enlace::FreeAllData();
+  enlace::SetCpuMHzFijo(1800);
+  hardcopy::HcPage.gridColumns = 130;
+  platform::ResetRegisteredState();
+  EXPECT_EQ(enlace::SlideTarget, 0);
+  EXPECT_EQ(enlace::SlideHeight, 0);
+  EXPECT_EQ(enlace::SlideStep, 0);
+  EXPECT_FALSE(enlace::LiberacionPedida());
+  EXPECT_EQ(hardcopy::HcPage.gridColumns, 1);
+  // Measured again, not the fixed answer: no cycles pass on a frozen counter.
+  auto reloj = std::make_unique<platform::FakeClock>();
+  reloj->Step = 1;
+  auto anterior = platform::SetClockService(std::move(reloj));
+  enlace::SetContadorCiclos([] { return std::uint64_t{7}; });
+  EXPECT_EQ(enlace::CpuMHz(), 0);
+  platform::ResetRegisteredState();
+  EXPECT_FALSE(enlace::SetContadorCiclos({}));  // the processor's own counter again
+  platform::SetClockService(std::move(anterior));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "core/services/impresion.h"
 #include "platform/bitmap.h"
 #include "platform/printer.h"
+#include "support/clean_state.h"
 #include "support/fixture_folder.h"
 
 namespace enlace {
@@ -103,10 +104,10 @@ const PdfRun* FindRun(const std::vector<PdfRun>& runs, const std::string& text) 
 // Body lines that no other text on the page contains by accident.
 std::string BodyLine(int i) { return "Centro " + std::to_string(1000 + i) + " Zaragoza"; }
 
-class PrintJob : public testing::Test {
+class PrintJob : public testsupport::CleanStateTest {
  protected:
   void SetUp() override {
-    ResetAll();
+    CleanStateTest::SetUp();
     pdf_ = folder_.PathOf("listado.pdf");
     old_ = platform::SetPrinter(platform::MakePdfPrinter(pdf_, 300));
     NombreCentro = "IES Los Almendros";
@@ -116,7 +117,7 @@ class PrintJob : public testing::Test {
   }
   void TearDown() override {
     platform::SetPrinter(std::move(old_));
-    ResetAll();
+    CleanStateTest::TearDown();
   }
 
   void Fill(int n, const std::string& title) {
@@ -319,10 +320,10 @@ class RecordingPrinter : public platform::Printer {
   platform::Canvas canvas_;
 };
 
-class RecordedJob : public testing::Test {
+class RecordedJob : public testsupport::CleanStateTest {
  protected:
   void SetUp() override {
-    ResetAll();
+    CleanStateTest::SetUp();
     auto p = std::make_unique<RecordingPrinter>();
     printer_ = p.get();
     old_ = platform::SetPrinter(std::move(p));
@@ -330,7 +331,7 @@ class RecordedJob : public testing::Test {
   }
   void TearDown() override {
     platform::SetPrinter(std::move(old_));
-    ResetAll();
+    CleanStateTest::TearDown();
   }
   RecordingPrinter* printer_ = nullptr;
   std::unique_ptr<platform::Printer> old_;
