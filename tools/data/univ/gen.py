@@ -11,6 +11,8 @@ import re
 import sys
 import unicodedata
 
+import reales
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
 DATA = os.path.join(ROOT, 'data', 'rumbora22_23')
@@ -38,6 +40,14 @@ def frac(*parts):
 def fold(text):
     text = unicodedata.normalize('NFD', text)
     return ''.join(c for c in text if unicodedata.category(c) != 'Mn').casefold().strip()
+
+
+def clave(name):
+    """Sort key of a degree name in Spanish: accents and case ignored, "ñ" after "n"."""
+    out = []
+    for ch in name.casefold():
+        out.append('n\uffff' if ch == 'ñ' else unicodedata.normalize('NFD', ch)[0])
+    return ''.join(out)
 
 
 def source_lines(name):
@@ -113,7 +123,9 @@ def load_degrees():
         if len(f) != 11:
             sys.exit('grados.tsv: 11 columns expected: ' + line)
         spread = {'frac': {}, 'keys': [], 'not': set()}
-        for tok in f[8].split():
+        if f[8] == 'reales.py':
+            spread['keys'] = reales.UNIVERSIDADES[int(f[0])].split()
+        for tok in ([] if f[8] == 'reales.py' else f[8].split()):
             m = re.fullmatch(r'([GTPO])=([0-9.]+)', tok)
             if m:
                 spread['frac'][m.group(1)] = float(m.group(2))
@@ -134,7 +146,8 @@ def load_degrees():
             'subjects': [int(x) for x in f[6].split(',') if x], 'mark': int(f[7]),
             'spread': spread, 'professions': [p for p in f[9].split(';') if p], 'variants': variants,
         })
-    return degrees
+    # "carreran" is in alphabetical order; every other file follows it line for line
+    return sorted(degrees, key=lambda d: clave(d['name']))
 
 
 def load_pages():
@@ -183,18 +196,26 @@ def universities_of(deg, unis):
     return chosen
 
 
+BIG = ('ucm', 'uam', 'uc3m', 'upm', 'ub', 'uab', 'upf', 'upc', 'uv', 'upv', 'us', 'ugr', 'ehu', 'usal')
+
+
 def mark_at(deg, u):
     """Cut-off mark in tenths; 10 means the university publishes none."""
-    kind = u['kind']
-    if kind == 'O':
-        return 10
-    m = deg['mark'] + round((frac(deg['code'], u['key'], 'm') - 0.5) * 28)
-    if kind == 'P':
-        # most private universities admit by their own tests and publish no mark
-        return 10 if frac(deg['code'], u['key'], 'p') < 0.7 else max(50, min(135, m - 20))
-    if u['key'] in ('ucm', 'uam', 'uc3m', 'upm', 'ub', 'uab', 'upf', 'upc', 'uv', 'upv', 'us', 'ugr', 'ehu', 'usal'):
+    if u['kind'] in ('O', 'P'):
+        return 10  # distance and private universities admit by their own rules and publish no mark
+    r = frac(deg['code'], u['key'], 'm')
+    if deg['code'] in reales.RANGOS:
+        lo, hi = reales.RANGOS[deg['code']]
+        # the large universities fill the upper part of the range, the small campuses the lower one
+        if u['key'] in BIG:
+            r = 0.5 + r / 2
+        elif u['kind'] == 'C':
+            r = r / 3
+        return lo + round(r * (hi - lo))
+    m = deg['mark'] + round((r - 0.5) * 28)
+    if u['key'] in BIG:
         m += 4
-    if kind == 'C':
+    if u['kind'] == 'C':
         m -= 8
     return max(50, min(135, m))
 
@@ -274,6 +295,7 @@ def build():
     write_insercion()
     write_resins()
     write_pdfs(unis, subjects)
+    write_est_pdfs()
 
 
 # ---------------------------------------------------------------- double degrees
@@ -533,6 +555,73 @@ def write_pdfs(unis, subjects):
         lines.append((9, 'Tabla de ejemplo con valores ilustrativos. Consulte siempre la tabla oficial'))
         lines.append((9, 'de la universidad: ' + 'www.' + u['web']))
         with open(os.path.join(PDFDIR, pdf_name(u)), 'wb') as f:
+            f.write(make_pdf(lines))
+
+
+# ---------------------------------------------------------------- statistics documents (PDF)
+
+NOTA_EST = 'Cifras ilustrativas de la muestra del programa, redondeadas; no son datos oficiales.'
+
+EST_PDFS = {  # file of pdf/est/ -> title and lines; the university statistics window opens them
+    'PreciosMatricula.pdf': ('Precios públicos de matrícula - curso 2022/23', [
+        'Precio medio del crédito de grado en primera matrícula, por rama:',
+        '    Artes y Humanidades: 17,00 euros', '    Ciencias: 20,50 euros',
+        '    Ciencias Sociales y Jurídicas: 16,80 euros', '    Ingeniería y Arquitectura: 20,40 euros',
+        '    Ciencias de la Salud: 21,10 euros', '',
+        'Un curso completo tiene 60 créditos ECTS: entre unos 1.000 y 1.300 euros.',
+        'Segunda y sucesivas matrículas de una asignatura cuestan más.',
+        'Cada comunidad autónoma fija sus precios; algunas bonifican la primera matrícula.']),
+    'NotaMedia.pdf': ('Nota media de acceso a los estudios de grado', [
+        'Nota media de admisión del estudiantado de nuevo ingreso, por rama:',
+        '    Ciencias de la Salud: 10,9', '    Ciencias: 9,6', '    Ingeniería y Arquitectura: 8,9',
+        '    Ciencias Sociales y Jurídicas: 8,4', '    Artes y Humanidades: 8,1', '',
+        'La nota de admisión suma a la nota de acceso (hasta 10 puntos) las',
+        'materias ponderadas de la fase de admisión (hasta 4 puntos más).']),
+    'Movilidad.pdf': ('Movilidad del estudiantado universitario', [
+        'Estudiantes de grado que estudian fuera de su comunidad autónoma: 13 %',
+        'Estudiantes de grado con una estancia en el extranjero (Erasmus+): 4 %',
+        'Destinos más frecuentes: Italia, Francia, Alemania, Portugal y Polonia.', '',
+        'Comunidades que reciben más estudiantes de otras: Madrid, Cataluña,',
+        'Castilla y León y la Comunitat Valenciana.']),
+    'Tasa_Rendimiento.pdf': ('Tasa de rendimiento en los estudios de grado', [
+        'Créditos superados de cada 100 créditos matriculados, por rama:',
+        '    Ciencias de la Salud: 90,6', '    Artes y Humanidades: 86,5',
+        '    Ciencias Sociales y Jurídicas: 82,5', '    Ingeniería y Arquitectura: 82,0',
+        '    Ciencias: 74,4', '',
+        'Universidades presenciales: 84,6. Públicas: 83,6. Privadas: 89,7.']),
+    'Becas.pdf': ('Becas y ayudas al estudio - curso 2022/23', [
+        'Becas generales del Ministerio para estudios universitarios:',
+        '    Beca de matrícula: cubre el precio de los créditos de primera matrícula.',
+        '    Cuantía fija ligada a la renta: 1.700 euros.',
+        '    Cuantía fija ligada a la residencia: 2.500 euros.',
+        '    Cuantía variable según la nota media y la renta.', '',
+        'Requisitos: no superar los umbrales de renta y patrimonio y haber',
+        'aprobado el porcentaje de créditos que pide cada rama.',
+        'Las comunidades autónomas y las universidades tienen ayudas propias.']),
+    'ResumenInsercion.pdf': ('Inserción laboral de los titulados universitarios - resumen', [
+        'Titulados de grado que trabajan cuatro años después del título: 78 %',
+        'de ellos, con un trabajo de nivel universitario: 73 %',
+        'Ramas con más empleo: Ciencias de la Salud e Ingeniería y Arquitectura.',
+        'Grados con más empleo: Medicina, Ingeniería Informática, Enfermería,',
+        'Ingeniería Electrónica Industrial y Automática, Farmacia.']),
+    'CompletoInsercion.pdf': ('Inserción laboral de los titulados universitarios - estudio completo', [
+        'Tasa de empleo cuatro años después del título, por rama:',
+        '    Ciencias de la Salud: 86 %', '    Ingeniería y Arquitectura: 85 %', '    Ciencias: 77 %',
+        '    Ciencias Sociales y Jurídicas: 76 %', '    Artes y Humanidades: 66 %', '',
+        'Base media de cotización anual, por rama:',
+        '    Ingeniería y Arquitectura: 31.600 euros', '    Ciencias de la Salud: 30.800 euros',
+        '    Ciencias: 28.900 euros', '    Ciencias Sociales y Jurídicas: 26.700 euros',
+        '    Artes y Humanidades: 22.400 euros', '',
+        'La tabla de la ventana de estadísticas ordena los grados por un índice',
+        'que combina salario, empleo y nivel universitario del trabajo.']),
+}
+
+
+def write_est_pdfs():
+    os.makedirs(ESTDIR, exist_ok=True)
+    for name, (title, body) in EST_PDFS.items():
+        lines = [(16, title), (10, '')] + [(11, l) for l in body] + [(10, ''), (9, NOTA_EST)]
+        with open(os.path.join(ESTDIR, name), 'wb') as f:
             f.write(make_pdf(lines))
 
 

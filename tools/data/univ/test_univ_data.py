@@ -36,7 +36,8 @@ class CommittedData(unittest.TestCase):
                 run_quietly(gen.build)
             finally:
                 gen.set_output(DATA)
-            for name in OWN + ['pdf/' + f for f in os.listdir(os.path.join(tmp, 'pdf')) if f.endswith('.pdf')]:
+            pdfs = ['pdf/' + f for f in os.listdir(os.path.join(tmp, 'pdf')) if f.endswith('.pdf')]
+            for name in OWN + pdfs + ['pdf/est/' + f for f in gen.EST_PDFS]:
                 with open(os.path.join(tmp, name), 'rb') as a, open(os.path.join(DATA, name), 'rb') as b:
                     self.assertEqual(a.read(), b.read(), name + ' differs from a fresh run of gen.py')
 
