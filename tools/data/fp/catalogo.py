@@ -51,16 +51,23 @@ CUESGM_TSV = os.path.join(ROOT, "tools", "data", "questionnaires", "cuesgm.tsv")
 _INTERESES = None
 
 
-# Catalogue names of titles whose line is abbreviated to 60 characters.
-FULL_NAMES = {
-    "Mantenimiento y Control de la Maquinaria de Buques":
-        "Mantenimiento y Control de la Maquinaria de Buques y Embarcaciones",
-}
+CORTE = "\u2026"   # marks a title cut to fit its line
+ENLACES = {"y", "e", "i", "de", "del", "la", "las", "en", "da", "do", "dos", "das", "a", "eta", "d'"}
+
+
+def cortar(name, width=60):
+    """The official name, or its longest run of whole words that fits with the cut mark
+    (without a dangling "y" or "de")."""
+    if len(name) <= width:
+        return name
+    words = name[:width].split(" ")[:-1]
+    while words and words[-1].lower() in ENLACES:
+        words.pop()
+    return " ".join(words).rstrip(",") + CORTE
 
 
 def interest_items(title):
-    """Items of the Grado Medio interests questionnaire that name a title."""
-    title = FULL_NAMES.get(title, title)
+    """Items of the Grado Medio interests questionnaire that name a title (its official name)."""
     global _INTERESES
     if _INTERESES is None:
         _INTERESES = {}
@@ -102,7 +109,7 @@ def load_titles(filename):
                 if len(parts) != 4:
                     raise ValueError("%s:%d: four fields expected" % (filename, n))
                 name, jobs, mods, profs = parts
-                lines.append(dict(kind="title", text=name, family=family, marker=marker,
+                lines.append(dict(kind="title", text=cortar(name), name=name, family=family, marker=marker,
                                   jobs=[j for j in jobs.split(";") if j],
                                   modules=[m for m in mods.split(";") if m],
                                   professions=[p for p in profs.split(";") if p]))

@@ -141,7 +141,7 @@ def datfpm_line(l):
         return ";".join(["0"] * 7)
     # Fields 5..7: the items of the Grado Medio interests questionnaire
     # that name this title.
-    items = (interest_items(l["text"]) + [0, 0, 0])[:3]
+    items = (interest_items(l["name"]) + [0, 0, 0])[:3]
     vals = professions(l, 3) + [family_of(l)] + items
     return ";".join(str(v) for v in vals)
 

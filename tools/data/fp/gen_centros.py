@@ -13,6 +13,7 @@ import geo
 from catalogo import load_titles
 from common import DATA, fit, write_lines
 from localidades import LOCALIDADES
+from reglas import CENTROS_REALES, PREFIJOS, REGIONAL, SECTOR_FAMILIA, SECTOR_TITULO
 
 # Province codes of each centre list, in file order.  In "lu2" the Madrid
 # lines (starting with "8") come right before Cuenca ("D"): the program
@@ -27,18 +28,6 @@ LU_ORDER = {
     3: ["37", "38", "39", "3A", "3B", "3C", "3G", "3D", "3E", "3F", "36", "3J",
         "33", "31", "32"],
     4: ["42", "43", "41", "44", "45", "4A", "46", "47", "48", "49"],
-}
-
-PREFIJO = {
-    "37": "950", "38": "956", "39": "957", "3A": "958", "3B": "959", "3C": "953",
-    "3G": "952", "3D": "955", "3E": "954", "3F": "956", "1K": "976", "16": "974", "1I": "978", "1J": "976", "49": "977", "29": "91", "2A": "91", "2B": "91", "2C": "91", "11": "985",
-    "2E": "971", "36": "928", "3J": "922", "14": "942", "21": "967", "24": "926",
-    "2D": "969", "26": "949", "27": "925", "12": "920", "13": "947", "17": "987",
-    "1A": "979", "1D": "923", "1E": "921", "1F": "975", "1G": "983", "1H": "980",
-    "45": "93", "4A": "93", "46": "972", "47": "973", "48": "977", "2K": "924",
-    "2L": "927", "15": "981", "18": "982", "19": "988", "1B": "986", "2J": "941",
-    "28": "91", "2H": "91", "33": "968", "44": "96", "2G": "94", "2I": "948", "42": "965", "43": "964",
-    "41": "96", "22": "945", "25": "943", "23": "94", "31": "956", "32": "952",
 }
 
 IES_GENERAL = [
@@ -90,6 +79,7 @@ PRIVADOS = [
     "Centro de FP Arco", "Centro de FP Galileo", "Centro Sanitario Hygia",
     "Colegio Nuestra Señora", "Escuela Prof. Javeriana", "Centro de FP Prisma",
 ]
+SANITARIO = "Centro Sanitario Hygia"   # a private health school: health titles only
 
 REGION_FLAVOUR = {9: "cat", 11: "gal", 17: "eus", 16: "val", 5: "can"}
 
@@ -142,6 +132,20 @@ def area_char(code, area):
     return " "
 
 
+def permitido(l, loc, region):
+    """A title is taught only where its sector exists (the coast, the mountains, a
+    mining district) and a regional title only in its own region."""
+    places = SECTOR_FAMILIA.get(l["family"]) or SECTOR_TITULO.get(l["text"])
+    if places is not None and loc not in places:
+        return False
+    return REGIONAL.get(l["text"], region) == region
+
+
+def libre(patron, loc):
+    """A real centre's name is used only in its own town."""
+    return CENTROS_REALES.get(patron, loc) == loc
+
+
 class Pools:
     def __init__(self, lines, weights):
         self.fp, self.apd, self.dep = [], [], []
@@ -149,12 +153,13 @@ class Pools:
             if l["kind"] != "title":
                 continue
             w = weights.get(l["text"], 1.2)
-            {"": self.fp, "|": self.apd, "!": self.dep}[l["marker"]].append((t, w))
+            {"": self.fp, "|": self.apd, "!": self.dep}[l["marker"]].append((t, w, l))
 
     @staticmethod
-    def pick(rng, pool, k):
-        k = min(k, len(pool))
-        chosen, items = [], list(pool)
+    def pick(rng, pool, k, ok=lambda l: True):
+        items = [(t, w) for t, w, l in pool if ok(l)]
+        k = min(k, len(items))
+        chosen = []
         while len(chosen) < k:
             tot = sum(w for _, w in items)
             x = rng.uniform(0, tot)
@@ -179,13 +184,17 @@ def build():
         centres = []
         for code in codes:
             region = region_of(code)
+            region_name = geo.REGIONS[region - 1][0]
             flavour = REGION_FLAVOUR.get(region)
             ies_word = "Institut" if region == 9 else "IES"
-            names_ies = list(IES_REGION.get(flavour, [])) + IES_GENERAL
             used = set()
             locs = LOCALIDADES[code]
             total = sum(n for _, n, _ in locs)
             for li, (loc, n, area) in enumerate(locs):
+                local = [x for x in IES_REGION.get(flavour, []) if libre(x, loc)]
+                general = [x for x in IES_GENERAL if libre(x, loc)]
+                names_ies = local + general
+                ok = lambda l, loc=loc, region_name=region_name: permitido(l, loc, region_name)
                 for k in range(n):
                     capital = li == 0 and k == 0
                     # Kinds: the capital's first centre is a CIFP in bigger
@@ -203,8 +212,7 @@ def build():
                         kind = "ies"
                     for _ in range(200):
                         if kind == "ies":
-                            local = IES_REGION.get(flavour)
-                            pool = local if local and rng.random() < 0.75 else IES_GENERAL
+                            pool = local if local and rng.random() < 0.75 else general
                             name = ies_word + " " + rng.choice(pool)
                         elif kind == "cifp":
                             name = "CIFP " + rng.choice(names_ies + [loc])
@@ -222,32 +230,42 @@ def build():
                             break
                     used.add((loc, name.split(" ", 1)[1] if kind in ("ies", "cifp") else name))
                     if kind == "ies":
-                        o = (gs.pick(rng, gs.fp, rng.randint(1, 4)), gm.pick(rng, gm.fp, rng.randint(1, 4)),
-                             bas.pick(rng, bas.fp, rng.choice([0, 0, 1, 1, 2])))
+                        o = (gs.pick(rng, gs.fp, rng.randint(1, 4), ok), gm.pick(rng, gm.fp, rng.randint(1, 4), ok),
+                             bas.pick(rng, bas.fp, rng.choice([0, 0, 1, 1, 2]), ok))
                     elif kind == "cifp":
-                        o = (gs.pick(rng, gs.fp, rng.randint(5, 12)), gm.pick(rng, gm.fp, rng.randint(3, 8)),
-                             bas.pick(rng, bas.fp, rng.randint(1, 2)))
+                        o = (gs.pick(rng, gs.fp, rng.randint(5, 12), ok), gm.pick(rng, gm.fp, rng.randint(3, 8), ok),
+                             bas.pick(rng, bas.fp, rng.randint(1, 2), ok))
+                    elif kind == "priv" and name == SANITARIO:
+                        health = lambda l: l["family"] == 21
+                        o = (gs.pick(rng, gs.fp, rng.randint(1, 4), health),
+                             gm.pick(rng, gm.fp, rng.randint(1, 2), health), [])
                     elif kind == "priv":
-                        o = (gs.pick(rng, gs.fp, rng.randint(1, 5)), gm.pick(rng, gm.fp, rng.randint(0, 3)), [])
+                        o = (gs.pick(rng, gs.fp, rng.randint(1, 5), ok), gm.pick(rng, gm.fp, rng.randint(0, 3), ok), [])
                     elif kind == "arte":
-                        o = (gs.pick(rng, gs.apd, rng.randint(2, 6)), gm.pick(rng, gm.apd, rng.randint(1, 3)), [])
+                        o = (gs.pick(rng, gs.apd, rng.randint(2, 6), ok), gm.pick(rng, gm.apd, rng.randint(1, 3), ok), [])
                     else:
-                        o = (gs.pick(rng, gs.dep, rng.randint(1, 3)), gm.pick(rng, gm.dep, rng.randint(1, 4)), [])
-                    phone = PREFIJO[code] + "".join(str(rng.randint(0, 9)) for _ in range(9 - len(PREFIJO[code])))
+                        o = (gs.pick(rng, gs.dep, rng.randint(1, 3), ok), gm.pick(rng, gm.dep, rng.randint(1, 4), ok), [])
+                    prefix = PREFIJOS[code][0]
+                    phone = prefix + "".join(str(rng.randint(0, 9)) for _ in range(9 - len(prefix)))
                     line = (code[1] + fit(loc, 17) + fit(name, 26) + area_char(code, area) + phone)
-                    centres.append(dict(line=line, code=code, kind=kind, gs=o[0], gm=o[1], bas=o[2]))
+                    centres.append(dict(line=line, code=code, kind=kind, gs=o[0], gm=o[1], bas=o[2],
+                                        loc=loc, region=region_name, name=name))
         lists[g] = centres
     # Every title is taught somewhere: give each missing one to a centre of
-    # the right kind, in turn.
+    # the right kind where its sector exists, in turn.
     for level, pool_of in (("gs", gs), ("gm", gm), ("bas", bas)):
         offered = {t for cs in lists.values() for c in cs for t in c[level]}
         for pool, kinds in ((pool_of.fp, ("cifp", "ies")), (pool_of.apd, ("arte",)), (pool_of.dep, ("dep",))):
-            hosts = [c for cs in lists.values() for c in cs if c["kind"] in kinds]
-            for t, _ in pool:
-                if t not in offered:
-                    c = rng.choice(hosts)
-                    c[level] = sorted(c[level] + [t])
-                    offered.add(t)
+            for t, _, l in pool:
+                if t in offered:
+                    continue
+                hosts = [c for cs in lists.values() for c in cs
+                         if c["kind"] in kinds and permitido(l, c["loc"], c["region"])]
+                if not hosts:
+                    raise ValueError("no centre can teach " + l["text"])
+                c = rng.choice(hosts)
+                c[level] = sorted(c[level] + [t])
+                offered.add(t)
     return lists
 
 

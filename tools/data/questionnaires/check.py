@@ -229,8 +229,8 @@ def check_cuesgm_titles(count):
             continue
         for t in row[5].split(';'):
             f = fold(t)
-            # a long official name may stand shortened in "fp2"
-            hit = [k for k in known if f == k or (len(k) >= 40 and f.startswith(k))]
+            # a long official name stands cut in "fp2", with "…" where it is cut
+            hit = [k for k in known if f == k or (len(k) >= 40 and f.startswith(k.rstrip('\u2026')))]
             named.update(hit)
             if not hit:
                 fault(f'cuesgm item {row[1]}: title "{t}" is not in "fp2"')
