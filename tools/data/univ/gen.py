@@ -292,6 +292,8 @@ def build():
     write_lines(os.path.join(DATA, 'datcarnphp'), carn)
     write_dobles(unis, degrees)
     write_grados_txt(degrees, groups, pages)
+    for folder in PAGINAS:
+        write_grados_idioma(folder, degrees)
     write_insercion()
     write_resins()
     write_pdfs(unis, subjects)
@@ -368,6 +370,104 @@ def write_grados_txt(degrees, groups, pages):
         out.append('')
     out.append('<<999 fin')
     write_lines(os.path.join(DATA, 'grados.txt'), out)
+
+
+# The degree pages of the language folders: "grados.txt" of catVal/, galego/ and euskera/, read by the
+# program before the Castilian one. The Catalan and Galician headings are those the degree page colours;
+# the Basque ones are plain lines.
+PAGINAS = {
+    'catVal': {
+        'fuente': 'paginas_cat.txt', 'nombres': 'cat', 'grado': 'Grau en {}',
+        'duracion': ('Durada: ', '{} cursos ({} crèdits ECTS)', ' i màster habilitant'),
+        'rama': 'Branca de coneixement: ',
+        'ramas': ['Arts i Humanitats', 'Ciències', 'Ciències Socials i Jurídiques', 'Enginyeria i Arquitectura',
+                  'Ciències de la Salut'],
+        'titulos': ('Perfil', "Pla d'estudis", 'Sortides professionals'),
+        'salidas': 'Aquestes són algunes professions i àmbits en què podràs treballar en acabar:',
+    },
+    'galego': {
+        'fuente': 'paginas_gal.txt', 'nombres': 'gal', 'grado': 'Grao en {}',
+        'duracion': ('Duración: ', '{} cursos ({} créditos ECTS)', ' e máster habilitante'),
+        'rama': 'Rama de coñecemento: ',
+        'ramas': ['Artes e Humanidades', 'Ciencias', 'Ciencias Sociais e Xurídicas', 'Enxeñaría e Arquitectura',
+                  'Ciencias da Saúde'],
+        'titulos': ('Perfil', 'Asignaturas', 'Saídas profesionais'),
+        'salidas': 'Estas son algunhas profesións e ámbitos nos que poderás traballar ao rematar:',
+    },
+    'euskera': {
+        'fuente': 'paginas_eus.txt', 'nombres': 'eus', 'grado': 'Gradua: {}',
+        'duracion': ('Iraupena: ', '{} ikasturte ({} ECTS kreditu)', ' eta gaitzeko masterra'),
+        'rama': 'Jakintza-adarra: ',
+        'ramas': ['Arte eta Humanitateak', 'Zientziak', 'Gizarte eta Lege Zientziak', 'Ingeniaritza eta Arkitektura',
+                  'Osasun Zientziak'],
+        'titulos': ('Ikaslearen profila', 'Ikasketa-plana', 'Irteera profesionalak'),
+        'salidas': 'Hauek dira amaitutakoan lan egin ahal izango duzun lanbide eta esparru batzuk:',
+    },
+}
+CURSOS = {501: (6, 360), 502: (5, 300), 503: (5, 300), 504: (5, 300), 401: (5, 300)}
+
+
+def load_paginas(name):
+    """Pages of one language (the format of paginas.txt) and its group profiles ("%n text")."""
+    pages, perfiles, cur = {}, {}, None
+    for line in source_lines(name):
+        if line.startswith('%'):
+            n, _, text = line[1:].partition(' ')
+            perfiles[int(n)] = text.strip()
+        elif line.startswith('@'):
+            cur = pages.setdefault(int(line[1:]), {'desc': '', 'E': [], 'S': []})
+        elif line.startswith('E:') or line.startswith('S:'):
+            cur[line[0]] = [x.strip() for x in line[2:].split(';') if x.strip()]
+        elif line.strip():
+            cur['desc'] = (cur['desc'] + ' ' + line.strip()).strip()
+    return pages, perfiles
+
+
+def load_nombres(lang):
+    """Translated degree names from the language folders' table of "carreran"."""
+    table = {}
+    with open(os.path.join(ROOT, 'tools', 'data', 'lang', lang, 'carreran.tsv'), encoding='utf-8') as f:
+        for row in f:
+            row = row.rstrip('\n')
+            if '\t' in row and not row.startswith('#'):
+                src, dst = row.split('\t')
+                table[src] = src if dst == '=' else dst
+    return table
+
+
+def write_grados_idioma(folder, degrees):
+    cfg = PAGINAS[folder]
+    pages, perfiles = load_paginas(cfg['fuente'])
+    nombres = load_nombres(cfg['nombres'])
+    perfil, estudios, salidas = cfg['titulos']
+    out = []
+    for d in degrees:
+        p = pages.get(d['code'])
+        if p is None or d['group'] not in perfiles:
+            sys.exit('%s has no page for degree %d or no profile for its group' % (cfg['fuente'], d['code']))
+        name = nombres.get(d['name'], d['name'])
+        title = cfg['grado'].format(name)
+        cursos, creditos = CURSOS.get(d['code'], (4, 240))
+        label, template, master = cfg['duracion']
+        out.append('<<%03d %s' % (d['code'], name))
+        out.append('-' * 60)
+        out.append(title if len(title) <= 60 else name)
+        out += wrap(p['desc'])
+        out += wrap(label + template.format(cursos, creditos) + (master if d['code'] == 401 else '') + '.')
+        out += wrap(cfg['rama'] + cfg['ramas'][d['branch'] - 1] + '.')
+        out.append('')
+        out.append(perfil)
+        out += wrap(perfiles[d['group']])
+        out.append('')
+        out.append(estudios)
+        out += ['* ' + x for x in p['E']]
+        out.append('')
+        out.append(salidas)
+        out += wrap(cfg['salidas'])
+        out += ['* ' + x for x in p['S']]
+        out.append('')
+    out.append('<<999')
+    write_lines(os.path.join(DATA, folder, 'grados.txt'), out)
 
 
 # ---------------------------------------------------------------- other studies, masters

@@ -14,7 +14,8 @@ DATA = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                      'data', 'rumbora22_23'))
 OWN = ['lugar', 'datgradosphp', 'datcarnphp', 'dobles', 'grados.txt', 'pdf/est/insercion', 'pdf/est/resins',
        'cas/carreran', 'cas/carreranb', 'cas/carrenue', 'cas/materiasp', 'cas/otros', 'cas/asignaot',
-       'cas/master.txt', 'cas/artesplas', 'cas/musica', 'cas/danza', 'cas/dramatico']
+       'cas/master.txt', 'cas/artesplas', 'cas/musica', 'cas/danza', 'cas/dramatico',
+       'catVal/grados.txt', 'galego/grados.txt', 'euskera/grados.txt']
 
 
 def run_quietly(fn):
