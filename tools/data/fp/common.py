@@ -10,6 +10,9 @@ ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 DATA = os.path.join(ROOT, "data", "rumbora22_23")
 LANG = os.path.join(DATA, "cas")
 
+sys.path.insert(0, os.path.dirname(HERE))
+from comprobador import checker_main  # noqa: E402,F401  (the rule checkers' command line)
+
 
 def write_lines(path, lines):
     """Write lines as cp1252 with CR LF; refuse characters cp1252 lacks."""
@@ -45,3 +48,4 @@ def fit(text, width):
 
 def warn(msg):
     sys.stderr.write("warning: " + msg + "\n")
+

@@ -1,13 +1,11 @@
 """Every FP title is offered only where its sector exists and by a centre of
 the right kind, and real centre names stand only in their own town.
 Run alone (python3 test_geografia.py --count) to print the faults."""
-import os
-import sys
 import unittest
 
 import geo
 import oferta
-from common import DATA
+from common import DATA, checker_main
 from reglas import CENTROS_REALES, REGIONAL, SECTOR_FAMILIA, SECTOR_TITULO
 
 LEVELS = (("gs", "fp"), ("gm", "fp2"), ("bas", "fpba"))
@@ -71,9 +69,4 @@ class Geography(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if "--count" in sys.argv:
-        f = faults(os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else DATA)
-        print("\n".join(f))
-        print("%d geography fault(s)" % len(f))
-    else:
-        unittest.main()
+    checker_main(faults, "geography")

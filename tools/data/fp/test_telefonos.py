@@ -1,11 +1,9 @@
 """Every FP centre's telephone has nine digits and starts with its province's
 prefix. Run alone (python3 test_telefonos.py --count) to print the faults."""
-import os
-import sys
 import unittest
 
 import oferta
-from common import DATA
+from common import DATA, checker_main
 from reglas import PREFIJOS
 
 
@@ -31,9 +29,4 @@ class Telephones(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if "--count" in sys.argv:
-        f = faults(os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else DATA)
-        print("\n".join(f))
-        print("%d telephone fault(s)" % len(f))
-    else:
-        unittest.main()
+    checker_main(faults, "telephone")

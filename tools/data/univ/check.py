@@ -13,6 +13,9 @@ ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
 DATA = os.path.join(ROOT, 'data', 'rumbora22_23')
 LANG = os.path.join(DATA, 'cas')
 
+sys.path.insert(0, os.path.dirname(HERE))
+from comprobador import checker_main  # noqa: E402,F401  (the rule checkers' command line)
+
 errors = []
 notes = []
 
@@ -38,6 +41,13 @@ def read(path):
     if lines and lines[-1] == '':
         lines.pop()
     return lines
+
+
+def plain_lines(path):
+    """The lines of a Windows-1252 CR LF file, without checking it (the rule checkers' reader)."""
+    with open(path, 'rb') as f:
+        lines = f.read().decode('cp1252').split('\r\n')
+    return lines[:-1] if lines and lines[-1] == '' else lines
 
 
 def rel(path):
@@ -412,3 +422,4 @@ def check_pdf(path):
 
 if __name__ == '__main__':
     sys.exit(main())
+

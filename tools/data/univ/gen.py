@@ -151,15 +151,7 @@ def load_degrees():
 
 
 def load_pages():
-    pages, cur = {}, None
-    for line in source_lines('paginas.txt'):
-        if line.startswith('@'):
-            cur = pages.setdefault(int(line[1:]), {'desc': '', 'E': [], 'S': []})
-        elif line.startswith('E:') or line.startswith('S:'):
-            cur[line[0]] = [x.strip() for x in line[2:].split(';') if x.strip()]
-        elif line.strip():
-            cur['desc'] = (cur['desc'] + ' ' + line.strip()).strip()
-    return pages
+    return load_paginas('paginas.txt')[0]
 
 
 def load_professions():

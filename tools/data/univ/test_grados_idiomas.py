@@ -3,7 +3,6 @@ its own language, with headings that the degree page colours (Catalan and
 Galician) and no Castilian heading left.
 Run alone (python3 test_grados_idiomas.py --count) to print the faults."""
 import os
-import sys
 import unittest
 
 import check
@@ -29,17 +28,12 @@ def blocks(lines):
     return out
 
 
-def read(path):
-    with open(path, 'rb') as f:
-        return f.read().decode('cp1252').split('\r\n')
-
-
 def faults(data=check.DATA):
     out = []
-    cas = blocks(read(os.path.join(data, 'grados.txt')))
+    cas = blocks(check.plain_lines(os.path.join(data, 'grados.txt')))
     for folder, heads in HEADINGS.items():
         path = os.path.join(data, folder, 'grados.txt')
-        own = blocks(read(path)) if os.path.exists(path) else {}
+        own = blocks(check.plain_lines(path)) if os.path.exists(path) else {}
         for code, block in sorted(cas.items()):
             mine = own.get(code)
             if mine is None:
@@ -74,9 +68,4 @@ class DegreePagesInEveryLanguage(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    if '--count' in sys.argv:
-        f = faults(os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else check.DATA)
-        print('\n'.join(f[:20]))
-        print('%d language fault(s)' % len(f))
-    else:
-        unittest.main()
+    check.checker_main(faults, 'language')

@@ -3,7 +3,6 @@ teach them, public-university cut-off marks lie in a realistic range, and
 private and distance universities, which publish none, show no mark.
 Run alone (python3 test_notas.py --count) to print the faults."""
 import os
-import sys
 import unittest
 
 import check
@@ -11,16 +10,11 @@ import gen
 from reales import RANGOS, UNIVERSIDADES
 
 
-def read(path):
-    with open(path, 'rb') as f:
-        return [l for l in f.read().decode('cp1252').split('\r\n') if l]
-
-
 def faults(data=check.DATA):
     out = []
     unis = gen.load_universities()           # in the order of "lugar"
-    codes = [int(l.split(';')[9]) for l in read(os.path.join(data, 'datgradosphp'))]
-    carn = [[int(v) for v in l.split(';')][1:] for l in read(os.path.join(data, 'datcarnphp'))]
+    codes = [int(l.split(';')[9]) for l in check.plain_lines(os.path.join(data, 'datgradosphp'))]
+    carn = [[int(v) for v in l.split(';')][1:] for l in check.plain_lines(os.path.join(data, 'datcarnphp'))]
     n = len(codes)
     for d, code in enumerate(codes):
         where = [unis[u - 1] for u in carn[d]]
@@ -55,9 +49,4 @@ class CutOffMarks(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    if '--count' in sys.argv:
-        f = faults(os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else check.DATA)
-        print('\n'.join(f[:40]))
-        print('%d university and mark fault(s)' % len(f))
-    else:
-        unittest.main()
+    check.checker_main(faults, 'university and mark')

@@ -3,26 +3,20 @@ accents and case ignored, "ñ" after "n"), and every degree kept its own code
 and data when the list was sorted.
 Run alone (python3 test_orden_grados.py --count) to print the faults."""
 import os
-import sys
 import unittest
 
 import check
 import gen
 
 
-def read(path):
-    with open(path, 'rb') as f:
-        return [l for l in f.read().decode('cp1252').split('\r\n') if l]
-
-
 def faults(data=check.DATA):
     out = []
-    names = [l.strip() for l in read(os.path.join(data, 'cas', 'carreran'))]
+    names = [l.strip() for l in check.plain_lines(os.path.join(data, 'cas', 'carreran'))]
     for k in range(1, len(names)):
         if gen.clave(names[k - 1]) > gen.clave(names[k]):
             out.append('carreran line %d "%s" comes before "%s"' % (k, names[k - 1], names[k]))
     code_of = {d['name']: d['code'] for d in gen.load_degrees()}
-    codes = [int(l.split(';')[9]) for l in read(os.path.join(data, 'datgradosphp'))]
+    codes = [int(l.split(';')[9]) for l in check.plain_lines(os.path.join(data, 'datgradosphp'))]
     for k, (name, code) in enumerate(zip(names, codes), 1):
         if code_of.get(name) != code:
             out.append('datgradosphp line %d: code %d, "%s" has %s' % (k, code, name, code_of.get(name)))
@@ -45,9 +39,4 @@ class DegreeOrder(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    if '--count' in sys.argv:
-        f = faults(os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else check.DATA)
-        print('\n'.join(f[:10]))
-        print('%d order fault(s)' % len(f))
-    else:
-        unittest.main()
+    check.checker_main(faults, 'order')

@@ -2,7 +2,6 @@
 whole PDF. Run alone (python3 test_pdf_est.py --count) to print the faults."""
 import os
 import re
-import sys
 import unittest
 
 import check
@@ -53,9 +52,4 @@ class StatisticsDocuments(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    if '--count' in sys.argv:
-        f = faults(os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else check.DATA)
-        print('\n'.join(f))
-        print('%d document fault(s)' % len(f))
-    else:
-        unittest.main()
+    check.checker_main(faults, 'document')
