@@ -3,6 +3,9 @@
 # Arguments are passed to the program (see README).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# The program alone, with its data folder and image lists next to it; the
+# test command builds the rest.
+RUMBORA_TARGETS=rumbora
 source "$ROOT/scripts/setup.sh"
 EXE="$BUILD/bin/rumbora"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages from scripts/packages.txt) and
-# builds the program and its tests into build/release. Quick when nothing
-# changed. Sourced by run.sh and test.sh.
+# builds into build/release: every target (the program, its tests and
+# benchmarks), or only those named in RUMBORA_TARGETS and what they need.
+# Quick when nothing changed. Sourced by run.sh and test.sh.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${RUMBORA_BUILD_DIR:-$ROOT/build/release}"
@@ -28,4 +29,6 @@ fi
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$BUILD" -j"$(nproc)"
+targets=()
+for target in ${RUMBORA_TARGETS:-}; do targets+=(--target "$target"); done
+cmake --build "$BUILD" -j"$(nproc)" "${targets[@]}"
