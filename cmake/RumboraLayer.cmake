@@ -36,3 +36,20 @@ function(rumbora_layer name)
     target_link_libraries(${name} INTERFACE ${L_DEPS})
   endif()
 endfunction()
+
+# Places a source folder next to the program (bin/<name>) whenever a file in it
+# changes, through a target of its own.
+function(rumbora_copy_folder target src name comment)
+  set(dst ${CMAKE_BINARY_DIR}/bin/${name})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${src}/*)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dst}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${src} ${dst}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files}
+    COMMENT "${comment}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${stamp})
+endfunction()

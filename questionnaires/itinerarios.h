@@ -1,27 +1,15 @@
 #pragma once
 // The pathways window and its weighted interests questionnaire.
 // Its views are still to come: the window already exists, is placed and
-// coloured, and ends the program through the quit question.
-#include "core/services/rollo.h"
+// coloured, and goes back to the entry screen it came from.
+#include "core/ui/seccion.h"
 #include "platform/controls.h"
-#include "platform/forms.h"
-#include "platform/timer.h"
 
-class TForm2 : public platform::Form {
+class TForm2 : public TVentanaSeccion {
  public:
   TForm2();
 
-  platform::Panel* PanelCuestio = nullptr;   // the roll-down panel of the results
-  platform::Timer* TimerSlide = nullptr;
-
-  void FormCreate(platform::Component* Sender);
-  void FormCloseQuery(platform::Component* Sender, bool& CanClose);
-  // n = 0 hides the panel, n = 1 rolls it down.
-  void panelRollo(platform::Panel* panel, int n);
-  void TimerSlideTimer(platform::Component* Sender);
-
- private:
-  enlace::RolloVentana rollo_;
+  platform::Panel* PanelCuestio = nullptr;  // the roll-down panel of the results
 };
 
 extern TForm2* Form2;

@@ -2,14 +2,11 @@
 // The professions questionnaire: phrases, activities and professions.
 // Its views are still to come: the window already exists, is placed and
 // coloured, and goes back to the entry screen it came from.
-#include "platform/forms.h"
+#include "core/ui/seccion.h"
 
-class Tprofe : public platform::Form {
+class Tprofe : public TVentanaSeccion {
  public:
   Tprofe();
-
-  void FormCreate(platform::Component* Sender);
-  void FormClose(platform::Component* Sender, platform::TCloseAction& Action);
 };
 
 extern Tprofe* profe;

@@ -1,26 +1,15 @@
 #pragma once
 // The education-system diagram, played step by step from the pathways window.
 // Its views are still to come: the window already exists, is placed and
-// coloured, and hides itself when closed.
-#include "core/services/rollo.h"
+// coloured, and goes back to the window it was opened from.
+#include "core/ui/seccion.h"
 #include "platform/controls.h"
-#include "platform/forms.h"
-#include "platform/timer.h"
 
-class TFlomce : public platform::Form {
+class TFlomce : public TVentanaSeccion {
  public:
   TFlomce();
 
-  platform::Panel* PanelEx = nullptr;   // the roll-down panel of the results
-  platform::Timer* TimerSlide = nullptr;
-
-  void FormCreate(platform::Component* Sender);
-  // n = 0 hides the panel, n = 1 rolls it down.
-  void panelRollo(platform::Panel* panel, int n);
-  void TimerSlideTimer(platform::Component* Sender);
-
- private:
-  enlace::RolloVentana rollo_;
+  platform::Panel* PanelEx = nullptr;  // the roll-down panel of the results
 };
 
 extern TFlomce* Flomce;

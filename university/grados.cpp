@@ -42,11 +42,9 @@ void Tesela(Image* imagen, const Bitmap* grafico) {
 // --------------------------------------------------------------- creation
 
 void TForm1::FormCreate(Component*) {
-  ventanas::ColocarVentana(*this);
+  Colocar();
   // Centred on the main window rather than on the screen.
   if (enlace::CentrarVentanas) Position = TPosition::poMainFormCenter;
-  SetCaption(ventanas::CaptionPrograma());
-  SetColor(enlace::Paleta.ColorLista);
   PreparaVentana();
 
   enlace::ModoImprimir = false;
@@ -202,11 +200,14 @@ void TForm1::PonTextos() {
 
 void TForm1::DisplayHint(const std::string& hint) { PanelMapa->SetCaption(hint); }
 
-void TForm1::FormCloseQuery(Component*, bool& CanClose) { salida::SalidaSeccion(CanClose); }
-
 void TForm1::FormActivate(Component*) { enlace::DetalleFijo = false; }
 
 // ------------------------------------------------------------------ menu
+
+void TForm1::AlEntrar(const navegacion::Entrada& entrada) {
+  // Whatever view the window was left in, it opens on its menu.
+  if (entrada.botInformacion) botinformacionClick(this);
+}
 
 void TForm1::botinformacionClick(Component*) { PanelMenu->Show(); }
 
@@ -349,7 +350,3 @@ void TForm1::BotRetrocederClick(Component*) {
   }
   PanelMenu->Show();
 }
-
-void TForm1::panelRollo(Panel* panel, int n) { rollo_.panelRollo(panel, n); }
-
-void TForm1::TimerSlideTimer(Component*) { rollo_.TimerSlideTimer(); }

@@ -7,10 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "core/services/rollo.h"
+#include "core/ui/seccion.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/forms.h"
 #include "platform/graphics.h"
 #include "platform/grid.h"
 #include "platform/imagelist.h"
@@ -20,7 +19,7 @@
 #include "platform/tree.h"
 #include "university/grados_filas.h"
 
-class TForm1 : public platform::Form {
+class TForm1 : public TVentanaSeccion {
  public:
   TForm1();
 
@@ -104,7 +103,6 @@ class TForm1 : public platform::Form {
   platform::ImageList* ImageListRamas = nullptr;  // 40 x 40 branch icons
   platform::Timer* Timergrado = nullptr;
   platform::Timer* Timerfrase = nullptr;
-  platform::Timer* TimerSlide = nullptr;
 
   // Design tops of the right-hand panel; the degree views move it 60 down.
   int TopPanelSel = 0;
@@ -130,7 +128,6 @@ class TForm1 : public platform::Form {
 
   // ------------------------------------------------------- creation
   void FormCreate(platform::Component* Sender);
-  void FormCloseQuery(platform::Component* Sender, bool& CanClose);
   void FormActivate(platform::Component* Sender);
   // The language folder's lists and the texts of the window.
   void LoadIdiomaYTextos();
@@ -199,9 +196,9 @@ class TForm1 : public platform::Form {
   // Every whole-word occurrence of the word turns red.
   static void ResaltaPalabra(platform::RichEdit& rich, const std::string& palabra);
 
-
-  void panelRollo(platform::Panel* panel, int n);
-  void TimerSlideTimer(platform::Component* Sender);
+ protected:
+  // An entry screen's door opens the window on its menu.
+  void AlEntrar(const navegacion::Entrada& entrada) override;
 
  private:
   // The tree of one grouping, node by node.
@@ -210,7 +207,6 @@ class TForm1 : public platform::Form {
   void MuestraMapaEstrellas();
   void OcultaMapaEstrellas();
   void AbreForm6();
-  enlace::RolloVentana rollo_;
 };
 
 extern TForm1* Form1;

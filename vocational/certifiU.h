@@ -3,14 +3,11 @@
 // with their requirements and hours.
 // Its views are still to come: the window already exists, is placed and
 // coloured, and goes back to the entry screen it came from.
-#include "platform/forms.h"
+#include "core/ui/seccion.h"
 
-class TCertifica : public platform::Form {
+class TCertifica : public TVentanaSeccion {
  public:
   TCertifica();
-
-  void FormCreate(platform::Component* Sender);
-  void FormClose(platform::Component* Sender, platform::TCloseAction& Action);
 };
 
 extern TCertifica* Certifica;

@@ -2,6 +2,7 @@
 // The animated world, the other entry screen. Until the world itself is
 // built, showing it hands over to the main menu window at once, as leaving
 // the world does.
+#include "core/ui/navegacion.h"
 #include "platform/forms.h"
 #include "platform/timer.h"
 
@@ -22,6 +23,9 @@ class Tform9 : public platform::Form {
   // Hands over to the main menu window: the world is hidden and is no longer
   // the entry screen in use.
   void LeaveAnimacion();
+
+ private:
+  navegacion::Alta alta_{navegacion::Destino::Mundo, this};
 };
 
 extern Tform9* form9;

@@ -1,6 +1,7 @@
 #include "core/ui/asistente.h"
 
 #include "core/data/tablas.h"
+#include "core/ui/salida.h"
 #include "core/ui/ventanas.h"
 #include "platform/application.h"
 
@@ -12,4 +13,10 @@ void TForm5::FormCreate(platform::Component*) {
   SetColor(enlace::Paleta.ColorFondo);
   // Hints show at once from here on, until a balloon has painted one.
   platform::Application::HintPause = 0;
+}
+
+void TForm5::FormClose(platform::Component*, platform::TCloseAction& Action) {
+  Action = platform::TCloseAction::caNone;
+  enlace::DesdeAsistente = false;
+  salida::VolverAtras(*this);
 }

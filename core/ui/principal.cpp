@@ -9,8 +9,8 @@
 #include "core/services/dibujo.h"
 #include "core/services/pantalla.h"
 #include "core/ui/animacion.h"
-#include "core/ui/asistente.h"
 #include "core/ui/bienvenidaU.h"
+#include "core/ui/navegacion.h"
 #include "core/ui/principal_imagenes.h"
 #include "core/ui/principal_puertas.h"
 #include "core/ui/principal_textos.h"
@@ -20,15 +20,6 @@
 #include "platform/bitmap.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "questionnaires/formconsejo.h"
-#include "questionnaires/itinerarios.h"
-#include "questionnaires/profeU.h"
-#include "university/grados.h"
-#include "vocational/catU.h"
-#include "vocational/certifiU.h"
-#include "vocational/inipro.h"
-#include "vocational/medio.h"
-#include "vocational/superior.h"
 
 Tform0* form0 = nullptr;
 
@@ -329,30 +320,12 @@ void Tform0::TimerZoomTimer(Component*) {
 
 void Tform0::AbrirSeccion(int codigo) {
   const Apertura a = AbrirPuerta(codigo);
-  if (!a.valida) return;
-  platform::Form* destino = nullptr;
-  switch (a.entrada.seccion) {
-    case Seccion::Grados: destino = Form1; break;
-    case Seccion::Catalogo: destino = FormCat; break;
-    case Seccion::Superior: destino = Form8; break;
-    case Seccion::Itinerarios: destino = Form2; break;
-    case Seccion::Medio: destino = Form3; break;
-    case Seccion::Basica: destino = FIniPro; break;
-    case Seccion::Profesiones: destino = profe; break;
-    case Seccion::CuestionarioBach: destino = FormCon; break;
-    case Seccion::CuestionarioESO: destino = Form2; break;
-    case Seccion::Asistente: destino = Form5; break;
-  }
-  // The degrees window opens on its menu, whatever view it was left in.
-  if (a.entrada.botInformacion && Form1) Form1->botinformacionClick(TimerZoom);
-  Hide();
-  if (destino) destino->Show();
+  if (a.valida) navegacion::Abrir(DestinoDe(a.entrada.seccion), a.entrada, this);
 }
 
 void Tform0::LabelDejarClick(Component*) {
   enlace::PasoAyuda = 0;
-  Hide();
-  if (Certifica) Certifica->Show();
+  navegacion::Abrir(navegacion::Destino::Certificados, {}, this);
 }
 
 void Tform0::ImageDejarMouseUp(Component* Sender, platform::TMouseButton, platform::TShiftState, int, int) {

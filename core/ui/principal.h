@@ -5,6 +5,7 @@
 // specialisation-courses panel; and the image lists other windows draw from.
 #include <array>
 
+#include "core/ui/navegacion.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/graphics.h"
@@ -169,6 +170,8 @@ class Tform0 : public platform::Form {
                     platform::TGridDrawState State, bool superior);
   void MoverSobreReja(platform::StringGrid& grid, int X, int Y, bool superior);
   void SoltarSobreReja(platform::StringGrid& grid, int X, int Y, bool superior);
+
+  navegacion::Alta alta_{navegacion::Destino::Menu, this};
 };
 
 extern Tform0* form0;

@@ -36,6 +36,23 @@ const Puerta* PuertaDeEtiqueta(std::string_view etiqueta) {
   return nullptr;
 }
 
+navegacion::Destino DestinoDe(Seccion seccion) {
+  using navegacion::Destino;
+  switch (seccion) {
+    case Seccion::Grados: return Destino::Grados;
+    case Seccion::Catalogo: return Destino::Catalogo;
+    case Seccion::Superior: return Destino::Superior;
+    case Seccion::Itinerarios: return Destino::Itinerarios;
+    case Seccion::Medio: return Destino::Medio;
+    case Seccion::Basica: return Destino::Basica;
+    case Seccion::Profesiones: return Destino::Profesiones;
+    case Seccion::CuestionarioBach: return Destino::Cuestionarios;
+    case Seccion::CuestionarioESO: return Destino::Itinerarios;
+    case Seccion::Asistente: return Destino::Asistente;
+  }
+  return Destino::Menu;
+}
+
 int ColumnaZoom(int codigo) { return codigo <= 6 ? codigo : codigo - 5; }
 
 FilaPuerta FilaDeCodigo(int codigo) { return codigo >= 7 ? FilaPuerta::Inferior : FilaPuerta::Superior; }

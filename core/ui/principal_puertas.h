@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ui/navegacion.h"
 #include "platform/types.h"
 
 namespace principal {
@@ -50,18 +51,14 @@ const Puerta* PuertaDeEtiqueta(std::string_view etiqueta);
 int ColumnaZoom(int codigo);
 FilaPuerta FilaDeCodigo(int codigo);
 
-// What the window does with the section it opens, besides showing it and
-// hiding itself.
-struct EntradaSeccion {
+// The section a door opens, and what the window sets on it besides showing
+// it and hiding itself.
+struct EntradaSeccion : navegacion::Entrada {
   Seccion seccion = Seccion::Grados;
-  bool botInformacion = false;  // the degrees window's information view first
-  bool botCuestio = false;      // the professions questionnaire starts afresh
-  bool panelFP = false;         // Form8 shows LabelFP1 and PanelFP
-  bool selFP = false;           // FIniPro shows ListSelFp, BotLug and BotRetrocederFP
-  bool lomce = false;           // Form2 shows BotLOMCE and hides botCuestio
-  bool cuestionario = false;    // Form2 shows botCuestio, hides BotLOMCE, degradeIti fills it
-  bool heli = false;            // Form3's helicopter timer on (else off)
 };
+
+// The window behind a section.
+navegacion::Destino DestinoDe(Seccion seccion);
 
 // Opens door `codigo`: sets the shared flags its section starts from
 // (ModoTitulo, ModoLugar and PasoAyuda for FP Básica, DesdeCuestionarioGM

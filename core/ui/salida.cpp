@@ -5,8 +5,8 @@
 #include "core/services/liberar.h"
 #include "core/services/pantalla.h"
 #include "core/ui/animacion.h"
-#include "core/ui/asistente.h"
 #include "core/ui/aviso.h"
+#include "core/ui/navegacion.h"
 #include "core/ui/principal.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -20,20 +20,14 @@ Destino DestinoVolver(bool desdeAsistente, bool animacionActiva) {
 }
 
 void VolverAtras(platform::Form& seccion) {
-  seccion.Hide();
-  switch (DestinoVolver(enlace::DesdeAsistente, enlace::AnimacionActiva)) {
-    case Destino::Asistente:
-      if (Form5) Form5->Show();
-      break;
-    case Destino::Mundo:
-      if (form9) {
-        form9->Show();
-        form9->BringToFront();
-      }
-      break;
-    case Destino::Menu:
-      if (form0) form0->Show();
-      break;
+  const Destino destino = DestinoVolver(enlace::DesdeAsistente, enlace::AnimacionActiva);
+  const navegacion::Destino d = destino == Destino::Asistente ? navegacion::Destino::Asistente
+                                : destino == Destino::Mundo   ? navegacion::Destino::Mundo
+                                                              : navegacion::Destino::Menu;
+  // The pupil is never left without a window: without the entry screen of
+  // the rule, the main menu window; without that either, the section stays.
+  if (navegacion::Abrir(d, {}, &seccion) || navegacion::Abrir(navegacion::Destino::Menu, {}, &seccion)) {
+    if (destino == Destino::Mundo && form9 && form9->Visible()) form9->BringToFront();
   }
 }
 

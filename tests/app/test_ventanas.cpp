@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "core/services/liberar.h"
 #include "core/services/rollo.h"
 #include "core/ui/asistente.h"
+#include "core/ui/navegacion.h"
 #include "core/ui/aviso.h"
 #include "core/ui/principal.h"
 #include "core/ui/respuesta_modal.h"
@@ -24,9 +26,11 @@
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/itinerarios.h"
 #include "questionnaires/profeU.h"
+#include "university/MapaEstrellas.h"
 #include "university/est_grados.h"
 #include "university/formlomce.h"
 #include "university/grados.h"
+#include "university/pasarelaFP.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
 #include "vocational/estadistica.h"
@@ -133,33 +137,91 @@ TEST_F(VentanasCreadasTest, EveryRollDownPanelRollsToItsDesignHeight) {
   }
 }
 
-TEST_F(VentanasCreadasTest, FiveSectionsAskBeforeEndingAndFourGoBack) {
-  // No to the notice dialog leaves each quitting section open as it was.
-  for (platform::Form* f : std::initializer_list<platform::Form*>{Form1, Form8, FormCon, Form2, Form3}) {
-    ASSERT_NE(f, nullptr);
-    f->Show();
+TEST_F(VentanasCreadasTest, TheDegreesWindowAsksBeforeEndingAndTheEmptySectionsGoBack) {
+  // No to the notice dialog leaves the degrees window open as it was.
+  Form1->Show();
+  {
     testsupport::RespuestaModal no(Form4, [] { Form4->ShadowNo->Click(); });
-    f->Close();
-    EXPECT_TRUE(no.Respondida()) << f->Name;
-    EXPECT_TRUE(f->Visible()) << f->Name;
-    f->Hide();
+    Form1->Close();
+    EXPECT_TRUE(no.Respondida());
   }
-  EXPECT_FALSE(platform::Application::Terminated());
-  // The others ask nothing: they go back to the entry screen.
+  EXPECT_TRUE(Form1->Visible());
+  Form1->Hide();
+  // The sections still without their views ask nothing: they go back to the
+  // entry screen they were opened from.
   enlace::AnimacionActiva = false;
   enlace::DesdeAsistente = false;
   const std::size_t mensajes = (*dialogs_)->Messages.size();
-  for (platform::Form* f : std::initializer_list<platform::Form*>{FIniPro, Certifica, profe, FormCat}) {
+  for (TVentanaSeccion* f : std::initializer_list<TVentanaSeccion*>{Form8, FormCon, Form2, Form3, FIniPro, Certifica,
+                                                                     profe, FormCat}) {
     ASSERT_NE(f, nullptr);
+    SCOPED_TRACE(f->Name);
     form0->Hide();
     f->Show();
+    EXPECT_EQ(f->ReglaCierre(), TVentanaSeccion::Cierre::Volver);
     f->Close();
-    EXPECT_FALSE(f->Visible()) << f->Name;
-    EXPECT_TRUE(form0->Visible()) << f->Name;
+    EXPECT_FALSE(f->Visible());
+    EXPECT_TRUE(form0->Visible());
   }
   EXPECT_EQ((*dialogs_)->Messages.size(), mensajes);
   EXPECT_FALSE(platform::Application::Terminated());
   form0->Hide();
+}
+
+TEST_F(VentanasCreadasTest, ClosingAnyWindowLeavesOneOnScreenOrEndsTheProgram) {
+  using navegacion::Destino;
+  const std::vector<platform::Form*> todas = {form0, Form6, Estadisticas, FormEstGra, Form7, Form1, Form8, FormCon,
+                                              Form2, Form5, Form3, Form4, FIniPro, Certifica, profe, FormCat, Flomce};
+  for (platform::Form* f : todas) ASSERT_NE(f, nullptr);
+  struct Caso {
+    platform::Form* ventana;
+    std::function<void()> abrir;  // as the program opens it, from the main menu window
+  };
+  const auto seccion = [](Destino d) { return [d] { navegacion::Abrir(d, {}, form0); }; };
+  const Caso casos[] = {
+      {form0, [] {}},
+      {Form5, seccion(Destino::Asistente)},
+      {Form1, seccion(Destino::Grados)},
+      {Form8, seccion(Destino::Superior)},
+      {FormCon, seccion(Destino::Cuestionarios)},
+      {Form2, seccion(Destino::Itinerarios)},
+      {Form3, seccion(Destino::Medio)},
+      {FIniPro, seccion(Destino::Basica)},
+      {Certifica, seccion(Destino::Certificados)},
+      {profe, seccion(Destino::Profesiones)},
+      {FormCat, seccion(Destino::Catalogo)},
+      {Form6, [] { navegacion::Abrir(Destino::Grados, {}, form0); Form1->Hide(); Form6->Show(); }},
+      {FormEstGra, [] { navegacion::Abrir(Destino::Grados, {}, form0); Form1->ButEstadisticas->Click(); }},
+      {Form7, [] { navegacion::Abrir(Destino::Grados, {}, form0); Form7->Show(); }},
+      {Estadisticas,
+       [] {
+         navegacion::Abrir(Destino::Superior, {}, form0);
+         navegacion::AbrirEncima(Destino::EstadisticasFP, {}, *Form8);
+       }},
+      {Flomce,
+       [] {
+         navegacion::Abrir(Destino::Itinerarios, {}, form0);
+         navegacion::Abrir(Destino::SistemaEducativo, {}, Form2);
+       }},
+      {Form4, [] { Form4->Show(); }},
+  };
+  enlace::AnimacionActiva = false;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ventana->Name);
+    for (platform::Form* f : todas) f->Hide();
+    enlace::DesdeAsistente = c.ventana == Form5;
+    form0->Show();
+    c.abrir();
+    ASSERT_TRUE(c.ventana->Visible());
+    // Every question is answered No.
+    (*dialogs_)->Answers = {platform::mrNo};
+    testsupport::RespuestaModal no(Form4, [] { Form4->ShadowNo->Click(); });
+    c.ventana->Close();
+    const bool alguna = std::any_of(todas.begin(), todas.end(), [](platform::Form* f) { return f->Visible(); });
+    EXPECT_TRUE(alguna || platform::Application::Terminated());
+  }
+  for (platform::Form* f : todas) f->Hide();
+  enlace::DesdeAsistente = false;
 }
 
 }  // namespace

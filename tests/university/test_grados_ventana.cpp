@@ -10,6 +10,7 @@
 #include "core/data/arranque.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
+#include "core/ui/principal.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -194,6 +195,25 @@ TEST_F(VentanaGrados, PupilBrowsesADegreeAndReadsItsPages) {
   EXPECT_TRUE(Form1->PanelMenu->Visible());
   EXPECT_FALSE(Form7->Visible());
   Mira("grados_10_vuelta_menu");
+}
+
+TEST_F(VentanaGrados, TheDegreesDoorOpensTheWindowOnItsMenu) {
+  ModoAnimacion = true;
+  Application::CreateForm(form0);
+  ASSERT_NE(form0, nullptr);
+  Form1->Hide();
+  Form1->PanelMenu->Hide();  // left in another view
+  form0->Show();
+  form0->LabelCarreras->Click();
+  form0->TimerZoom->Tick();
+  EXPECT_FALSE(form0->Visible());
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_TRUE(Form1->PanelMenu->Visible());
+  EXPECT_EQ(Form1->Entrada().origen, form0);
+  Form1->Hide();
+  delete form0;
+  form0 = nullptr;
+  ModoAnimacion = false;
 }
 
 TEST_F(VentanaGrados, HeadingsEmptyTheRightHandPanel) {

@@ -23,11 +23,9 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "platform/system.h"
-#include "university/grados.h"
+#include "seccion_prueba.h"
 #include "support/fixture_folder.h"
 #include "support/screenshot.h"
-#include "vocational/certifiU.h"
-#include "vocational/superior.h"
 
 namespace {
 
@@ -55,12 +53,11 @@ class VentanaPrincipalTest : public testing::Test {
     dialogs->Messages.clear();
   }
   void TearDown() override {
-    for (platform::Form* f : std::initializer_list<platform::Form*>{form0, Form1, Form8, Form5, Certifica}) delete f;
+    superior.reset();
+    certificados.reset();
+    for (platform::Form* f : std::initializer_list<platform::Form*>{form0, Form5}) delete f;
     form0 = nullptr;
-    Form1 = nullptr;
-    Form8 = nullptr;
     Form5 = nullptr;
-    Certifica = nullptr;
     platform::Application::ResetForTests();
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
@@ -74,9 +71,11 @@ class VentanaPrincipalTest : public testing::Test {
     ASSERT_NE(form0, nullptr);
   }
   void CrearSecciones() {
-    platform::Application::CreateForm(Form8);
+    using testsupport::SeccionPrueba;
+    superior = std::make_unique<SeccionPrueba>(navegacion::Destino::Superior, SeccionPrueba::Cierre::Volver, "Form8");
+    certificados =
+        std::make_unique<SeccionPrueba>(navegacion::Destino::Certificados, SeccionPrueba::Cierre::Volver, "Certifica");
     platform::Application::CreateForm(Form5);
-    platform::Application::CreateForm(Certifica);
   }
   platform::RecordingShell& shell() { return static_cast<platform::RecordingShell&>(platform::Shell()); }
   static void Ticks(platform::Timer* t, int n) {
@@ -85,6 +84,8 @@ class VentanaPrincipalTest : public testing::Test {
   static const std::string& T(int n) { return enlace::UI[static_cast<std::size_t>(n)].str(); }
 
   testsupport::FixtureFolder carpeta;
+  std::unique_ptr<testsupport::SeccionPrueba> superior;
+  std::unique_ptr<testsupport::SeccionPrueba> certificados;
   platform::ScopedScriptedDialogs dialogs;
   std::unique_ptr<platform::ScreenService> previousScreen;
   std::unique_ptr<platform::ShellService> previousShell;
@@ -182,7 +183,9 @@ TEST_F(VentanaPrincipalTest, ClassicDoorWalksInZoomsAndOpensTheSection) {
   form0->TimerZoom->Tick();
   EXPECT_FALSE(form0->TimerZoom->Enabled());
   EXPECT_FALSE(form0->Visible());
-  EXPECT_TRUE(Form8->Visible());
+  EXPECT_TRUE(superior->Visible());
+  EXPECT_TRUE(superior->Entrada().panelFP);
+  EXPECT_EQ(superior->Entrada().origen, form0);
   EXPECT_TRUE(form0->LabelFpS->ShowHint);
 }
 
@@ -204,18 +207,22 @@ TEST_F(VentanaPrincipalTest, WorldModeOpensAtTheNextZoomTickWithoutTheFigure) {
   EXPECT_FALSE(form0->anda->Visible() && form0->anda->Left() != 100);
 }
 
-TEST_F(VentanaPrincipalTest, TheDegreesDoorOpensTheDegreesWindowOnItsMenu) {
+TEST_F(VentanaPrincipalTest, TheSignOpensTheCertificatesAndADoorWithoutItsWindowStays) {
   enlace::ModoAnimacion = true;
   Crear();
-  platform::Application::CreateForm(Form1);
-  ASSERT_NE(Form1, nullptr);
-  Form1->PanelMenu->Hide();  // left in another view
+  CrearSecciones();
   form0->Show();
-  form0->LabelCarreras->Click();
-  form0->TimerZoom->Tick();
+  enlace::PasoAyuda = 4;
+  form0->LabelDejar->Click();
+  EXPECT_EQ(enlace::PasoAyuda, 0);
   EXPECT_FALSE(form0->Visible());
-  EXPECT_TRUE(Form1->Visible());
-  EXPECT_TRUE(Form1->PanelMenu->Visible());
+  EXPECT_TRUE(certificados->Visible());
+  certificados->Hide();
+  // The catalogue has no window here: its door leaves the pupil on the menu.
+  form0->Show();
+  form0->LabelCat->Click();
+  form0->TimerZoom->Tick();
+  EXPECT_TRUE(form0->Visible());
 }
 
 TEST_F(VentanaPrincipalTest, HelpPanelPlaysInWorldModeAndKeepsItsLines) {

@@ -16,11 +16,9 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
-#include "questionnaires/formconsejo.h"
 #include "respuesta_modal.h"
+#include "seccion_prueba.h"
 #include "support/fixture_folder.h"
-#include "university/grados.h"
-#include "vocational/inipro.h"
 
 namespace {
 
@@ -61,8 +59,9 @@ TEST(QuitPath, StepsOfAYesByWindow) {
   }
 }
 
-// The entry screens, the assistant, the notice dialog and three sections,
-// created as the start-up creates them.
+// The entry screens, the assistant and the notice dialog, created as the
+// start-up creates them, and two sections: one that asks the quit question
+// when it closes and one that goes back.
 class VentanasTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -83,20 +82,18 @@ class VentanasTest : public testing::Test {
     platform::Application::CreateForm(form0);
     platform::Application::CreateForm(Form5);
     platform::Application::CreateForm(Form4);
-    platform::Application::CreateForm(Form1);
-    platform::Application::CreateForm(FormCon);
-    platform::Application::CreateForm(FIniPro);
+    using testsupport::SeccionPrueba;
+    salir = std::make_unique<SeccionPrueba>(navegacion::Destino::Grados, SeccionPrueba::Cierre::Salida, "salir");
+    volver = std::make_unique<SeccionPrueba>(navegacion::Destino::Basica, SeccionPrueba::Cierre::Volver, "volver");
     enlace::CreateSharedBitmaps();
-    // Form1's catalogue is not in this folder: its error message is not ours.
+    // The sign of this folder is no picture: its message is not ours.
     dialogs->Messages.clear();
   }
   void TearDown() override {
     respuesta.reset();
-    for (platform::Form* f : std::initializer_list<platform::Form*>{FIniPro, FormCon, Form1, Form4, Form5, form0, form9})
-      delete f;
-    FIniPro = nullptr;
-    FormCon = nullptr;
-    Form1 = nullptr;
+    salir.reset();
+    volver.reset();
+    for (platform::Form* f : std::initializer_list<platform::Form*>{Form4, Form5, form0, form9}) delete f;
     Form4 = nullptr;
     Form5 = nullptr;
     form0 = nullptr;
@@ -122,6 +119,8 @@ class VentanasTest : public testing::Test {
   std::unique_ptr<platform::ScreenService> previousScreen;
   platform::ScopedScriptedDialogs dialogs;
   std::unique_ptr<testsupport::RespuestaModal> respuesta;
+  std::unique_ptr<testsupport::SeccionPrueba> salir;
+  std::unique_ptr<testsupport::SeccionPrueba> volver;
 };
 
 TEST_F(VentanasTest, BackRuleShowsTheRightEntryScreen) {
@@ -138,9 +137,9 @@ TEST_F(VentanasTest, BackRuleShowsTheRightEntryScreen) {
     enlace::AnimacionActiva = c.animacion;
     // The world shell hands over at once when shown: keep it still here.
     form9->OnShow = nullptr;
-    Form1->Show();
-    salida::VolverAtras(*Form1);
-    EXPECT_FALSE(Form1->Visible());
+    salir->Show();
+    salida::VolverAtras(*salir);
+    EXPECT_FALSE(salir->Visible());
     EXPECT_TRUE((*c.destino)->Visible());
     EXPECT_EQ(enlace::DesdeAsistente, c.asistente);  // only the assistant clears it
     for (platform::Form* f : std::initializer_list<platform::Form*>{form0, form9, Form5}) {
@@ -152,12 +151,12 @@ TEST_F(VentanasTest, BackRuleShowsTheRightEntryScreen) {
 }
 
 TEST_F(VentanasTest, NoToTheSectionsQuestionLeavesEverythingAsItWas) {
-  Form1->Show();
+  salir->Show();
   enlace::DisplayModeChanged = true;
   Contestar(false);
-  Form1->Close();
+  salir->Close();
   EXPECT_TRUE(respuesta->Respondida());
-  EXPECT_TRUE(Form1->Visible());
+  EXPECT_TRUE(salir->Visible());
   EXPECT_FALSE(platform::Application::Terminated());
   EXPECT_EQ(screen->Restores, 0);
   EXPECT_FALSE(enlace::LiberacionPedida());
@@ -171,12 +170,12 @@ TEST_F(VentanasTest, YesInASectionRestoresOnlyASwitchedDisplay) {
     enlace::ResetLiberacion();
     enlace::AnimacionActiva = false;
     enlace::DisplayModeChanged = cambiada;
-    FormCon->Show();
+    salir->Show();
     Contestar(true);
-    FormCon->Close();
+    salir->Close();
     EXPECT_TRUE(respuesta->Respondida());
     EXPECT_TRUE(platform::Application::Terminated());
-    EXPECT_FALSE(FormCon->Visible());
+    EXPECT_FALSE(salir->Visible());
     EXPECT_TRUE(form0->Visible());
     EXPECT_EQ(screen->Restores, cambiada ? 1 : 0);
     EXPECT_TRUE(enlace::LiberacionPedida());
@@ -225,10 +224,30 @@ TEST_F(VentanasTest, YesInTheWorldLeavesItAndKeepsTheTables) {
 
 TEST_F(VentanasTest, SectionsThatDoNotQuitGoBack) {
   enlace::DesdeAsistente = true;
-  FIniPro->Show();
-  FIniPro->Close();
-  EXPECT_FALSE(FIniPro->Visible());
+  volver->Show();
+  volver->Close();
+  EXPECT_FALSE(volver->Visible());
   EXPECT_TRUE(Form5->Visible());
+  EXPECT_TRUE(dialogs->Messages.empty());
+  EXPECT_FALSE(platform::Application::Terminated());
+}
+
+TEST_F(VentanasTest, ClosingTheAssistantGoesBackToTheEntryScreenInUse) {
+  form9->OnShow = nullptr;
+  for (bool animacion : {false, true}) {
+    SCOPED_TRACE(animacion ? "world" : "main menu");
+    form0->Hide();
+    form9->Hide();
+    enlace::AnimacionActiva = animacion;
+    enlace::DesdeAsistente = true;
+    Form5->Show();
+    Form5->Close();
+    EXPECT_FALSE(Form5->Visible());
+    EXPECT_EQ(form9->Visible(), animacion);
+    EXPECT_EQ(form0->Visible(), !animacion);
+    // The pupil no longer works from the assistant.
+    EXPECT_FALSE(enlace::DesdeAsistente);
+  }
   EXPECT_TRUE(dialogs->Messages.empty());
   EXPECT_FALSE(platform::Application::Terminated());
 }

@@ -4,8 +4,11 @@
 // lists and timers, and the specialisation-courses panel over everything.
 #include "core/ui/principal.h"
 #include "core/ui/ventanas.h"
+#include "resources/layouts/core/disposicion.h"
 
 using namespace platform;
+using disposicion::Nuevo;
+using disposicion::NuevoTimer;
 
 namespace {
 
@@ -33,20 +36,6 @@ Label* NuevaPuerta(Control* padre, const char* nombre, int columna, int top) {
   return l;
 }
 
-Image* NuevaImagen(Control* padre, const char* nombre, int left, int top, int width, int height) {
-  auto* i = new Image(padre);
-  i->Name = nombre;
-  i->SetBounds(left, top, width, height);
-  return i;
-}
-
-Button* NuevoBoton(Control* padre, const char* nombre, int left, int top, int width, int height) {
-  auto* b = new Button(padre);
-  b->Name = nombre;
-  b->SetBounds(left, top, width, height);
-  return b;
-}
-
 RadioButton* NuevaOpcion(Control* padre, const char* nombre, int left, int top) {
   auto* r = new RadioButton(padre);
   r->Name = nombre;
@@ -57,19 +46,9 @@ RadioButton* NuevaOpcion(Control* padre, const char* nombre, int left, int top) 
 }
 
 Panel* NuevoPanel(Control* padre, const char* nombre, int left, int top, int width, int height) {
-  auto* p = new Panel(padre);
-  p->Name = nombre;
-  p->SetBounds(left, top, width, height);
+  auto* p = Nuevo<Panel>(padre, nombre, left, top, width, height);
   p->SetCaption("");
   return p;
-}
-
-Timer* NuevoTimer(Control* dueno, const char* nombre, int ms) {
-  auto* t = new Timer(dueno);
-  t->Name = nombre;
-  t->SetEnabled(false);
-  t->SetInterval(ms);
-  return t;
 }
 
 // The speech bubble: a white box with rounded corners and a tip pointing
@@ -100,7 +79,7 @@ Tform0::Tform0() {
   SetColor(clBlack);
   KeyPreview = true;
 
-  mosaico = NuevaImagen(this, "mosaico", 0, 0, 1024, 720);
+  mosaico = Nuevo<Image>(this, "mosaico", 0, 0, 1024, 720);
   mosaico->Hide();
   mosaico->OnMouseMove = Bind(this, &Tform0::mosaicoMouseMove);
 
@@ -133,7 +112,7 @@ Tform0::Tform0() {
   LabelConfig->OnClick = Bind(this, &Tform0::LabelConfigClick);
   for (Label* l : EtiquetasPuerta()) l->OnMouseMove = Bind(this, &Tform0::LabelPuertaMouseMove);
 
-  ImageDejar = NuevaImagen(this, "ImageDejar", 812, 638, 200, 74);
+  ImageDejar = Nuevo<Image>(this, "ImageDejar", 812, 638, 200, 74);
   ImageDejar->SetTransparent(true);
   ImageDejar->ShowHint = true;
   ImageDejar->SetCursor(TCursor::crHandPoint);
@@ -144,7 +123,7 @@ Tform0::Tform0() {
   LabelDejar->OnClick = Bind(this, &Tform0::LabelDejarClick);
   LabelDejar->OnMouseMove = Bind(this, &Tform0::LabelDejarMouseMove);
 
-  BotRetroce = NuevoBoton(this, "BotRetroce", 24, 666, 120, 34);
+  BotRetroce = Nuevo<Button>(this, "BotRetroce", 24, 666, 120, 34);
   BotRetroce->Hide();
   BotRetroce->OnClick = Bind(this, &Tform0::BotRetroceClick);
 
@@ -166,9 +145,9 @@ Tform0::Tform0() {
   LabelAno->SetBounds(474, 666, 10, 10);
 
   // The figure and its bubble.
-  anda = NuevaImagen(this, "anda", 100, 235, 56, 168);
+  anda = Nuevo<Image>(this, "anda", 100, 235, 56, 168);
   anda->SetTransparent(true);
-  Bocadillo1 = NuevaImagen(this, "Bocadillo1", 222, 262, 204, 86);
+  Bocadillo1 = Nuevo<Image>(this, "Bocadillo1", 222, 262, 204, 86);
   DibujarBocadillo(*Bocadillo1);
   Bocadillo1->Hide();
   LabelBocadillo1 = NuevaEtiqueta(this, "LabelBocadillo1", 248, 282);
@@ -180,7 +159,7 @@ Tform0::Tform0() {
   PanelAyuda = NuevoPanel(this, "PanelAyuda", 330, 302, 410, 178);
   PanelAyuda->SetColor(kFondo);
   PanelAyuda->Hide();
-  chica = NuevaImagen(PanelAyuda, "chica", 8, 5, 56, 168);
+  chica = Nuevo<Image>(PanelAyuda, "chica", 8, 5, 56, 168);
   chica->SetTransparent(true);
   LabelAyu1 = NuevaEtiqueta(PanelAyuda, "LabelAyu1", 80, 22);
   LabelAyu2 = NuevaEtiqueta(PanelAyuda, "LabelAyu2", 80, 52);
@@ -216,9 +195,9 @@ Tform0::Tform0() {
   LabelReiniciar->SetTransparent(true);
   LabelReiniciar->SetWordWrap(true);
   LabelReiniciar->SetBounds(28, 250, 384, 40);
-  ButtonGrabar = NuevoBoton(panelConfigu, "ButtonGrabar", 80, 304, 120, 34);
+  ButtonGrabar = Nuevo<Button>(panelConfigu, "ButtonGrabar", 80, 304, 120, 34);
   ButtonGrabar->OnClick = Bind(this, &Tform0::ButtonGrabarClick);
-  ButtonRetroConf = NuevoBoton(panelConfigu, "ButtonRetroConf", 240, 304, 120, 34);
+  ButtonRetroConf = Nuevo<Button>(panelConfigu, "ButtonRetroConf", 240, 304, 120, 34);
   ButtonRetroConf->OnClick = Bind(this, &Tform0::ButtonRetroConfClick);
 
   ImageList1 = new ImageList(this, 56, 168);
@@ -247,10 +226,10 @@ Tform0::Tform0() {
   PanelEspeG = NuevoPanel(this, "PanelEspeG", 0, 0, 1024, 720);
   PanelEspeG->SetBevelOuter(TBevelCut::bvNone);
   PanelEspeG->Hide();
-  degradeini = NuevaImagen(PanelEspeG, "degradeini", 0, 0, 1024, 720);
-  TilArr = NuevaImagen(PanelEspeG, "TilArr", 0, 0, 1024, 50);
-  TilIzq = NuevaImagen(PanelEspeG, "TilIzq", 0, 0, 16, 720);
-  TilDer = NuevaImagen(PanelEspeG, "TilDer", 1008, 0, 16, 720);
+  degradeini = Nuevo<Image>(PanelEspeG, "degradeini", 0, 0, 1024, 720);
+  TilArr = Nuevo<Image>(PanelEspeG, "TilArr", 0, 0, 1024, 50);
+  TilIzq = Nuevo<Image>(PanelEspeG, "TilIzq", 0, 0, 16, 720);
+  TilDer = Nuevo<Image>(PanelEspeG, "TilDer", 1008, 0, 16, 720);
   RxLabelEspe = new RxLabel(PanelEspeG);
   RxLabelEspe->Name = "RxLabelEspe";
   RxLabelEspe->SetTransparent(true);
@@ -282,7 +261,7 @@ Tform0::Tform0() {
   reja2->OnDrawCell = Bind(this, &Tform0::reja2DrawCell);
   reja2->OnMouseMove = Bind(this, &Tform0::reja2MouseMove);
   reja2->OnMouseUp = Bind(this, &Tform0::reja2MouseUp);
-  ButtonRetroEspe = NuevoBoton(PanelEspeG, "ButtonRetroEspe", 452, 672, 120, 34);
+  ButtonRetroEspe = Nuevo<Button>(PanelEspeG, "ButtonRetroEspe", 452, 672, 120, 34);
   ButtonRetroEspe->OnClick = Bind(this, &Tform0::ButtonRetroEspeClick);
 
   OnCreate = Bind(this, &Tform0::FormCreate);

@@ -8,4 +8,5 @@ TForm5::TForm5() {
   SetBorderStyle(TBorderStyle::bsSingle);
   SetClientSize(1024, 720);
   OnCreate = Bind(this, &TForm5::FormCreate);
+  OnClose = Bind(this, &TForm5::FormClose);
 }

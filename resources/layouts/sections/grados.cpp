@@ -2,32 +2,15 @@
 // its two submenus, the degree browser on the left, the result panel on the
 // right, the where-to-study controls and the hint panel.
 #include "university/grados.h"
+#include "resources/layouts/core/disposicion.h"
 
 using namespace platform;
 
-namespace {
+using disposicion::Nuevo;
 
-Button* Boton(Control* padre, const char* nombre, int x, int y, int w, int h) {
-  auto* b = new Button(padre);
-  b->Name = nombre;
-  b->SetBounds(x, y, w, h);
-  return b;
-}
-
-Panel* Panel_(Control* padre, const char* nombre, int x, int y, int w, int h) {
-  auto* p = new Panel(padre);
-  p->Name = nombre;
-  p->SetBounds(x, y, w, h);
-  return p;
-}
-
-}  // namespace
-
-TForm1::TForm1() {
+TForm1::TForm1() : TVentanaSeccion(navegacion::Destino::Grados, Cierre::Salida, Fondo::Lista) {
   Name = "Form1";
-  SetBorderStyle(TBorderStyle::bsSingle);
   SetBorderIcons(biSystemMenu | biMinimize);
-  SetClientSize(1024, 720);
 
   TilArr = new Image(this);
   TilArr->Name = "TilArr";
@@ -43,7 +26,7 @@ TForm1::TForm1() {
   labelCentro->ParentFont = false;
   labelCentro->SetTransparent(true);
 
-  Panelinicio = Panel_(this, "Panelinicio", 0, 50, 1024, 670);
+  Panelinicio = Nuevo<Panel>(this, "Panelinicio", 0, 50, 1024, 670);
   Panelinicio->SetAlign(TAlign::alClient);
   Panelinicio->SetBevelOuter(TBevelCut::bvNone);
 
@@ -60,36 +43,36 @@ TForm1::TForm1() {
   TilDer->SetBounds(1024 - 16, 0, 16, 720);
 
   // ------------------------------------------------------------ menu
-  PanelMenu = Panel_(Panelinicio, "PanelMenu", 330, 70, 300, 420);
+  PanelMenu = Nuevo<Panel>(Panelinicio, "PanelMenu", 330, 70, 300, 420);
   PanelMenu->SetBevelOuter(TBevelCut::bvRaised);
   PanelMenu->SetBevelWidth(2);
-  BotMenuGrados = Boton(PanelMenu, "BotMenuGrados", 25, 22, 250, 44);
-  BotMenuUni = Boton(PanelMenu, "BotMenuUni", 25, 77, 250, 44);
-  BotMenuDobles = Boton(PanelMenu, "BotMenuDobles", 25, 132, 250, 44);
-  BotMenuInfo = Boton(PanelMenu, "BotMenuInfo", 25, 187, 250, 44);
-  BotMenuArtes = Boton(PanelMenu, "BotMenuArtes", 25, 242, 250, 44);
-  BotMenuDepor = Boton(PanelMenu, "BotMenuDepor", 25, 297, 250, 44);
-  BotMenuRetro = Boton(PanelMenu, "BotMenuRetro", 25, 352, 250, 44);
+  BotMenuGrados = Nuevo<Button>(PanelMenu, "BotMenuGrados", 25, 22, 250, 44);
+  BotMenuUni = Nuevo<Button>(PanelMenu, "BotMenuUni", 25, 77, 250, 44);
+  BotMenuDobles = Nuevo<Button>(PanelMenu, "BotMenuDobles", 25, 132, 250, 44);
+  BotMenuInfo = Nuevo<Button>(PanelMenu, "BotMenuInfo", 25, 187, 250, 44);
+  BotMenuArtes = Nuevo<Button>(PanelMenu, "BotMenuArtes", 25, 242, 250, 44);
+  BotMenuDepor = Nuevo<Button>(PanelMenu, "BotMenuDepor", 25, 297, 250, 44);
+  BotMenuRetro = Nuevo<Button>(PanelMenu, "BotMenuRetro", 25, 352, 250, 44);
 
-  PanelMenu2 = Panel_(Panelinicio, "PanelMenu2", 630, 227, 270, 260);
+  PanelMenu2 = Nuevo<Panel>(Panelinicio, "PanelMenu2", 630, 227, 270, 260);
   PanelMenu2->SetBevelOuter(TBevelCut::bvRaised);
   PanelMenu2->Hide();
-  BotMaster = Boton(PanelMenu2, "BotMaster", 15, 15, 240, 40);
-  botinfo1 = Boton(PanelMenu2, "botinfo1", 15, 62, 240, 40);
-  ButEstadisticas = Boton(PanelMenu2, "ButEstadisticas", 15, 109, 240, 40);
-  botinfo2 = Boton(PanelMenu2, "botinfo2", 15, 156, 240, 40);
-  botinfo3 = Boton(PanelMenu2, "botinfo3", 15, 203, 240, 40);
+  BotMaster = Nuevo<Button>(PanelMenu2, "BotMaster", 15, 15, 240, 40);
+  botinfo1 = Nuevo<Button>(PanelMenu2, "botinfo1", 15, 62, 240, 40);
+  ButEstadisticas = Nuevo<Button>(PanelMenu2, "ButEstadisticas", 15, 109, 240, 40);
+  botinfo2 = Nuevo<Button>(PanelMenu2, "botinfo2", 15, 156, 240, 40);
+  botinfo3 = Nuevo<Button>(PanelMenu2, "botinfo3", 15, 203, 240, 40);
 
-  PanelMenu4 = Panel_(Panelinicio, "PanelMenu4", 630, 282, 270, 213);
+  PanelMenu4 = Nuevo<Panel>(Panelinicio, "PanelMenu4", 630, 282, 270, 213);
   PanelMenu4->SetBevelOuter(TBevelCut::bvRaised);
   PanelMenu4->Hide();
-  BotArtesPlas = Boton(PanelMenu4, "BotArtesPlas", 15, 15, 240, 40);
-  BotMusica = Boton(PanelMenu4, "BotMusica", 15, 62, 240, 40);
-  BotDanza = Boton(PanelMenu4, "BotDanza", 15, 109, 240, 40);
-  BotDramatico = Boton(PanelMenu4, "BotDramatico", 15, 156, 240, 40);
+  BotArtesPlas = Nuevo<Button>(PanelMenu4, "BotArtesPlas", 15, 15, 240, 40);
+  BotMusica = Nuevo<Button>(PanelMenu4, "BotMusica", 15, 62, 240, 40);
+  BotDanza = Nuevo<Button>(PanelMenu4, "BotDanza", 15, 109, 240, 40);
+  BotDramatico = Nuevo<Button>(PanelMenu4, "BotDramatico", 15, 156, 240, 40);
 
   // -------------------------------------------------- degree browser
-  PanelTree = Panel_(Panelinicio, "PanelTree", 30, 12, 425, 646);
+  PanelTree = Nuevo<Panel>(Panelinicio, "PanelTree", 30, 12, 425, 646);
   PanelTree->SetBevelOuter(TBevelCut::bvRaised);
   PanelTree->Hide();
   ButtonRetroN = new BitBtn(PanelTree);
@@ -147,29 +130,29 @@ TForm1::TForm1() {
   BitBusTit->SetCaption("OK");
 
   // ------------------------------------------------ right-hand panel
-  PanelCarSel = Panel_(Panelinicio, "PanelCarSel", 467, 2, 527, 26);
+  PanelCarSel = Nuevo<Panel>(Panelinicio, "PanelCarSel", 467, 2, 527, 26);
   PanelCarSel->SetBevelOuter(TBevelCut::bvNone);
   PanelCarSel->Hide();
-  PanelSelTit = Panel_(Panelinicio, "PanelSelTit", 467, 12, 527, 32);
+  PanelSelTit = Nuevo<Panel>(Panelinicio, "PanelSelTit", 467, 12, 527, 32);
   PanelSelTit->SetBevelOuter(TBevelCut::bvRaised);
   PanelSelTit->Font = platform::Font{"Arial", 11, clBlack, fsBold};
   PanelSelTit->ParentFont = false;
   PanelSelTit->Hide();
-  PanelSel = Panel_(Panelinicio, "PanelSel", 467, 46, 527, 550);
+  PanelSel = Nuevo<Panel>(Panelinicio, "PanelSel", 467, 46, 527, 550);
   PanelSel->SetBevelOuter(TBevelCut::bvRaised);
   PanelSel->Hide();
 
-  BotUni = Boton(PanelSel, "BotUni", 8, 8, 124, 30);
-  BotReq = Boton(PanelSel, "BotReq", 136, 8, 160, 30);
-  BotSal = Boton(PanelSel, "BotSal", 300, 8, 220, 30);
-  BotDoblesCar = Boton(PanelSel, "BotDoblesCar", 8, 42, 124, 30);
-  BotCorte = Boton(PanelSel, "BotCorte", 136, 42, 124, 30);
-  BotPonde = Boton(PanelSel, "BotPonde", 264, 42, 124, 30);
-  BotImprimirN = Boton(PanelSel, "BotImprimirN", 392, 42, 128, 30);
-  BotIntUni = Boton(PanelSel, "BotIntUni", 300, 8, 220, 30);
-  BotArtesTit = Boton(PanelSel, "BotArtesTit", 8, 8, 160, 30);
-  BotArtesEsp = Boton(PanelSel, "BotArtesEsp", 172, 8, 160, 30);
-  BotArtesLug = Boton(PanelSel, "BotArtesLug", 336, 8, 160, 30);
+  BotUni = Nuevo<Button>(PanelSel, "BotUni", 8, 8, 124, 30);
+  BotReq = Nuevo<Button>(PanelSel, "BotReq", 136, 8, 160, 30);
+  BotSal = Nuevo<Button>(PanelSel, "BotSal", 300, 8, 220, 30);
+  BotDoblesCar = Nuevo<Button>(PanelSel, "BotDoblesCar", 8, 42, 124, 30);
+  BotCorte = Nuevo<Button>(PanelSel, "BotCorte", 136, 42, 124, 30);
+  BotPonde = Nuevo<Button>(PanelSel, "BotPonde", 264, 42, 124, 30);
+  BotImprimirN = Nuevo<Button>(PanelSel, "BotImprimirN", 392, 42, 128, 30);
+  BotIntUni = Nuevo<Button>(PanelSel, "BotIntUni", 300, 8, 220, 30);
+  BotArtesTit = Nuevo<Button>(PanelSel, "BotArtesTit", 8, 8, 160, 30);
+  BotArtesEsp = Nuevo<Button>(PanelSel, "BotArtesEsp", 172, 8, 160, 30);
+  BotArtesLug = Nuevo<Button>(PanelSel, "BotArtesLug", 336, 8, 160, 30);
   for (Button* b : {BotUni, BotReq, BotSal, BotDoblesCar, BotCorte, BotPonde, BotImprimirN, BotIntUni, BotArtesTit,
                     BotArtesEsp, BotArtesLug})
     b->Hide();
@@ -214,7 +197,7 @@ TForm1::TForm1() {
   GridNotas->Hide();
 
   // ------------------------------------------------ where to study
-  PanelEstrellas = Panel_(Panelinicio, "PanelEstrellas", 30, 12, 425, 420);
+  PanelEstrellas = Nuevo<Panel>(Panelinicio, "PanelEstrellas", 30, 12, 425, 420);
   PanelEstrellas->SetBevelOuter(TBevelCut::bvNone);
   PanelEstrellas->Hide();
   mapa = new Image(PanelEstrellas);
@@ -226,15 +209,15 @@ TForm1::TForm1() {
   ListComunidad->Name = "ListComunidad";
   ListComunidad->SetBounds(30, 60, 425, 500);
   ListComunidad->Hide();
-  BotRetroceder = Boton(Panelinicio, "BotRetroceder", 30, 620, 120, 32);
+  BotRetroceder = Nuevo<Button>(Panelinicio, "BotRetroceder", 30, 620, 120, 32);
   BotRetroceder->Hide();
-  BotImprimir = Boton(Panelinicio, "BotImprimir", 160, 620, 120, 32);
+  BotImprimir = Nuevo<Button>(Panelinicio, "BotImprimir", 160, 620, 120, 32);
   BotImprimir->Hide();
 
-  PanelGradosT = Panel_(Panelinicio, "PanelGradosT", 30, 12, 964, 646);
+  PanelGradosT = Nuevo<Panel>(Panelinicio, "PanelGradosT", 30, 12, 964, 646);
   PanelGradosT->Hide();
 
-  PanelMapa = Panel_(Panelinicio, "PanelMapa", 30, 628, 425, 22);
+  PanelMapa = Nuevo<Panel>(Panelinicio, "PanelMapa", 30, 628, 425, 22);
   PanelMapa->SetColor(clYellow);
   PanelMapa->Font = platform::Font{"Arial", 9, clBlack, 0};
   PanelMapa->ParentFont = false;
@@ -256,13 +239,10 @@ TForm1::TForm1() {
   Timerfrase->Name = "Timerfrase";
   Timerfrase->SetInterval(10);
   Timerfrase->SetEnabled(false);
-  TimerSlide = new Timer(this);
-  TimerSlide->Name = "TimerSlide";
-  rollo_.Preparar(PanelSel, TimerSlide);
+  PrepararRollo(PanelSel);
 
   // ------------------------------------------------------- events
   OnCreate = Bind(this, &TForm1::FormCreate);
-  OnCloseQuery = Bind(this, &TForm1::FormCloseQuery);
   OnActivate = Bind(this, &TForm1::FormActivate);
 
   BotMenuGrados->OnClick = Bind(this, &TForm1::BotMenuGradosClick);
