@@ -1,5 +1,7 @@
 #include "university/grados.h"
 
+#include <map>
+
 #include "core/data/cadenas.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
@@ -11,6 +13,7 @@
 #include "platform/bitmap.h"
 #include "university/est_grados.h"
 #include "university/grados_carga.h"
+#include "university/grados_retroceso.h"
 
 TForm1* Form1 = nullptr;
 
@@ -274,79 +277,40 @@ void TForm1::OcultaPanelSel() {
 }
 
 // Back from the views of the result panel and of where to study, one step at
-// a time, in a fixed order of cases.
+// a time.
 void TForm1::BotRetrocederClick(Component*) {
-  PanelMenu2->Hide();
-  PanelMenu4->Hide();
-  if (ModoMasters) {
-    ModoMasters = false;
-    for (Control* c : std::initializer_list<Control*>{LabelMaster, LabelMaster2, PanelSel, PanelSelTit, RichSalidas,
-                                                       BotRetroceder, BotImprimir})
-      c->Hide();
-    PanelMenu->Show();
-    return;
+  const grados::PlanRetroceso plan = grados::DecidirRetroceso(
+      {ModoMasters, ModoArtes, ModoUnisRegion, ModoGrados, ModoDobles, ModoOtrosEstudios, ListComunidad->Visible(),
+       mapa->Visible()});
+  const std::map<std::string, Control*> controles = {
+      {"PanelMenu", PanelMenu},       {"PanelMenu2", PanelMenu2},     {"PanelMenu4", PanelMenu4},
+      {"LabelMaster", LabelMaster},   {"LabelMaster2", LabelMaster2}, {"PanelSel", PanelSel},
+      {"PanelSelTit", PanelSelTit},   {"PanelCarSel", PanelCarSel},   {"RichSalidas", RichSalidas},
+      {"BotRetroceder", BotRetroceder}, {"BotImprimir", BotImprimir}, {"BotImprimirN", BotImprimirN},
+      {"ListComunidad", ListComunidad}, {"BotArtesTit", BotArtesTit}, {"BotArtesEsp", BotArtesEsp},
+      {"BotArtesLug", BotArtesLug},   {"ListSel", ListSel},           {"listSel2", listSel2},
+      {"GridNotas", GridNotas},       {"BotIntUni", BotIntUni},       {"BotUni", BotUni},
+      {"BotReq", BotReq},             {"BotSal", BotSal},             {"BotDoblesCar", BotDoblesCar},
+      {"BotPonde", BotPonde},         {"BotCorte", BotCorte},         {"mapa", mapa}};
+  if (plan.reponer) {
+    enlace::ModoImprimir = false;
+    PanelSel->SetTop(TopPanelSel);
+    PanelSelTit->SetTop(TopPanelSelTit);
+    PanelCarSel->SetTop(TopPanelCarSel);
   }
-  enlace::ModoImprimir = false;
-  ListSel->SetCursor(TCursor::crNo);
-  PanelSel->SetTop(TopPanelSel);
-  PanelSelTit->SetTop(TopPanelSelTit);
-  PanelCarSel->SetTop(TopPanelCarSel);
-  if (ModoArtes) {
-    ModoArtes = ModoMusica = ModoDanza = ModoDramatico = ModoArtesPlasticas = false;
-    for (Control* c : std::initializer_list<Control*>{BotImprimirN, BotRetroceder, ListComunidad, BotArtesTit,
-                                                       BotArtesEsp, BotArtesLug, PanelCarSel, PanelSel, PanelSelTit,
-                                                       ListSel})
-      c->Hide();
-    PanelSelTit->SetCaption("");
-    ListSel->Clear();
-    ListSel->SetCursor(TCursor::crDefault);
+  for (const std::string& nombre : plan.ocultar) {
+    // The roll-down stops with its panel, or it would show it again.
+    if (nombre == "PanelSel") panelRollo(PanelSel, 0);
+    else controles.at(nombre)->Hide();
   }
-  if (ModoUnisRegion) {
-    if (ListComunidad->Visible() && !ModoGrados) {
-      ListComunidad->Hide();
-      mapa->Show();
-      return;
-    }
-    for (Control* c : std::initializer_list<Control*>{
-             BotIntUni, BotImprimir, BotUni, BotReq, BotSal, BotDoblesCar, BotPonde, BotCorte, BotImprimirN, PanelSel,
-             PanelSelTit, PanelCarSel, ListSel, GridNotas, RichSalidas, BotRetroceder, ListComunidad, mapa})
-      c->Hide();
-    PanelMenu->Show();
-    ListSel->Clear();
-    ModoUnisRegion = false;
-    return;
-  }
-  if (ModoDobles && ListComunidad->Visible() && !ModoGrados) {
-    ListComunidad->Hide();
-    mapa->Show();
-    return;
-  }
-  ListSel->SetCursor(TCursor::crNo);
-  for (Control* c : std::initializer_list<Control*>{PanelSel, PanelSelTit, ListSel, GridNotas, BotIntUni, BotImprimir})
-    c->Hide();
-  PanelSelTit->SetCaption("");
-  ListSel->Clear();
-  if (ModoDobles) {
-    ModoDobles = false;
-    for (Control* c : std::initializer_list<Control*>{mapa, ListComunidad, listSel2, BotRetroceder}) c->Hide();
-    PanelMenu->Show();
-    return;
-  }
-  if (ModoOtrosEstudios) {
-    ModoOtrosEstudios = false;
-    PanelMenu->Show();
-    ListComunidad->Hide();
-    ListSel->Clear();
-    BotRetroceder->Hide();
-    return;
-  }
-  if (mapa->Visible()) {
-    mapa->Hide();
-    BotRetroceder->Hide();
-  }
-  if (ListComunidad->Visible()) {
-    ListComunidad->Hide();
-    mapa->Show();
-  }
-  PanelMenu->Show();
+  if (plan.vaciarTitulo) PanelSelTit->SetCaption("");
+  if (plan.vaciarLista) ListSel->Clear();
+  if (plan.cursor != grados::CursorLista::Igual)
+    ListSel->SetCursor(plan.cursor == grados::CursorLista::Normal ? TCursor::crDefault : TCursor::crNo);
+  for (const std::string& nombre : plan.mostrar) controles.at(nombre)->Show();
+  ModoMasters = plan.masters;
+  if (!plan.artes) ModoArtes = ModoMusica = ModoDanza = ModoDramatico = ModoArtesPlasticas = false;
+  ModoUnisRegion = plan.unisRegion;
+  ModoDobles = plan.dobles;
+  ModoOtrosEstudios = plan.otros;
 }

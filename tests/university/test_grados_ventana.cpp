@@ -197,6 +197,27 @@ TEST_F(VentanaGrados, PupilBrowsesADegreeAndReadsItsPages) {
   Mira("grados_10_vuelta_menu");
 }
 
+TEST_F(VentanaGrados, BackTwiceWithinTheRollDownLeavesNoPanelOverTheMenu) {
+  Form1->Show();
+  Form1->BotMenuGrados->Click();
+  Form1->Listramas->SetItemIndex(0);
+  Form1->ListramasClick(Form1->Listramas);
+  ClicFila(Form1->listgrados, 1);
+  ASSERT_TRUE(Form1->TimerSlide->Enabled());
+  Form1->TimerSlide->Tick();
+  Form1->TimerSlide->Tick();
+  // Both presses come before the roll has ended.
+  Form1->ButtonRetroN->Click();
+  Form1->ButtonRetroN->Click();
+  EXPECT_TRUE(Form1->PanelMenu->Visible());
+  EXPECT_FALSE(Form1->PanelSel->Visible());
+  EXPECT_FALSE(Form1->TimerSlide->Enabled());
+  for (int i = 0; i < 60; ++i) Form1->TimerSlide->Tick();
+  EXPECT_FALSE(Form1->PanelSel->Visible());
+  Mira("grados_11_vuelta_en_rollo");
+  Form1->Hide();
+}
+
 TEST_F(VentanaGrados, TheDegreesDoorOpensTheWindowOnItsMenu) {
   ModoAnimacion = true;
   Application::CreateForm(form0);
