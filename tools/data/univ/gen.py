@@ -198,11 +198,14 @@ def mark_at(deg, u):
     r = frac(deg['code'], u['key'], 'm')
     if deg['code'] in reales.RANGOS:
         lo, hi = reales.RANGOS[deg['code']]
-        # the large universities fill the upper part of the range, the small campuses the lower one
+        # the large universities fill the upper part of the range, the others its lower part and the small
+        # campuses its bottom
         if u['key'] in BIG:
-            r = 0.5 + r / 2
+            r = 0.4 + 0.6 * r
         elif u['kind'] == 'C':
-            r = r / 3
+            r = 0.3 * r
+        else:
+            r = 0.6 * r
         return lo + round(r * (hi - lo))
     m = deg['mark'] + round((r - 0.5) * 28)
     if u['key'] in BIG:
