@@ -33,25 +33,6 @@ LEYENDA = [
 ]
 REQ_NIVEL = {1: "A", 2: "BDH", 3: "EGI"}
 
-# What the certificates of each family prepare for (descriptions).
-ACTIVIDAD = {
-    1: "actividades físicas y deportivas", 2: "tareas administrativas en oficinas",
-    3: "el campo, los montes y la jardinería",
-    4: "trabajos de preimpresión e impresión", 5: "oficios artesanos tradicionales",
-    6: "la venta y el almacén", 7: "trabajos de obra y reforma",
-    8: "instalaciones eléctricas y de redes",
-    9: "instalaciones de energía y agua", 10: "la soldadura y el mecanizado",
-    11: "la cocina, la sala y los alojamientos", 12: "la peluquería y la estética",
-    13: "la producción audiovisual",
-    14: "la elaboración de alimentos y bebidas", 15: "canteras, minas y piedra natural",
-    16: "sistemas, redes y programación", 17: "el mantenimiento de instalaciones",
-    18: "la carpintería y el mueble", 19: "la pesca y la acuicultura",
-    20: "laboratorios y plantas químicas", 21: "el transporte y la atención sanitaria",
-    22: "la protección del medio natural", 23: "la atención a las personas",
-    24: "la confección y la reparación textil", 25: "el mantenimiento de vehículos",
-    26: "la fabricación de cerámica y vidrio",
-}
-
 CURSOS_GS = [
     (16, "Ciberseguridad en Entornos de las Tecnologías de la Información", 720),
     (16, "Inteligencia Artificial y Big Data", 600),
@@ -87,8 +68,8 @@ def load_certificados():
             if raw.startswith("F "):
                 fams.append((int(raw[2:]), []))
             elif raw.startswith("C "):
-                nivel, horas, nombre = [p.strip() for p in raw[2:].split("|")]
-                fams[-1][1].append((int(nivel), int(horas), nombre))
+                nivel, horas, nombre, tarea = [p.strip() for p in raw[2:].split("|")]
+                fams[-1][1].append((int(nivel), int(horas), nombre, tarea))
             else:
                 raise ValueError(raw)
     return fams
@@ -106,10 +87,10 @@ def certifica():
         letra = LETRAS[fam - 1]
         names.append(letra + "-" + FAMILIAS[fam - 1])
         datos.append("")
-        for nivel, horas, nombre in certs:
+        for nivel, horas, nombre, tarea in certs:
             assert len(nombre) <= 58, nombre
             names.append(letra + " " + nombre)
-            desc = "Nivel %d. Prepara para %s." % (nivel, ACTIVIDAD[fam])
+            desc = tarea + "."   # columns 8..67 are printed: 60 characters
             assert len(desc) <= 60, desc
             datos.append("%-3s%03d %s" % (REQ_NIVEL[nivel], horas, desc))
     assert len(names) - 9 <= 255
