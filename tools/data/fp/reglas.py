@@ -33,6 +33,12 @@ MINERIA = {
     "Cartagena", "Ourense", "O Barco", "Redondela", "Lalín",
 }
 
+# Towns with fallas or hogueras, whose monuments the Artista Fallero builds.
+FALLAS = {
+    "Valencia", "Gandia", "Torrent", "Alzira", "Xàtiva", "Sagunto", "Paterna", "Burriana",
+    "Alicante", "Dénia",
+}
+
 # Families whose sector exists only in some places: family -> places.
 SECTOR_FAMILIA = {19: COSTA, 15: MINERIA}
 
@@ -43,6 +49,7 @@ SECTOR_TITULO = {
     "Técnico Deportivo Superior en Esquí Alpino": MONTANA,
     "Técnico Deportivo en Esquí Alpino": MONTANA,
     "Técnico Deportivo en Media Montaña": MONTANA,
+    "Artista Fallero y Construcción de Escenografías": FALLAS,
 }
 
 # Titles of one region's own tradition: title -> region name (geo.REGIONS).
