@@ -3,10 +3,9 @@
 // regions of the sample data's map picture. Each must stay well under 2 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <string>
 
+#include "bench/comun.h"
 #include "core/data/tablas.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
@@ -15,15 +14,6 @@
 #include "vocational/fp_mapa.h"
 
 namespace {
-
-void EnsureApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "rumbora_bench";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives for the whole run
-}
 
 // A region map window like the FP windows': the picture inside its panel and
 // the hint panel over the window.
@@ -62,7 +52,7 @@ void Datos() {
 }
 
 void BM_HoverMapaRegiones(benchmark::State& state) {
-  EnsureApplication();
+  banco::AsegurarAplicacion();
   Datos();
   VentanaMapa v;
   fp::MapaFP mapa(fp::TipoMapa::Regiones, v.mapa, v.hint, &v.pLimpio);
@@ -76,7 +66,7 @@ void BM_HoverMapaRegiones(benchmark::State& state) {
 BENCHMARK(BM_HoverMapaRegiones)->Unit(benchmark::kMicrosecond);
 
 void BM_PulsoPuntos(benchmark::State& state) {
-  EnsureApplication();
+  banco::AsegurarAplicacion();
   Datos();
   VentanaMapa v;
   fp::MapaFP mapa(fp::TipoMapa::Regiones, v.mapa, v.hint, &v.pLimpio);
