@@ -151,8 +151,11 @@ void Progreso(int valor) {
 // those texts stay in English.
 void InstalarCatalogoQt(const std::string& catalogo) {
   static std::unique_ptr<QTranslator> instalado;
+  static std::string nombre;
+  if (instalado && nombre == catalogo) return;
   if (instalado) QCoreApplication::removeTranslator(instalado.get());
   instalado = std::make_unique<QTranslator>();
+  nombre = catalogo;
   if (!instalado->load(QString::fromStdString(catalogo), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
       !QCoreApplication::installTranslator(instalado.get()))
     instalado.reset();
