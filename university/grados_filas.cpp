@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/data/textos.h"
+#include "platform/reset.h"
 #include "platform/text.h"
 
 using namespace enlace;
@@ -191,5 +192,9 @@ void ResetFilas() {
   FilaCabecera.fill(false);
   ArbolSimplificado = false;
 }
+
+namespace {
+const bool kResetRegistrado = platform::RegisterReset(platform::ResetLayer::Sections, &ResetFilas);
+}  // namespace
 
 }  // namespace grados

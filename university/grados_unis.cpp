@@ -4,6 +4,7 @@
 
 #include "core/data/cadenas.h"
 #include "core/data/textos.h"
+#include "platform/reset.h"
 #include "platform/text.h"
 
 using namespace enlace;
@@ -167,5 +168,9 @@ ListaDobles ConstruyeListaDobles(int grado) {
 }
 
 void ResetUnis() { FilaComunidad.fill(0); }
+
+namespace {
+const bool kResetRegistrado = platform::RegisterReset(platform::ResetLayer::Sections, &ResetUnis);
+}  // namespace
 
 }  // namespace grados

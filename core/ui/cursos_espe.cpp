@@ -5,6 +5,7 @@
 
 #include "core/data/mensajes.h"
 #include "platform/files.h"
+#include "platform/reset.h"
 #include "platform/text.h"
 
 namespace principal {
@@ -115,6 +116,10 @@ void ResetCursos() {
   CursosGMCount = 0;
   FamiliaCursoGM.fill(0);
 }
+
+namespace {
+const bool kResetRegistrado = platform::RegisterReset(platform::ResetLayer::CoreUi, &ResetCursos);
+}  // namespace
 
 std::string HintCurso(const std::string& direccion) { return "Internet... " + direccion; }
 

@@ -20,6 +20,7 @@
 #include "platform/bitmap.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/reset.h"
 
 Tform0* form0 = nullptr;
 
@@ -33,6 +34,15 @@ int UltimoTopAnda = 0;
 int AltoParte = 0;
 int AnchoParte = 0;
 int PasoSubida = kPasoSubida;
+
+void ResetPrincipal() {
+  ContadorPuerta = FotogramaAnda = PuertaX = PuertaY = UltimoTopAnda = AltoParte = AnchoParte = 0;
+  PasoSubida = kPasoSubida;
+}
+
+namespace {
+const bool kResetRegistrado = platform::RegisterReset(platform::ResetLayer::CoreUi, &ResetPrincipal);
+}  // namespace
 
 }  // namespace principal
 

@@ -188,4 +188,7 @@ extern int AltoParte;        // the door picture's height
 extern int AnchoParte;       // its width: one door column
 extern int PasoSubida;       // pixels the figure rises per door frame
 
+// Puts that state back as it is before the window is created.
+void ResetPrincipal();
+
 }  // namespace principal

@@ -22,6 +22,7 @@
 #include "core/ui/respuesta_modal.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/reset.h"
 #include "platform/system.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/itinerarios.h"
@@ -43,7 +44,7 @@ namespace {
 class VentanasCreadasTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    enlace::ResetAll();
+    platform::ResetRegisteredState();
     platform::Application::ResetForTests();
     auto reloj = std::make_unique<platform::FakeClock>();
     reloj->Step = 1000;
@@ -69,8 +70,7 @@ class VentanasCreadasTest : public testing::Test {
     platform::SetClockService(std::unique_ptr<platform::ClockService>(clock_));
     platform::SetScreenService(std::unique_ptr<platform::ScreenService>(screen_));
     platform::Application::ResetForTests();
-    enlace::ResetLiberacion();
-    enlace::ResetAll();
+    platform::ResetRegisteredState();
   }
   static inline platform::ClockService* clock_ = nullptr;
   static inline platform::ScreenService* screen_ = nullptr;

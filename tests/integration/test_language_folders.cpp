@@ -15,6 +15,7 @@
 #include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "support/clean_state.h"
 #include "support/fixture_folder.h"
 
 using namespace enlace;
@@ -28,13 +29,12 @@ struct Idioma {
 
 void PrintTo(const Idioma& i, std::ostream* os) { *os << i.carpeta; }
 
-class CarpetasDeIdioma : public ::testing::TestWithParam<Idioma> {};
+class CarpetasDeIdioma : public testsupport::CleanStateTest, public ::testing::WithParamInterface<Idioma> {};
 
 std::vector<std::string> Lineas(const std::string& path) { return platform::ReadAllTextLines(path); }
 
 TEST_P(CarpetasDeIdioma, StartUpTakesTheFolderAndItsTexts) {
   const Idioma& idioma = GetParam();
-  ResetAll();
   std::vector<std::string> mensajes;
   AvisoFn previo = SetAvisoHandler([&](const std::string& m) { mensajes.push_back(m); });
   platform::ForceDirectXVersion(7);

@@ -17,6 +17,7 @@
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "platform/files.h"
+#include "platform/reset.h"
 #include "platform/system.h"
 #include "support/fixture_folder.h"
 
@@ -73,7 +74,7 @@ int LineasDe(const std::string& path) {
 class DatosDeMuestra : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ResetAll();
+    platform::ResetRegisteredState();
     Carga& c = LaCarga();
     AvisoFn previo = SetAvisoHandler([&c](const std::string& m) { c.mensajes.push_back(m); });
     platform::ForceDirectXVersion(7);
@@ -172,7 +173,7 @@ class DatosDeMuestra : public ::testing::Test {
     platform::ForceDirectXVersion(-1);
     SetAvisoHandler(previo);
   }
-  static void TearDownTestSuite() { ResetAll(); }
+  static void TearDownTestSuite() { platform::ResetRegisteredState(); }
 };
 
 TEST_F(DatosDeMuestra, LoadsWithoutMissingFilesOrDataErrors) {

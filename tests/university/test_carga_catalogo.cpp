@@ -10,6 +10,7 @@
 #include "core/data/textos.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "support/clean_state.h"
 #include "support/fixture_folder.h"
 #include "university/grados_carga.h"
 
@@ -24,10 +25,10 @@ std::array<int, 4> Familias(int g) {
   return {f[0], f[1], f[2], f[3]};
 }
 
-class CargaCatalogoTest : public testing::Test {
+class CargaCatalogoTest : public testsupport::CleanStateTest {
  protected:
   void SetUp() override {
-    enlace::ResetAll();
+    CleanStateTest::SetUp();
     enlace::DataDir = carpeta.path();
     enlace::LangSuffix = "cas/";
     for (int n : {48, 275, 276, 277, 279, 280, 281, 294}) enlace::UI[n] = "texto " + std::to_string(n);
@@ -45,7 +46,6 @@ class CargaCatalogoTest : public testing::Test {
                           "profesio"})
       Escribir(f, "linea\n");
   }
-  void TearDown() override { enlace::ResetAll(); }
   void Escribir(const std::string& nombre, const std::string& texto) { carpeta.Write("cas/" + nombre, texto); }
 
   FixtureFolder carpeta;

@@ -12,19 +12,14 @@
 
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
+#include "support/clean_state.h"
 #include "university/grados_filas.h"
 #include "university/grados_unis.h"
 
 namespace grados_test {
 
-class CatalogoTest : public ::testing::Test {
+class CatalogoTest : public testsupport::CleanStateTest {
  protected:
-  void SetUp() override {
-    enlace::ResetAll();
-    grados::ResetFilas();
-    grados::ResetUnis();
-  }
-  void TearDown() override { SetUp(); }
 
   // Degree d: name, branch, group, areas, professions, code, subjects.
   static void Grado(int d, const std::string& nombre, int rama, int grupo, std::array<int, 2> areas = {0, 0},

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/reset.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "support/fixture_folder.h"
@@ -35,7 +36,7 @@ namespace {
 class VentanaGrados : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ResetAll();
+    platform::ResetRegisteredState();
     Application::ResetForTests();
     dialogs_ = new platform::ScopedScriptedDialogs();
     config_ = new testsupport::FixtureFolder();
@@ -54,7 +55,7 @@ class VentanaGrados : public ::testing::Test {
     delete config_;
     delete dialogs_;
     Application::ResetForTests();
-    ResetAll();
+    platform::ResetRegisteredState();
   }
 
   // The roll-down runs to its end, then the window is drawn to a file.

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "respuesta_modal.h"
+#include "support/clean_state.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -29,10 +30,10 @@ void Tecla(platform::Form& f, int key) {
 
 using testsupport::RespuestaModal;
 
-class AvisoTest : public testing::Test {
+class AvisoTest : public testsupport::CleanStateTest {
  protected:
   void SetUp() override {
-    enlace::ResetAll();
+    CleanStateTest::SetUp();
     enlace::InitPaleta();
     enlace::NombreCentro = "IES Sierra Nevada";
     enlace::UI[140] = "No";
@@ -47,7 +48,7 @@ class AvisoTest : public testing::Test {
     delete Form4;
     Form4 = nullptr;
     platform::Application::ResetForTests();
-    enlace::ResetAll();
+    CleanStateTest::TearDown();
   }
   // Never a real dialog: one would wait for a click that never comes.
   platform::ScopedScriptedDialogs dialogs;

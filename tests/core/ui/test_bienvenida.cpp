@@ -8,14 +8,15 @@
 #include "platform/bitmap.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "support/clean_state.h"
 #include "support/fixture_folder.h"
 
 namespace {
 
-class BienvenidaTest : public testing::Test {
+class BienvenidaTest : public testsupport::CleanStateTest {
  protected:
   void SetUp() override {
-    enlace::ResetAll();
+    CleanStateTest::SetUp();
     enlace::InitPaleta();
     enlace::CreateSharedBitmaps();
     enlace::NombreCentro = "IES Los Almendros";
@@ -26,7 +27,7 @@ class BienvenidaTest : public testing::Test {
   void TearDown() override {
     bienvenida::Destruir();
     platform::Application::ResetForTests();
-    enlace::ResetAll();
+    CleanStateTest::TearDown();
   }
   testsupport::FixtureFolder carpeta;
   // An error while the splash is made is recorded, never a real dialog.

@@ -9,6 +9,7 @@
 #include "core/ui/cursos_espe.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "support/clean_state.h"
 #include "support/fixture_folder.h"
 
 using namespace principal;
@@ -16,16 +17,16 @@ using testsupport::Lines;
 
 namespace {
 
-class CursosTest : public testing::Test {
+class CursosTest : public testsupport::CleanStateTest {
  protected:
   void SetUp() override {
-    ResetCursos();
+    CleanStateTest::SetUp();
     enlace::ClearErroresDatos();
     previo_ = enlace::SetAvisoHandler([this](const std::string& t) { avisos_.push_back(t); });
   }
   void TearDown() override {
     enlace::SetAvisoHandler(previo_);
-    ResetCursos();
+    CleanStateTest::TearDown();
   }
   std::string Fichero(const std::string& utf8) { return carpeta_.Write("cas/cursespe", utf8); }
 

@@ -11,21 +11,22 @@
 #include "core/ui/principal_imagenes.h"
 #include "platform/bitmap.h"
 #include "platform/imagelist.h"
+#include "support/clean_state.h"
 #include "support/fixture_folder.h"
 
 namespace {
 
 const std::string kListas = std::string(RUMBORA_SOURCE_DIR) + "/resources/imagelists/";
 
-class ImagenesTest : public testing::Test {
+class ImagenesTest : public testsupport::CleanStateTest {
  protected:
   void SetUp() override {
-    enlace::ResetAll();
+    CleanStateTest::SetUp();
     previo_ = enlace::SetAvisoHandler([this](const std::string& t) { avisos_.push_back(t); });
   }
   void TearDown() override {
     enlace::SetAvisoHandler(previo_);
-    enlace::ResetAll();
+    CleanStateTest::TearDown();
   }
   std::vector<std::string> avisos_;
   enlace::AvisoFn previo_;

@@ -13,17 +13,14 @@
 #include "core/ui/principal_puertas.h"
 #include "core/ui/principal_textos.h"
 #include "platform/settings.h"
+#include "support/clean_state.h"
 #include "support/fixture_folder.h"
 
 using namespace principal;
 
 namespace {
 
-class PuertasTest : public testing::Test {
- protected:
-  void SetUp() override { enlace::ResetAll(); }
-  void TearDown() override { enlace::ResetAll(); }
-};
+class PuertasTest : public testsupport::CleanStateTest {};
 
 TEST_F(PuertasTest, DoorTableGivesRowColumnZoomColumnAndSection) {
   struct Caso {
@@ -203,16 +200,16 @@ TEST(PrincipalAyuda, StepsWriteTheFiveLinesAndStopAtNine) {
   EXPECT_TRUE(AvanzarAyuda(23).fin);
 }
 
-class AjustesTest : public testing::Test {
+class AjustesTest : public testsupport::CleanStateTest {
  protected:
   void SetUp() override {
-    enlace::ResetAll();
+    CleanStateTest::SetUp();
     enlace::ClearErroresDatos();
     previo_ = enlace::SetAvisoHandler([this](const std::string& t) { avisos_.push_back(t); });
   }
   void TearDown() override {
     enlace::SetAvisoHandler(previo_);
-    enlace::ResetAll();
+    CleanStateTest::TearDown();
   }
   std::vector<std::string> avisos_;
   enlace::AvisoFn previo_;

@@ -24,6 +24,7 @@
 #include "platform/shell.h"
 #include "platform/system.h"
 #include "seccion_prueba.h"
+#include "support/clean_state.h"
 #include "support/fixture_folder.h"
 #include "support/screenshot.h"
 
@@ -31,11 +32,10 @@ namespace {
 
 using platform::Label;
 
-class VentanaPrincipalTest : public testing::Test {
+class VentanaPrincipalTest : public testsupport::CleanStateTest {
  protected:
   void SetUp() override {
-    enlace::ResetAll();
-    principal::ResetCursos();
+    CleanStateTest::SetUp();
     platform::Application::ResetForTests();
     auto s = std::make_unique<platform::FakeScreen>();
     s->ScreenWidth = 1024;
@@ -63,8 +63,7 @@ class VentanaPrincipalTest : public testing::Test {
     QCoreApplication::exec();
     platform::SetShellService(std::move(previousShell));
     platform::SetScreenService(std::move(previousScreen));
-    principal::ResetCursos();
-    enlace::ResetAll();
+    CleanStateTest::TearDown();
   }
   void Crear() {
     platform::Application::CreateForm(form0);

@@ -18,6 +18,7 @@
 #include "platform/system.h"
 #include "respuesta_modal.h"
 #include "seccion_prueba.h"
+#include "support/clean_state.h"
 #include "support/fixture_folder.h"
 
 namespace {
@@ -62,11 +63,10 @@ TEST(QuitPath, StepsOfAYesByWindow) {
 // The entry screens, the assistant and the notice dialog, created as the
 // start-up creates them, and two sections: one that asks the quit question
 // when it closes and one that goes back.
-class VentanasTest : public testing::Test {
+class VentanasTest : public testsupport::CleanStateTest {
  protected:
   void SetUp() override {
-    enlace::ResetAll();
-    enlace::ResetLiberacion();
+    CleanStateTest::SetUp();
     enlace::InitPaleta();
     enlace::DataDir = carpeta.path();
     enlace::FicheroRotulon = "rotulon.bmp";
@@ -100,8 +100,7 @@ class VentanasTest : public testing::Test {
     form9 = nullptr;
     NuevaEjecucion();
     platform::SetScreenService(std::move(previousScreen));
-    enlace::ResetLiberacion();
-    enlace::ResetAll();
+    CleanStateTest::TearDown();
   }
   // A terminated run leaves Qt's loops stopped: a new run starts them again.
   static void NuevaEjecucion() {
