@@ -3,6 +3,7 @@
 // regions that teach the selected degree pulse. Its hover and pulse are
 // still to come; the window already holds the map and sits half off the
 // right edge of the 1024-pixel screen area.
+#include "core/ui/navegacion.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/graphics.h"
@@ -17,6 +18,10 @@ class TForm7 : public platform::Form {
   platform::Timer* TimerEstrellas = nullptr;
 
   void FormCreate(platform::Component* Sender);
+
+ private:
+  // Opened over the degrees window, which stays visible under it.
+  navegacion::Alta alta_{navegacion::Destino::MapaEstrellas, this};
 };
 
 extern TForm7* Form7;

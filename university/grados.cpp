@@ -11,7 +11,6 @@
 #include "core/ui/ventanas.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
-#include "university/est_grados.h"
 #include "university/grados_carga.h"
 #include "university/grados_retroceso.h"
 
@@ -239,8 +238,7 @@ void TForm1::BotMenuRetroClick(Component*) {
 }
 
 void TForm1::ButEstadisticasClick(Component*) {
-  Hide();
-  if (FormEstGra) FormEstGra->Show();
+  navegacion::Abrir(navegacion::Destino::EstadisticasGrados, {}, this);
 }
 
 void TForm1::MenuInfoMouseMove(Component*, TShiftState, int, int) {

@@ -14,7 +14,6 @@
 #include "university/grados_filas.h"
 #include "university/grados_pagina.h"
 #include "university/grados_unis.h"
-#include "university/pasarelaFP.h"
 
 using namespace platform;
 using enlace::UI;
@@ -48,7 +47,7 @@ void LlenaGrid(StringGrid* grid, const std::vector<grados::FilaNotas>& filas) {
 
 void TForm1::MuestraMapaEstrellas() {
   if (!Form7) return;
-  Form7->Show();
+  navegacion::AbrirEncima(navegacion::Destino::MapaEstrellas, {}, *this);
   if (enlace::BmpMapa && !enlace::BmpMapa->Empty()) Form7->MapaEstrellas->Canvas().Draw(0, 0, *enlace::BmpMapa);
   Form7->TimerEstrellas->SetEnabled(true);
 }
@@ -205,8 +204,7 @@ void TForm1::AbreForm6() {
   GridNotas->Hide();
   ModoDobles = false;
   OcultaMapaEstrellas();
-  Hide();
-  if (Form6) Form6->Show();
+  navegacion::Abrir(navegacion::Destino::NotasCorte, {}, this);
 }
 
 void TForm1::BotCorteMouseUp(Component*, TMouseButton, TShiftState, int, int) { AbreForm6(); }

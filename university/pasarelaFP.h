@@ -3,15 +3,11 @@
 // cut-off mark and the weighting documents of the universities.
 // Its views are still to come: the window already exists, is placed and
 // coloured, and goes back to the degrees window when closed.
-#include "platform/forms.h"
+#include "core/ui/seccion.h"
 
-class TForm6 : public platform::Form {
+class TForm6 : public TVentanaSeccion {
  public:
   TForm6();
-
-  void FormCreate(platform::Component* Sender);
-  // Closing goes back to the degrees window, which it hid when it opened.
-  void FormClose(platform::Component* Sender, platform::TCloseAction& Action);
 };
 
 extern TForm6* Form6;

@@ -51,6 +51,16 @@ void TVentanaSeccion::VolverAlOrigen() {
   origen->Show();
 }
 
+void TVentanaSeccion::VolverA(navegacion::Destino destino) {
+  platform::Form* ventana = navegacion::Ventana(destino);
+  if (!ventana || ventana == this) {
+    salida::VolverAtras(*this);
+    return;
+  }
+  Hide();
+  ventana->Show();
+}
+
 void TVentanaSeccion::CerrarConsulta(bool& CanClose) { salida::SalidaSeccion(CanClose); }
 
 void TVentanaSeccion::Cerrar(platform::TCloseAction& Action) {

@@ -50,6 +50,9 @@ class TVentanaSeccion : public platform::Form {
   // Hides the window and shows the one it was opened from (still on show
   // when it was opened over it); without one, the back rule.
   void VolverAlOrigen();
+  // Hides the window and shows that of `destino` (the window it hid when it
+  // opened); without one, the back rule.
+  void VolverA(navegacion::Destino destino);
   // Each window applies its part of the entry record before it is shown.
   virtual void AlEntrar(const navegacion::Entrada& entrada);
 

@@ -1,13 +1,9 @@
 // The layout of FormEstGra.
 #include "university/est_grados.h"
 
-using namespace platform;
-
-TFormEstGra::TFormEstGra() {
+TFormEstGra::TFormEstGra()
+    : TVentanaSeccion(navegacion::Destino::EstadisticasGrados, Cierre::Propio, Fondo::Fondo) {
   Name = "FormEstGra";
-  SetBorderStyle(TBorderStyle::bsSingle);
-  SetClientSize(1024, 720);
-
-  OnCreate = Bind(this, &TFormEstGra::FormCreate);
-  OnClose = Bind(this, &TFormEstGra::FormClose);
+  CaptionVentana = "FormEstGra";
+  PasoPropio = [this] { VolverA(navegacion::Destino::Grados); };
 }
