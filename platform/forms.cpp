@@ -157,7 +157,10 @@ void InstallKeyRouter() {
   static bool installed = false;
   if (installed || !qApp) return;
   installed = true;
-  qApp->installEventFilter(new KeyRouter());  // lives for the whole run
+  // Lives as long as the application, which frees it.
+  auto* router = new KeyRouter();
+  router->setParent(qApp);
+  qApp->installEventFilter(router);
 }
 
 }  // namespace

@@ -139,7 +139,10 @@ struct TreeView::Impl {};
 
 TreeView::TreeView(Control* parent) : Control(parent), impl_(std::make_unique<Impl>()) {
   auto* w = new TreeWidget(this);
-  w->setItemDelegate(new NodeDelegate(this));
+  // The view does not own its delegate: the widget frees it.
+  auto* delegate = new NodeDelegate(this);
+  delegate->setParent(w);
+  w->setItemDelegate(delegate);
   Attach(w);
   WatchMouse(w->viewport(), this);
   QObject::connect(w, &QTreeWidget::currentItemChanged, [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
