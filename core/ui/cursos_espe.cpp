@@ -22,10 +22,22 @@ FamiliasCursos FamiliaCursoGM{};
 
 namespace {
 
+// The number a line of the file holds; one that is not a number raises a
+// conversion error that names the file and the line.
+int Numero(const std::string& texto, const std::string& path, int linea) {
+  try {
+    return platform::StrToInt(texto);
+  } catch (const platform::EConvertError& e) {
+    throw platform::EConvertError(std::string(e.what()) + " en el fichero " + path + " (l\xEDnea " +
+                                  std::to_string(linea) + ")");
+  }
+}
+
 // Groups lines first..last of `lineas` in threes into courses 1, 2, ...
 // (name line, description, address); returns the number of courses. The
 // tables start empty, so a short last group leaves its missing fields empty.
-int Repartir(const LineasCursos& lineas, int first, int last, TablaCursos& cursos, FamiliasCursos& familias) {
+int Repartir(const LineasCursos& lineas, int first, int last, TablaCursos& cursos, FamiliasCursos& familias,
+             const std::string& path) {
   cursos.fill(Curso{});
   familias.fill(0);
   int count = 0;
@@ -45,7 +57,9 @@ int Repartir(const LineasCursos& lineas, int first, int last, TablaCursos& curso
     const std::string linea = platform::Trim(c.nombre);
     // Two digits of family, then the name; a line of one digit is a family
     // with no name, and one that does not start with a number raises.
-    familias[static_cast<std::size_t>(r)] = linea.empty() ? 0 : platform::StrToInt(platform::Copy(linea, 1, 2));
+    // Entry k of the table of lines is line k + 1 of the file.
+    const int lineaFichero = first + (r - 1) * 3 + 1;
+    familias[static_cast<std::size_t>(r)] = linea.empty() ? 0 : Numero(platform::Copy(linea, 1, 2), path, lineaFichero);
     c.nombre = platform::Copy(linea, 3, static_cast<int>(linea.size()));
   }
   return count;
@@ -60,7 +74,7 @@ void LoadCursEspFile(const std::string& path, LineasCursos& lineas, int& count, 
   std::string linea;
   // An empty file has no K: the conversion of its empty first line raises.
   if (!reader.ReadLine(linea)) linea.clear();
-  inicioB = platform::StrToInt(platform::Trim(linea));
+  inicioB = Numero(platform::Trim(linea), path, 1);
   int leidas = 0;
   while (reader.ReadLine(linea)) {
     ++leidas;
@@ -91,8 +105,8 @@ void CargarCursos(const std::string& path) {
 
   TablaCursos gs, gm;
   FamiliasCursos famGS{}, famGM{};
-  const int gsCount = Repartir(lineas, 1, k - 2, gs, famGS);
-  const int gmCount = Repartir(lineas, k - 1, count, gm, famGM);
+  const int gsCount = Repartir(lineas, 1, k - 2, gs, famGS, path);
+  const int gmCount = Repartir(lineas, k - 1, count, gm, famGM, path);
 
   CursosLineas = lineas;
   CursosLineasCount = count;

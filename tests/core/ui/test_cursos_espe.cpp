@@ -110,9 +110,27 @@ TEST_F(CursosTest, BadFilesRaiseAndLeaveTheLastOpeningAsItWas) {
   ASSERT_EQ(CursosGMCount, 1);
 
   EXPECT_THROW(CargarCursos(carpeta_.PathOf("cas/missing")), platform::EInOutError);
-  EXPECT_THROW(CargarCursos(Fichero(Lines({"dos", "01A", "a", "u"}))), platform::EConvertError);
-  EXPECT_THROW(CargarCursos(Fichero(Lines({"2", "A1x", "a", "u"}))), platform::EConvertError);
-  EXPECT_THROW(CargarCursos(Fichero("")), platform::EConvertError);
+  // A line that is not a number is named with its file.
+  struct Malo {
+    std::string texto;
+    int linea;
+  };
+  const Malo malos[] = {{Lines({"dos", "01A", "a", "u"}), 1},
+                        {Lines({"2", "A1x", "a", "u"}), 2},
+                        {"", 1},
+                        {Lines({"2", "01A", "a", "u", "B2x", "b", "v"}), 5},
+                        {Lines({"5", "01A", "a", "u", "0Xb", "b", "v"}), 5}};
+  for (const Malo& m : malos) {
+    SCOPED_TRACE(m.texto);
+    const std::string path = Fichero(m.texto);
+    try {
+      CargarCursos(path);
+      ADD_FAILURE() << "no conversion error";
+    } catch (const platform::EConvertError& e) {
+      const std::string donde = path + " (l\xEDnea " + std::to_string(m.linea) + ")";
+      EXPECT_NE(std::string(e.what()).find(donde), std::string::npos) << e.what();
+    }
+  }
 
   EXPECT_EQ(CursosGMCount, 1);
   EXPECT_EQ(CursosGM[1].nombre, "A");
