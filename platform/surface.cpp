@@ -1,0 +1,165 @@
+#include "platform/surface.h"
+
+#include <QPainter>
+#include <QTimer>
+
+#include "platform/control_qt.h"
+#include "platform/surface_qt.h"
+#include "platform/system.h"
+
+namespace platform {
+
+// ---- Surface ----------------------------------------------------------------
+
+namespace {
+
+class SurfaceWidget : public PlainWidget {
+ public:
+  explicit SurfaceWidget(Surface* owner) : owner_(owner) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QImage& shown = owner_->impl().front;
+    if (shown.isNull()) {
+      p.fillRect(rect(), Qt::black);
+      return;
+    }
+    p.drawImage(0, -Surface::kHiddenRows, shown);
+  }
+
+ private:
+  Surface* owner_;
+};
+
+}  // namespace
+
+Surface::Surface(Control* parent) : Control(parent), impl_(std::make_unique<Impl>()) {
+  Attach(new SurfaceWidget(this));
+  SetBounds(0, 0, kWidth, kHeight - 2 * kHiddenRows);
+}
+
+Surface::~Surface() = default;
+
+void Surface::Initialize() {
+  // Both pictures are opaque: drawing keyed sprites onto them takes Qt's
+  // quickest path.
+  impl_->back = QImage(kWidth, kHeight, QImage::Format_RGB32);
+  impl_->front = QImage(kWidth, kHeight, QImage::Format_RGB32);
+  impl_->back.fill(Qt::black);
+  impl_->front.fill(Qt::black);
+  Fire(OnInitialize, this);
+}
+
+void Surface::Finalize() {
+  Fire(OnFinalize, this);
+  canvas_.impl().Detach();
+  impl_->back = QImage();
+  impl_->front = QImage();
+  if (Handle()) Handle()->update();
+}
+
+bool Surface::Initialized() const { return !impl_->back.isNull(); }
+bool Surface::CanDraw() const { return Initialized(); }
+
+void Surface::Fill(TColor color) {
+  if (Initialized()) impl_->back.fill(ToQColor(color));
+}
+
+platform::Canvas& Surface::Canvas() {
+  if (Initialized())
+    canvas_.impl().AttachDevice(&impl_->back);
+  else
+    canvas_.impl().Detach();
+  canvas_.impl().changed = nullptr;
+  return canvas_;
+}
+
+void Surface::Flip() {
+  if (!Initialized()) return;
+  // The two pictures trade places: nothing is copied or allocated, and the
+  // next frame draws its whole picture again anyway.
+  std::swap(impl_->back, impl_->front);
+  ++impl_->flips;
+  if (Handle()) Handle()->update();
+}
+
+int Surface::Flips() const { return impl_->flips; }
+
+TPoint Surface::CursorPos() const { return ToSurface(ScreenToClient(GetCursorPos())); }
+
+bool Surface::SaveToFile(const std::string& path, bool offScreen) const {
+  const QImage& image = offScreen ? impl_->back : impl_->front;
+  if (image.isNull()) return false;
+  return image.save(QString::fromStdString(path), "PNG");
+}
+
+// ---- FrameTimer -------------------------------------------------------------
+
+int FrameLagCount(std::uint32_t last, std::uint32_t now, int interval) {
+  if (interval <= 0) return 1;
+  const std::uint32_t passed = now - last;  // wraps like the tick count
+  return static_cast<int>(passed / static_cast<std::uint32_t>(interval));
+}
+
+namespace {
+QTimer* QTimerOf(const Component& c) { return static_cast<QTimer*>(c.Object()); }
+}  // namespace
+
+FrameTimer::FrameTimer(Control* owner) {
+  auto* t = new QTimer(owner ? owner->Handle() : nullptr);
+  t->setSingleShot(true);
+  t->setTimerType(Qt::PreciseTimer);
+  Adopt(t, owner != nullptr);
+  QObject::connect(t, &QTimer::timeout, [this] {
+    Poll();
+    Schedule();
+  });
+}
+
+FrameTimer::~FrameTimer() = default;
+
+void FrameTimer::SetInterval(int ms) {
+  interval_ = std::max(0, ms);
+  Schedule();
+}
+
+void FrameTimer::SetEnabled(bool v) {
+  if (enabled_ == v) return;
+  enabled_ = v;
+  if (v) {
+    last_ = GetTickCount();
+    Fire(OnActivate, this);
+  }
+  Schedule();
+}
+
+bool FrameTimer::Poll() {
+  if (!enabled_) return false;
+  const std::uint32_t now = GetTickCount();
+  const int lag = FrameLagCount(last_, now, interval_);
+  if (lag < 1) return false;
+  last_ = now;
+  Tick(lag);
+  return true;
+}
+
+void FrameTimer::Tick(int lagCount) {
+  if (!enabled_) return;
+  Fire(OnTimer, this, lagCount);
+}
+
+void FrameTimer::Schedule() {
+  QTimer* t = QTimerOf(*this);
+  if (!t) return;
+  t->stop();
+  if (!enabled_) return;
+  const std::uint32_t passed = GetTickCount() - last_;
+  const int wait = passed >= static_cast<std::uint32_t>(interval_) ? 0 : interval_ - static_cast<int>(passed);
+  t->start(wait);
+}
+
+}  // namespace platform
