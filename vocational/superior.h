@@ -1,16 +1,212 @@
 #pragma once
-// The FP Grado Superior window: titles by family group and family, their
-// centres on the maps, title pages and reports.
-// Its views are still to come: the window already exists, is placed and
-// coloured, and goes back to the entry screen it came from.
+// The FP Grado Superior window: titles by family group and family, the pages
+// and report of a title, its centres region by region on the map, and the
+// centres of a place (province, comarca, Madrid zone, locality) at this level
+// or at all three.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/ui/seccion.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/graphics.h"
+#include "platform/grid.h"
+#include "platform/imagelist.h"
+#include "platform/lists.h"
+#include "platform/timer.h"
+#include "vocational/fp_centros.h"
+#include "vocational/fp_mapa.h"
+#include "vocational/superior_informe.h"
+#include "vocational/superior_listas.h"
 
 class TForm8 : public TVentanaSeccion {
  public:
   TForm8();
+  ~TForm8() override;
 
-  platform::Panel* PanelSel = nullptr;  // the roll-down panel of the results
+  // ------------------------------------------------------------ frame
+  platform::Image* degradeini = nullptr;  // the tiled background
+  platform::Image* TilArr = nullptr;
+  platform::Image* TilIzq = nullptr;
+  platform::Image* TilDer = nullptr;
+  platform::RxLabel* LabelFP1 = nullptr;     // the level's title
+  platform::RxLabel* labelCentro = nullptr;  // the centre's name and course
+
+  // The start panel: by family, by place, leave.
+  platform::Panel* PanelFP = nullptr;
+  platform::Button* MenuFP1 = nullptr;
+  platform::Button* MenuFP2 = nullptr;
+  platform::Button* menuFP3 = nullptr;
+
+  // ------------------------------------------------------ result panel
+  platform::Panel* PanelCarSel = nullptr;  // the chosen title or place
+  platform::Panel* PanelSelTit = nullptr;  // the heading of the list shown
+  platform::Panel* PanelSel = nullptr;     // rolls down
+  platform::ListBox* ListPreFam = nullptr;  // groups, then a group's families
+  platform::ListBox* ListTitFP = nullptr;   // the titles of a family
+  platform::Label* Labeltitulo = nullptr;
+  platform::ListBox* listSelFP = nullptr;   // title pages and the report preview
+  platform::StringGrid* reja = nullptr;     // centre lists
+  platform::Button* BotRetrocederFP = nullptr;
+  platform::Button* botTodaFP = nullptr;
+  platform::Button* BotInternetC = nullptr;
+  platform::Button* BotImprimir = nullptr;
+
+  // The title menu and its statistics buttons.
+  platform::Panel* PanelFpTit = nullptr;
+  platform::Button* MenuFpTit1 = nullptr;  // places
+  platform::Button* MenuFpTit2 = nullptr;  // requirements
+  platform::Button* MenuFpTit3 = nullptr;  // jobs and subjects
+  platform::Button* MenuFpTit4 = nullptr;  // access
+  platform::Button* MenuFPTitEst = nullptr;
+  platform::Button* MenuFpTit5 = nullptr;  // print the report
+  platform::Button* MenuFpTit6 = nullptr;  // other title
+  platform::Panel* PanelEstadistica = nullptr;
+  platform::Button* ButtonEstad1 = nullptr;
+  platform::Button* ButtonEstad2 = nullptr;
+  platform::Button* ButtonEstad3 = nullptr;
+
+  // ------------------------------------------------------------ maps
+  platform::Panel* PanelEstrellas = nullptr;
+  platform::Image* mapa = nullptr;   // the regions
+  platform::Image* mapac = nullptr;  // the Catalan comarcas
+  platform::Image* mapam = nullptr;  // the Madrid zones
+  platform::ListBox* ListSelLugFP = nullptr;  // provinces, then localities
+  platform::ListBox* listBarcelona = nullptr;
+  platform::Button* BotCerrar = nullptr;
+  platform::Panel* PanelMapa = nullptr;  // the hint that follows the mouse
+  // The choice of regions for a long report.
+  platform::Panel* PanelImp = nullptr;
+  platform::Label* LabelSelCom1 = nullptr;
+  platform::ListBox* ListImp = nullptr;
+  platform::Label* LabelSelCom2 = nullptr;
+  platform::Button* BotAceptar = nullptr;
+
+  // ------------------------------------------------------ non-visual
+  std::unique_ptr<platform::PrintDialog> impri;
+  platform::ImageList* ImageListIconos = nullptr;  // 30 x 30 family and group icons
+  platform::ImageList* ImageListBolas = nullptr;   // 16 x 16 bullets
+  platform::Timer* TimerParpadeo = nullptr;
+  platform::Timer* TimerEstrellas = nullptr;
+
+  // ------------------------------------------------------------ state
+  bool ListaPrefamilias = true;  // ListPreFam shows the groups
+  int ItemFamiliaGS = 0;         // the group clicked, then the family row
+  std::string FamiliaNombreGS;
+  std::vector<superior::FilaFamilia> FilasFamilia;  // rows of ListPreFam
+  int TituloSelGS = 0;           // the title's line in TitulosFPGS
+  int ModoDibujoLista = 1001;
+  int AltoListSelFPGS = 0;
+  int FamiliaEstadistica = 5;
+  superior::EleccionRegiones Eleccion;  // the region choice of a long report
+  // The place search.
+  fp::RegionElegida Region;
+  bool PasoLocalidad = false;
+  int LocalidadSel = 0;
+  char LugarProvinciaGuardada = ' ';
+  char LugarGrupoGuardado = ' ';
+  std::string NombreLugar;
+  char LugarGrupo = ' ';      // the group of the province clicked
+  char LugarGrupoChar = ' ';  // the group listed ('4' comarcas, '2' Madrid zones)
+  char ProvinciaChar = ' ';
+  bool ClaveLocalidadLarga = false;
+  bool ModoComarcas = false;
+  int ComarcaSel = 0;
+  bool ModoZonasMadrid = false;
+  int ZonaMadridSel = 0;
+  bool TodosNivelesGS = false;
+  bool TodosNivelesGSUsado = false;
+  std::vector<fp::FilaCentro> FilasReja;  // the rows of the grid
+
+  std::unique_ptr<fp::MapaFP> MapaRegiones;
+  std::unique_ptr<fp::MapaFP> MapaComarcas;
+  std::unique_ptr<fp::MapaFP> MapaZonas;
+
+  // ------------------------------------------------------- creation
+  void FormCreate(platform::Component* Sender);
+
+  // ---------------------------------------------- groups and families
+  void menuFP3Click(platform::Component* Sender);
+  void MenuFP1Click(platform::Component* Sender);
+  void ListPreFamDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
+                          platform::TOwnerDrawState State);
+  void ListPreFamMouseDown(platform::Component* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
+                           int X, int Y);
+  void VolverAGruposGS();
+  void ListTitFPDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
+                         platform::TOwnerDrawState State);
+  void ListTitFPClick(platform::Component* Sender);
+  void listSelFPDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
+                         platform::TOwnerDrawState State);
+  void rejaDrawCell(platform::Component* Sender, int ACol, int ARow, platform::TRect Rect,
+                    platform::TGridDrawState State);
+  void rejaDblClick(platform::Component* Sender);
+
+  // ---------------------------------------------- title pages and report
+  void MenuFpTit1Click(platform::Component* Sender);
+  void MenuFpTit2Click(platform::Component* Sender);
+  void MenuFpTit3Click(platform::Component* Sender);
+  void MenuFpTit4Click(platform::Component* Sender);
+  void MenuFPTitEstClick(platform::Component* Sender);
+  void MenuFpTit5Click(platform::Component* Sender);
+  void MenuFpTit6Click(platform::Component* Sender);
+  void TimerParpadeoTimer(platform::Component* Sender);
+  void MarcaBotonMenu(platform::Button* boton);
+  // Shows the lines of a title page in listSelFP.
+  void MuestraPagina(int kind, const std::vector<std::string>& lineas);
+
+  // ---------------------------------------------- maps and places
+  void mapaClick(int region);
+  void mapacClick(int comarca);
+  void mapamClick(int zona);
+  void listBarcelonaClick(platform::Component* Sender);
+  void BotCerrarClick(platform::Component* Sender);
+  void ListSelLugFPClick(platform::Component* Sender);
+  void ListSelLugFPDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
+                            platform::TOwnerDrawState State);
+  void ListImpClick(platform::Component* Sender);
+  void BotAceptarClick(platform::Component* Sender);
+  void TimerEstrellasTimer(platform::Component* Sender);
+  void degradeiniMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
+
+  // ---------------------------------------------- window services
+  void MenuFP2Click(platform::Component* Sender);
+  void botTodaFPMouseUp(platform::Component* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
+                        int X, int Y);
+  void BotInternetCMouseUp(platform::Component* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
+                           int X, int Y);
+  void BotImprimirClick(platform::Component* Sender);
+  void ButtonEstad1Click(platform::Component* Sender);
+  void ButtonEstad2Click(platform::Component* Sender);
+  void ButtonEstad3Click(platform::Component* Sender);
+  void BotRetrocederFPClick(platform::Component* Sender);
+
+  // The centre lists of this window (the shared builders, shown here). The
+  // place listing returns its rows (none after the first step of a province).
+  void ListCentrosTitulo();
+  std::vector<fp::FilaCentro> ListCentrosLocalidad(bool append);
+
+
+ protected:
+  // The doors show the start panel with the level's title; the assistant
+  // shows the start panel alone.
+  void AlEntrar(const navegacion::Entrada& entrada) override;
+
+ private:
+  void PonTextos();
+  void PonFuentes();
+  // The nine groups in ListPreFam.
+  void LlenaGrupos();
+  void PreparaVentana();
+  // The grid gets the rows (the second column only where the level shows it).
+  void LlenaReja(const std::vector<fp::FilaCentro>& filas, int filaArriba, std::size_t ancho);
+  void VaciaReja();
+  // The region map is hidden or shown again, always redrawn clean.
+  void MapaLimpio();
+  // Ends a region choice left open (back, or any other way out).
+  void TerminaEleccion();
 };
 
 extern TForm8* Form8;

@@ -34,18 +34,12 @@ Informe ConstruyeInforme(int titulo, const std::vector<int>& regiones) {
   r.negritas.push_back(b.count());
   b.Anade("");
 
-  std::vector<int> todas;
-  const std::vector<int>* lista = &regiones;
-  if (regiones.empty()) {
-    for (int c = 1; c <= kRegiones; ++c) todas.push_back(c);
-    lista = &todas;
-  }
-  for (int c : *lista)
+  for (int c : regiones)
     fp::AnadeRegionInforme(fp::Nivel::Superior, c, fp::FilasCentrosTitulo(fp::Nivel::Superior, titulo, fp::LeeRegion(c)),
                            b);
   r.lineas = b.count();
 
-  if (static_cast<int>(lista->size()) == kRegiones && r.lineas > kMaxLineasInforme) {
+  if (static_cast<int>(regiones.size()) == kRegiones && r.lineas > kMaxLineasInforme) {
     r.eleccion = true;
     return r;
   }
@@ -55,6 +49,12 @@ Informe ConstruyeInforme(int titulo, const std::vector<int>& regiones) {
   ImpNegritas[0] = n;
   for (int k = 1; k <= n; ++k) ImpNegritas[k] = r.negritas[k - 1];
   return r;
+}
+
+std::vector<int> TodasLasRegiones() {
+  std::vector<int> v;
+  for (int c = 1; c <= kRegiones; ++c) v.push_back(c);
+  return v;
 }
 
 // ------------------------------------------------------------ region choice

@@ -25,9 +25,11 @@ struct Informe {
 
 // Builds the report of title t into ImpBuffer (line 0 its page title):
 // requirements, jobs and subjects, access, then the centres of the regions
-// given, in that order (every region when none is given). Leaves ListaCount,
-// and ImpNegritas when it is to be printed.
+// given, in that order. Leaves ListaCount, and ImpNegritas when it is to be
+// printed.
 Informe ConstruyeInforme(int titulo, const std::vector<int>& regiones);
+// The regions 1..19 in order.
+std::vector<int> TodasLasRegiones();
 
 // ------------------------------------------------------------ region choice
 

@@ -49,13 +49,17 @@ TEST_F(InformeSuperior, ThresholdOfTheReportOverAllRegions) {
     SCOPED_TRACE(k.centros);
     CentrosFPCount1 = CentrosFPCount2 = CentrosFPCount3 = CentrosFPCount4 = 0;
     Centros(1, k.centros);
-    const superior::Informe inf = superior::ConstruyeInforme(2, {});
+    const superior::Informe inf = superior::ConstruyeInforme(2, superior::TodasLasRegiones());
     EXPECT_EQ(inf.lineas, k.lineas);
     EXPECT_EQ(ListaCount, k.lineas);
     EXPECT_EQ(inf.eleccion, k.eleccion);
   }
   // Picked regions print whatever their length; all nineteen picked again reopen the choice.
   EXPECT_FALSE(superior::ConstruyeInforme(2, {1}).eleccion);
+  // Picking none prints the report without centres.
+  const superior::Informe sinRegiones = superior::ConstruyeInforme(2, {});
+  EXPECT_FALSE(sinRegiones.eleccion);
+  EXPECT_EQ(sinRegiones.lineas, 29);
   std::vector<int> todas;
   for (int r = kRegiones; r >= 1; --r) todas.push_back(r);
   EXPECT_TRUE(superior::ConstruyeInforme(2, todas).eleccion);

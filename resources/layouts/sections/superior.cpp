@@ -1,10 +1,224 @@
-// The layout of Form8.
+// The layout of Form8: the top band and the tiled background, the start
+// panel, the title menu and the maps on the left, the result panel on the
+// right, and the hint panel.
 #include "vocational/superior.h"
+
 #include "resources/layouts/core/disposicion.h"
 
-TForm8::TForm8()
-    : TVentanaSeccion(navegacion::Destino::Superior, Cierre::Volver, Fondo::Lista) {
+using namespace platform;
+
+namespace {
+
+using disposicion::Nuevo;
+
+Button* Boton(Control* padre, const char* nombre, int x, int y, int w, int h) {
+  return Nuevo<Button>(padre, nombre, x, y, w, h);
+}
+
+ListBox* Lista(Control* padre, const char* nombre, int x, int y, int w, int h, int alto) {
+  auto* l = Nuevo<ListBox>(padre, nombre, x, y, w, h);
+  l->SetStyle(TListBoxStyle::lbOwnerDrawFixed);
+  l->SetItemHeight(alto);
+  return l;
+}
+
+}  // namespace
+
+TForm8::TForm8() : TVentanaSeccion(navegacion::Destino::Superior, Cierre::Salida, Fondo::Lista) {
   Name = "Form8";
-  PanelSel = disposicion::PanelResultados(this, "PanelSel");
+  SetBorderIcons(biSystemMenu | biMinimize);
+
+  degradeini = Nuevo<Image>(this, "degradeini", 0, 0, 1024, 720);
+  TilArr = Nuevo<Image>(this, "TilArr", 0, 0, 1024, 50);
+  TilIzq = Nuevo<Image>(this, "TilIzq", 0, 0, 16, 720);
+  TilDer = Nuevo<Image>(this, "TilDer", 1024 - 16, 0, 16, 720);
+
+  labelCentro = new RxLabel(this);
+  labelCentro->Name = "labelCentro";
+  labelCentro->SetAutoSize(false);
+  labelCentro->SetBounds(212, 12, 600, 26);
+  labelCentro->SetAlignment(TAlignment::taCenter);
+  labelCentro->Font = platform::Font{"Arial", 15, clNavy, fsBold};
+  labelCentro->ParentFont = false;
+  labelCentro->SetTransparent(true);
+
+  LabelFP1 = new RxLabel(this);
+  LabelFP1->Name = "LabelFP1";
+  LabelFP1->SetAutoSize(false);
+  LabelFP1->SetBounds(40, 62, 420, 34);
+  LabelFP1->Font = platform::Font{"Arial", 20, clNavy, fsBold};
+  LabelFP1->ParentFont = false;
+  LabelFP1->SetTransparent(true);
+  LabelFP1->Hide();
+
+  // ------------------------------------------------------ start panel
+  PanelFP = Nuevo<Panel>(this, "PanelFP", 100, 200, 300, 186);
+  PanelFP->SetBevelOuter(TBevelCut::bvRaised);
+  PanelFP->SetBevelWidth(2);
+  MenuFP1 = Boton(PanelFP, "MenuFP1", 25, 22, 250, 44);
+  MenuFP2 = Boton(PanelFP, "MenuFP2", 25, 72, 250, 44);
+  menuFP3 = Boton(PanelFP, "menuFP3", 25, 122, 250, 44);
+  PanelFP->Hide();
+
+  // ------------------------------------------------------ title menu
+  PanelFpTit = Nuevo<Panel>(this, "PanelFpTit", 40, 110, 420, 382);
+  PanelFpTit->SetBevelOuter(TBevelCut::bvRaised);
+  PanelFpTit->Hide();
+  int y = 12;
+  for (auto [campo, nombre] : {std::pair{&MenuFpTit1, "MenuFpTit1"}, std::pair{&MenuFpTit2, "MenuFpTit2"},
+                               std::pair{&MenuFpTit3, "MenuFpTit3"}, std::pair{&MenuFpTit4, "MenuFpTit4"},
+                               std::pair{&MenuFPTitEst, "MenuFPTitEst"}, std::pair{&MenuFpTit5, "MenuFpTit5"},
+                               std::pair{&MenuFpTit6, "MenuFpTit6"}}) {
+    *campo = Boton(PanelFpTit, nombre, 10, y, 400, 44);
+    y += 52;
+  }
+  PanelEstadistica = Nuevo<Panel>(this, "PanelEstadistica", 40, 500, 420, 150);
+  PanelEstadistica->SetBevelOuter(TBevelCut::bvRaised);
+  PanelEstadistica->Hide();
+  ButtonEstad1 = Boton(PanelEstadistica, "ButtonEstad1", 10, 10, 400, 40);
+  ButtonEstad2 = Boton(PanelEstadistica, "ButtonEstad2", 10, 55, 400, 40);
+  ButtonEstad3 = Boton(PanelEstadistica, "ButtonEstad3", 10, 100, 400, 40);
+
+  // ------------------------------------------------------------ maps
+  PanelEstrellas = Nuevo<Panel>(this, "PanelEstrellas", 40, 110, 420, 540);
+  PanelEstrellas->SetBevelOuter(TBevelCut::bvRaised);
+  PanelEstrellas->Hide();
+  mapa = Nuevo<Image>(PanelEstrellas, "mapa", 69, 14, 281, 196);
+  mapac = Nuevo<Image>(PanelEstrellas, "mapac", 69, 14, 281, 220);
+  mapac->Hide();
+  mapam = Nuevo<Image>(PanelEstrellas, "mapam", 69, 14, 281, 220);
+  mapam->Hide();
+  ListSelLugFP = Lista(PanelEstrellas, "ListSelLugFP", 10, 14, 400, 512, 17);
+  ListSelLugFP->SetCursor(TCursor::crHandPoint);
+  ListSelLugFP->Hide();
+  listBarcelona = new ListBox(PanelEstrellas);
+  listBarcelona->Name = "listBarcelona";
+  listBarcelona->SetBounds(10, 244, 400, 240);
+  listBarcelona->SetCursor(TCursor::crHandPoint);
+  listBarcelona->Hide();
+  BotCerrar = Boton(PanelEstrellas, "BotCerrar", 310, 492, 100, 32);
+  BotCerrar->Hide();
+
+  PanelImp = Nuevo<Panel>(PanelEstrellas, "PanelImp", 10, 220, 400, 308);
+  PanelImp->SetBevelOuter(TBevelCut::bvLowered);
+  PanelImp->Hide();
+  LabelSelCom1 = new Label(PanelImp);
+  LabelSelCom1->Name = "LabelSelCom1";
+  LabelSelCom1->SetBounds(10, 8, 380, 34);
+  LabelSelCom1->SetAutoSize(false);
+  LabelSelCom1->SetWordWrap(true);
+  ListImp = new ListBox(PanelImp);
+  ListImp->Name = "ListImp";
+  ListImp->SetBounds(10, 46, 380, 176);
+  ListImp->SetCursor(TCursor::crHandPoint);
+  LabelSelCom2 = new Label(PanelImp);
+  LabelSelCom2->Name = "LabelSelCom2";
+  LabelSelCom2->SetBounds(10, 226, 280, 34);
+  LabelSelCom2->SetAutoSize(false);
+  LabelSelCom2->SetWordWrap(true);
+  BotAceptar = Boton(PanelImp, "BotAceptar", 290, 264, 100, 34);
+
+  // ------------------------------------------------------ result panel
+  PanelCarSel = Nuevo<Panel>(this, "PanelCarSel", 480, 58, 514, 32);
+  PanelCarSel->SetBevelOuter(TBevelCut::bvNone);
+  PanelCarSel->Hide();
+  PanelSelTit = Nuevo<Panel>(this, "PanelSelTit", 480, 94, 514, 30);
+  PanelSelTit->SetBevelOuter(TBevelCut::bvRaised);
+  PanelSelTit->Hide();
+  PanelSel = Nuevo<Panel>(this, "PanelSel", 480, 128, 514, 540);
+  PanelSel->SetBevelOuter(TBevelCut::bvRaised);
+  PanelSel->Hide();
+
+  ListPreFam = Lista(PanelSel, "ListPreFam", 8, 8, 498, 301, 33);
+  ListPreFam->SetCursor(TCursor::crHandPoint);
+  ListTitFP = Lista(PanelSel, "ListTitFP", 8, 246, 498, 240, 17);
+  ListTitFP->SetCursor(TCursor::crHandPoint);
+  ListTitFP->Hide();
+  Labeltitulo = new Label(PanelSel);
+  Labeltitulo->Name = "Labeltitulo";
+  Labeltitulo->SetBounds(8, 221, 498, 18);
+  Labeltitulo->Hide();
+  listSelFP = Lista(PanelSel, "listSelFP", 8, 8, 498, 480, 17);
+  listSelFP->Hide();
+  reja = new StringGrid(PanelSel);
+  reja->Name = "reja";
+  reja->SetBounds(8, 8, 498, 480);
+  reja->SetColCount(2);
+  reja->SetRowCount(1);
+  reja->SetFixedCols(0);
+  reja->SetFixedRows(0);
+  reja->SetDefaultRowHeight(18);
+  reja->SetColWidth(0, 367);
+  reja->SetColWidth(1, 76);
+  reja->GridLineWidth = 0;
+  reja->Hide();
+
+  BotRetrocederFP = Boton(PanelSel, "BotRetrocederFP", 8, 496, 110, 34);
+  botTodaFP = Boton(PanelSel, "botTodaFP", 124, 496, 150, 34);
+  BotInternetC = Boton(PanelSel, "BotInternetC", 280, 496, 110, 34);
+  BotImprimir = Boton(PanelSel, "BotImprimir", 396, 496, 110, 34);
+  for (Button* b : {BotRetrocederFP, botTodaFP, BotInternetC, BotImprimir}) b->Hide();
+
+  PanelMapa = Nuevo<Panel>(this, "PanelMapa", 40, 660, 115, 20);
+  PanelMapa->SetColor(clYellow);
+  PanelMapa->Font = platform::Font{"Arial", 8, clBlack, 0};
+  PanelMapa->ParentFont = false;
+  PanelMapa->Hide();
+
+  // ------------------------------------------------------ non-visual
+  impri = std::make_unique<PrintDialog>();
+  ImageListIconos = new ImageList(this, 30, 30);
+  ImageListIconos->Name = "ImageListIconos";
+  ImageListBolas = new ImageList(this, 16, 16);
+  ImageListBolas->Name = "ImageListBolas";
   PrepararRollo(PanelSel);
+  TimerParpadeo = disposicion::NuevoTimer(this, "TimerParpadeo", 200);
+  TimerEstrellas = disposicion::NuevoTimer(this, "TimerEstrellas", 200);
+
+  MapaRegiones = std::make_unique<fp::MapaFP>(fp::TipoMapa::Regiones, mapa, PanelMapa, &enlace::BmpMapa);
+  MapaComarcas = std::make_unique<fp::MapaFP>(fp::TipoMapa::Comarcas, mapac, PanelMapa, &enlace::BmpMapaC);
+  MapaZonas = std::make_unique<fp::MapaFP>(fp::TipoMapa::Zonas, mapam, PanelMapa, &enlace::BmpMapaM);
+
+  // ------------------------------------------------------- events
+  OnCreate = Bind(this, &TForm8::FormCreate);
+
+  menuFP3->OnClick = Bind(this, &TForm8::menuFP3Click);
+  MenuFP1->OnClick = Bind(this, &TForm8::MenuFP1Click);
+  MenuFP2->OnClick = Bind(this, &TForm8::MenuFP2Click);
+  ListPreFam->OnDrawItem = Bind(this, &TForm8::ListPreFamDrawItem);
+  ListPreFam->OnMouseDown = Bind(this, &TForm8::ListPreFamMouseDown);
+  ListTitFP->OnDrawItem = Bind(this, &TForm8::ListTitFPDrawItem);
+  ListTitFP->OnClick = Bind(this, &TForm8::ListTitFPClick);
+  listSelFP->OnDrawItem = Bind(this, &TForm8::listSelFPDrawItem);
+  reja->OnDrawCell = Bind(this, &TForm8::rejaDrawCell);
+  reja->OnDblClick = Bind(this, &TForm8::rejaDblClick);
+
+  MenuFpTit1->OnClick = Bind(this, &TForm8::MenuFpTit1Click);
+  MenuFpTit2->OnClick = Bind(this, &TForm8::MenuFpTit2Click);
+  MenuFpTit3->OnClick = Bind(this, &TForm8::MenuFpTit3Click);
+  MenuFpTit4->OnClick = Bind(this, &TForm8::MenuFpTit4Click);
+  MenuFPTitEst->OnClick = Bind(this, &TForm8::MenuFPTitEstClick);
+  MenuFpTit5->OnClick = Bind(this, &TForm8::MenuFpTit5Click);
+  MenuFpTit6->OnClick = Bind(this, &TForm8::MenuFpTit6Click);
+  TimerParpadeo->OnTimer = Bind(this, &TForm8::TimerParpadeoTimer);
+
+  MapaRegiones->OnClic = [this](int r) { mapaClick(r); };
+  MapaComarcas->OnClic = [this](int c) { mapacClick(c); };
+  MapaZonas->OnClic = [this](int z) { mapamClick(z); };
+  listBarcelona->OnClick = Bind(this, &TForm8::listBarcelonaClick);
+  BotCerrar->OnClick = Bind(this, &TForm8::BotCerrarClick);
+  ListSelLugFP->OnClick = Bind(this, &TForm8::ListSelLugFPClick);
+  ListSelLugFP->OnDrawItem = Bind(this, &TForm8::ListSelLugFPDrawItem);
+  ListImp->OnClick = Bind(this, &TForm8::ListImpClick);
+  BotAceptar->OnClick = Bind(this, &TForm8::BotAceptarClick);
+  TimerEstrellas->OnTimer = Bind(this, &TForm8::TimerEstrellasTimer);
+  degradeini->OnMouseMove = Bind(this, &TForm8::degradeiniMouseMove);
+
+  botTodaFP->OnMouseUp = Bind(this, &TForm8::botTodaFPMouseUp);
+  BotInternetC->OnMouseUp = Bind(this, &TForm8::BotInternetCMouseUp);
+  BotImprimir->OnClick = Bind(this, &TForm8::BotImprimirClick);
+  ButtonEstad1->OnClick = Bind(this, &TForm8::ButtonEstad1Click);
+  ButtonEstad2->OnClick = Bind(this, &TForm8::ButtonEstad2Click);
+  ButtonEstad3->OnClick = Bind(this, &TForm8::ButtonEstad3Click);
+  BotRetrocederFP->OnClick = Bind(this, &TForm8::BotRetrocederFPClick);
 }
