@@ -74,8 +74,6 @@ void TForm8::mapaClick(int r) {
   ListSelLugFP->SetVisible(!ModoComarcas && !ModoZonasMadrid);
   mapac->SetVisible(ModoComarcas);
   mapam->SetVisible(ModoZonasMadrid);
-  PanelCarSel->Show();
-  PanelCarSel->SetCaption(enlace::ListaTemp[0].str());
   BotInternetC->Show();
   botTodaFP->Show();
 }
