@@ -19,22 +19,15 @@ namespace {
 constexpr int kIconos = 44;  // families, groups, areas and the back arrow
 constexpr int kBolas = 6;
 
-template <class F>
-void Recorre(Control* c, const F& f) {
-  for (int i = 0; i < c->ControlCount(); ++i) {
-    f(c->Controls(i));
-    Recorre(c->Controls(i), f);
-  }
-}
-
-void Tesela(Image* imagen, const Bitmap* grafico) {
+// A shared picture shown as it is, or tiled over the whole control.
+void Dibujo(Image* imagen, const Bitmap* grafico, bool tesela = false) {
   if (!grafico || grafico->Empty()) return;
+  if (!tesela) {
+    imagen->SetPicture(*grafico);
+    return;
+  }
   imagen->Picture().SetSize(imagen->Width(), imagen->Height());
   enlace::TileGraphic(*imagen, *grafico);
-}
-
-void Dibujo(Image* imagen, const Bitmap* grafico) {
-  if (grafico && !grafico->Empty()) imagen->SetPicture(*grafico);
 }
 
 }  // namespace
@@ -74,9 +67,9 @@ void TForm8::PreparaVentana() {
     TilDer->SetWidth(enlace::BmpMarcoDer ? enlace::BmpMarcoDer->Width() : enlace::BmpMarcoIzq->Width());
   }
   TilDer->SetLeft(1024 - TilDer->Width());
-  Tesela(degradeini, enlace::BmpSuelo);
-  Tesela(TilIzq, enlace::BmpMarcoIzq);
-  Tesela(TilDer, enlace::BmpMarcoDer);
+  Dibujo(degradeini, enlace::BmpSuelo, true);
+  Dibujo(TilIzq, enlace::BmpMarcoIzq, true);
+  Dibujo(TilDer, enlace::BmpMarcoDer, true);
   Dibujo(mapa, enlace::BmpMapa);
   Dibujo(mapac, enlace::BmpMapaC);
   Dibujo(mapam, enlace::BmpMapaM);
@@ -90,24 +83,28 @@ void TForm8::PreparaVentana() {
 
 void TForm8::PonFuentes() {
   const enlace::TPaleta& p = enlace::Paleta;
-  Recorre(this, [this, &p](Control* c) {
-    if (dynamic_cast<RxLabel*>(c)) return;
-    if (dynamic_cast<Label*>(c)) {
-      c->Font = platform::Font{"Arial", 10, c->Font.Color, 0};
-    } else if (dynamic_cast<Button*>(c)) {
-      c->Font = platform::Font{"Arial", 10, clBlack, 0};
-      c->SetCursor(TCursor::crHandPoint);
-    } else if (dynamic_cast<ListBox*>(c) || dynamic_cast<StringGrid*>(c)) {
-      c->Font = platform::Font{"Arial", 10, c->Font.Color, 0};
-      c->SetColor(p.ColorLista);
-    } else if (dynamic_cast<Panel*>(c) && c != PanelMapa) {
-      c->Font = platform::Font{"Arial", 10, c->Font.Color, 0};
-      c->SetColor(p.ColorFondo);
-    } else {
-      return;
-    }
+  const platform::Font arial{"Arial", 10, clBlack, 0};
+  for (Label* l : {Labeltitulo, LabelSelCom1, LabelSelCom2}) l->Font = arial;
+  for (Button* b : {MenuFP1, MenuFP2, menuFP3, BotRetrocederFP, botTodaFP, BotInternetC, BotImprimir, MenuFpTit1,
+                    MenuFpTit2, MenuFpTit3, MenuFpTit4, MenuFPTitEst, MenuFpTit5, MenuFpTit6, ButtonEstad1,
+                    ButtonEstad2, ButtonEstad3, BotCerrar, BotAceptar}) {
+    b->Font = arial;
+    b->SetCursor(TCursor::crHandPoint);
+  }
+  for (Control* c : std::initializer_list<Control*>{ListPreFam, ListTitFP, listSelFP, reja, ListSelLugFP,
+                                                     listBarcelona, ListImp}) {
+    c->Font = arial;
+    c->SetColor(p.ColorLista);
+  }
+  for (Panel* c : {PanelFP, PanelCarSel, PanelSelTit, PanelSel, PanelFpTit, PanelEstadistica, PanelEstrellas, PanelImp}) {
+    c->Font = arial;
+    c->SetColor(p.ColorFondo);
+  }
+  for (Control* c : std::initializer_list<Control*>{Labeltitulo, LabelSelCom1, LabelSelCom2, MenuFP1, MenuFP2, menuFP3,
+                                                     ListPreFam, ListTitFP, listSelFP, reja, PanelFP, PanelCarSel,
+                                                     PanelSelTit, PanelSel, PanelFpTit, PanelEstadistica,
+                                                     PanelEstrellas, PanelImp})
     c->ParentFont = false;
-  });
   Labeltitulo->Font.Size = 10;
   LabelSelCom1->Font.Size = 9;
   LabelSelCom2->Font.Size = 9;
@@ -247,11 +244,15 @@ void TForm8::ListPreFamMouseDown(Component*, TMouseButton, TShiftState, int X, i
   Labeltitulo->Show();
 }
 
-void TForm8::ListTitFPDrawItem(Component*, int Index, TRect Rect, TOwnerDrawState) {
-  auto& c = ListTitFP->Canvas();
+void TForm8::DibujaConBola(ListBox* lista, int Index, TRect Rect, int bola) {
+  auto& c = lista->Canvas();
   c.FillRect(Rect);
-  ImageListBolas->Draw(c, Rect.Left + 2, Rect.Top, 3);
-  c.TextOut(Rect.Left + 20, Rect.Top, ListTitFP->Items[Index]);
+  ImageListBolas->Draw(c, Rect.Left + 2, Rect.Top, bola);
+  c.TextOut(Rect.Left + 20, Rect.Top, lista->Items[Index]);
+}
+
+void TForm8::ListTitFPDrawItem(Component*, int Index, TRect Rect, TOwnerDrawState) {
+  DibujaConBola(ListTitFP, Index, Rect, 3);
 }
 
 void TForm8::ListTitFPClick(Component*) {

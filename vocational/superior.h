@@ -197,6 +197,8 @@ class TForm8 : public TVentanaSeccion {
  private:
   void PonTextos();
   void PonFuentes();
+  // An item with a bullet of ImageListBolas before its text.
+  void DibujaConBola(platform::ListBox* lista, int Index, platform::TRect Rect, int bola);
   // The nine groups in ListPreFam.
   void LlenaGrupos();
   void PreparaVentana();

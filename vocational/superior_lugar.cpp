@@ -109,10 +109,7 @@ void TForm8::mapamClick(int z) {
 }
 
 void TForm8::ListSelLugFPDrawItem(Component*, int Index, TRect Rect, TOwnerDrawState) {
-  auto& c = ListSelLugFP->Canvas();
-  c.FillRect(Rect);
-  ImageListBolas->Draw(c, Rect.Left + 2, Rect.Top, 5);
-  c.TextOut(Rect.Left + 20, Rect.Top, ListSelLugFP->Items[Index]);
+  DibujaConBola(ListSelLugFP, Index, Rect, 5);
 }
 
 void TForm8::ListSelLugFPClick(Component*) {

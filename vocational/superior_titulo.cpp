@@ -184,10 +184,17 @@ void TForm8::TerminaEleccion() {
 
 // ------------------------------------------------------------ statistics
 
-// The FP statistics window comes with its own unit; until then the buttons
-// only choose the family it will show.
-void TForm8::ButtonEstad1Click(Component*) {}
+// The statistics window opens over this one, which stays visible.
+void TForm8::ButtonEstad1Click(Component*) {
+  navegacion::AbrirEncima(navegacion::Destino::EstadisticasFP, {}, *this);
+}
 
-void TForm8::ButtonEstad2Click(Component*) { FamiliaEstadistica = superior::FamiliaEstadisticaTitulo(TituloSelGS); }
+void TForm8::ButtonEstad2Click(Component*) {
+  FamiliaEstadistica = superior::FamiliaEstadisticaTitulo(TituloSelGS);
+  navegacion::AbrirEncima(navegacion::Destino::EstadisticasFP, {}, *this);
+}
 
-void TForm8::ButtonEstad3Click(Component*) { FamiliaEstadistica = superior::FamiliaEstadisticaTitulo(TituloSelGS); }
+void TForm8::ButtonEstad3Click(Component*) {
+  FamiliaEstadistica = superior::FamiliaEstadisticaTitulo(TituloSelGS);
+  navegacion::AbrirEncima(navegacion::Destino::EstadisticasFP, {}, *this);
+}

@@ -138,22 +138,26 @@ TEST_F(VentanasCreadasTest, EveryRollDownPanelRollsToItsDesignHeight) {
 }
 
 TEST_F(VentanasCreadasTest, TheDegreesWindowAsksBeforeEndingAndTheEmptySectionsGoBack) {
-  // No to the notice dialog leaves the degrees window open as it was.
-  Form1->Show();
-  {
-    testsupport::RespuestaModal no(Form4, [] { Form4->ShadowNo->Click(); });
-    Form1->Close();
-    EXPECT_TRUE(no.Respondida());
+  // No to the notice dialog leaves the degrees and FP Grado Superior windows
+  // open as they were.
+  for (TVentanaSeccion* f : std::initializer_list<TVentanaSeccion*>{Form1, Form8}) {
+    SCOPED_TRACE(f->Name);
+    f->Show();
+    {
+      testsupport::RespuestaModal no(Form4, [] { Form4->ShadowNo->Click(); });
+      f->Close();
+      EXPECT_TRUE(no.Respondida());
+    }
+    EXPECT_TRUE(f->Visible());
+    f->Hide();
   }
-  EXPECT_TRUE(Form1->Visible());
-  Form1->Hide();
   // The sections still without their views ask nothing: they go back to the
   // entry screen they were opened from.
   enlace::AnimacionActiva = false;
   enlace::DesdeAsistente = false;
   const std::size_t mensajes = (*dialogs_)->Messages.size();
-  for (TVentanaSeccion* f : std::initializer_list<TVentanaSeccion*>{Form8, FormCon, Form2, Form3, FIniPro, Certifica,
-                                                                     profe, FormCat}) {
+  for (TVentanaSeccion* f : std::initializer_list<TVentanaSeccion*>{FormCon, Form2, Form3, FIniPro, Certifica, profe,
+                                                                     FormCat}) {
     ASSERT_NE(f, nullptr);
     SCOPED_TRACE(f->Name);
     form0->Hide();
