@@ -363,11 +363,17 @@ void Control::SetFocus() {
   if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 bool Control::Focused() const { return widget_ && widget_->hasFocus(); }
+// A scrolling control draws on its viewport, which an update of the frame
+// alone leaves as it was (a grid would keep showing its old rows).
 void Control::Invalidate() {
-  if (widget_) widget_->update();
+  if (!widget_) return;
+  widget_->update();
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_)) area->viewport()->update();
 }
 void Control::Repaint() {
-  if (widget_) widget_->repaint();
+  if (!widget_) return;
+  widget_->repaint();
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_)) area->viewport()->repaint();
 }
 
 void Control::SetAlign(TAlign a) {
