@@ -216,6 +216,20 @@ void HintMouseLeave(Control* c) {
   Application::SetHint(parentOwner ? GetLongHint(parentOwner->Hint) : std::string());
 }
 
+namespace {
+bool Within(const Control* inner, const Control* outer) {
+  for (const Control* c = inner; c; c = c->Parent())
+    if (c == outer) return true;
+  return false;
+}
+}  // namespace
+
+void HintTargetChanged(Control* c) {
+  HintState& h = State().hints;
+  if (!c || !h.control || !h.controlObject) return;
+  if (Within(c, h.controlObject) || Within(h.controlObject, c)) Application::CancelHint();
+}
+
 std::string Application::Hint() { return State().hints.hint; }
 
 void Application::SetHint(const std::string& hint) {

@@ -192,8 +192,12 @@ class MouseWatcher : public QObject {
       case QEvent::Paint:
         c->SyncFont();
         break;
+      case QEvent::Hide:
+        HintTargetChanged(c);
+        break;
       case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(ev);
+        HintTargetChanged(c);
         if (me->button() == Qt::LeftButton) pressed_ = obj;
         const QPoint p = me->position().toPoint();
         Fire(c->OnMouseDown, c, ButtonOf(me->button()), ShiftOf(me->modifiers(), me->buttons()), p.x(), p.y());
@@ -212,6 +216,7 @@ class MouseWatcher : public QObject {
       }
       case QEvent::MouseButtonDblClick: {
         auto* me = static_cast<QMouseEvent*>(ev);
+        HintTargetChanged(c);
         const QPoint p = me->position().toPoint();
         if (me->button() == Qt::LeftButton) {
           pressed_ = obj;

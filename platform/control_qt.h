@@ -55,6 +55,10 @@ struct HintsSuspended {
 // Hint machinery entry points, fed by the mouse watcher.
 void HintMouseEnter(Control* control);
 void HintMouseLeave(Control* control);
+// The control changed what it shows, or went out of sight: a hint of it (or
+// of a control inside it, or around it) describes what is no longer there
+// and goes. A mouse press does the same, as on every desktop.
+void HintTargetChanged(Control* control);
 
 TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton);
 TMouseButton ButtonOf(Qt::MouseButton b);

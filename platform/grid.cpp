@@ -17,12 +17,12 @@ struct GridAccess {
   static void ScrolledV(StringGrid& g, int v) {
     if (g.topRow_ == g.fixedRows_ + v) return;
     g.topRow_ = g.fixedRows_ + v;
-    g.Invalidate();
+    g.ContentChanged();
   }
   static void ScrolledH(StringGrid& g, int v) {
     if (g.leftCol_ == g.fixedCols_ + v) return;
     g.leftCol_ = g.fixedCols_ + v;
-    g.Invalidate();
+    g.ContentChanged();
   }
 };
 
@@ -81,7 +81,7 @@ void StringGrid::Resize() {
   row_ = std::clamp(row_, fixedRows_, std::max(fixedRows_, rowCount_ - 1));
   col_ = std::clamp(col_, fixedCols_, std::max(fixedCols_, colCount_ - 1));
   UpdateScroll();
-  Invalidate();
+  ContentChanged();
 }
 
 void StringGrid::SetColCount(int n) {
@@ -111,13 +111,20 @@ std::string StringGrid::Cells(int col, int row) const {
 
 void StringGrid::SetCell(int col, int row, const std::string& text) {
   if (row < 0 || row >= rowCount_ || col < 0 || col >= colCount_) return;
-  cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
-  Invalidate();
+  std::string& cell = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+  if (cell == text) return;
+  cell = text;
+  ContentChanged();
 }
 
 void StringGrid::ClearCells() {
   for (auto& r : cells_)
     for (auto& c : r) c.clear();
+  ContentChanged();
+}
+
+void StringGrid::ContentChanged() {
+  HintTargetChanged(this);
   Invalidate();
 }
 

@@ -83,6 +83,8 @@ class StringGrid : public Control {
   friend struct GridAccess;
   void Resize();
   void UpdateScroll();
+  // Other rows or texts on show: repaint, and drop a hint about the old ones.
+  void ContentChanged();
   int ColLeft(int col) const;
   int RowTop(int row) const;
 

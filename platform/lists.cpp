@@ -18,6 +18,7 @@ struct ListBoxAccess {
   static void Scrolled(ListBox& list, int value) {
     if (list.top_ == value) return;
     list.top_ = value;
+    HintTargetChanged(&list);
     list.Invalidate();
   }
 };
@@ -115,6 +116,7 @@ void ListBox::ItemsChanged() {
     std::fill(selected_.begin(), selected_.end(), false);
   }
   UpdateScroll();
+  HintTargetChanged(this);
   Invalidate();
 }
 

@@ -1,0 +1,118 @@
+// A balloon hint speaks of what is under the mouse: it goes when that control
+// changes what it shows, when it or its window goes out of sight, and when
+// the mouse is pressed; a change elsewhere leaves it up.
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <functional>
+
+#include "drive.h"
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+#include "platform/lists.h"
+
+using namespace platform;
+
+namespace {
+
+class Hints : public ::testing::Test {
+ protected:
+  Hints() {
+    Application::ResetForTests();
+    Application::HintPause = 0;
+    Application::HintHidePause = 0;  // stays up until something sends it away
+    form.SetClientSize(400, 300);
+    grid = new StringGrid(&form);
+    grid->SetBounds(0, 0, 200, 150);
+    grid->SetRowCount(4);
+    grid->SetCell(1, 1, "Derecho");
+    list = new ListBox(&form);
+    list->SetBounds(200, 0, 200, 150);
+    list->Items.Assign({"Matem\xE1ticas", "F\xEDsica"});
+    panel = new Panel(&form);
+    panel->SetBounds(0, 150, 200, 150);
+    button = new Button(panel);
+    button->SetBounds(10, 10, 80, 25);
+    other = new StringGrid(&form);
+    other->SetBounds(200, 150, 200, 150);
+    for (Control* c : std::initializer_list<Control*>{grid, list, panel, other}) {
+      c->Hint = "Pista de " + c->Name;
+      c->ShowHint = true;
+    }
+    // The pointer away from the window: only the events the tests send
+    // move the mouse over the controls.
+    QCursor::setPos(QPoint(2000, 2000));
+    form.Show();
+    drive::WaitFor([&] { return form.Handle()->isVisible(); });
+  }
+  ~Hints() override { Application::ResetForTests(); }
+
+  // Rests the mouse on a control until its hint shows.
+  bool HintOn(Control* c) {
+    Application::CancelHint();
+    drive::Enter(c->Handle());
+    return drive::WaitFor([] { return Application::ActiveHintWindow() != nullptr; }, 500);
+  }
+
+  Form form;
+  StringGrid* grid;
+  ListBox* list;
+  Panel* panel;
+  Button* button;
+  StringGrid* other;
+};
+
+}  // namespace
+
+TEST_F(Hints, AHintGoesWhenWhatItSpeaksOfChangesOrIsHidden) {
+  struct Case {
+    const char* what;
+    Control* under;
+    std::function<void()> change;
+    bool goes;
+  };
+  const Case cases[] = {
+      {"the grid shows other rows", grid, [&] { grid->SetRowCount(2); }, true},
+      {"a cell of the grid changes", grid, [&] { grid->SetCell(1, 1, "Doble grado"); }, true},
+      {"the grid is emptied", grid, [&] { grid->ClearCells(); }, true},
+      {"the grid scrolls", grid, [&] {
+         grid->SetRowCount(40);
+         grid->SetTopRow(20);
+       }, true},
+      {"the list gets other items", list, [&] { list->Items.Assign({"Qu\xEDmica"}); }, true},
+      {"the control is hidden", list, [&] { list->Hide(); }, true},
+      {"its window is hidden", grid, [&] { form.Hide(); }, true},
+      {"a control inside the panel is hidden", panel, [&] { button->Hide(); }, true},
+      {"the mouse is pressed on it", grid, [&] { drive::Click(grid->Handle()->findChild<QWidget*>("qt_scrollarea_viewport"), QPoint(5, 5)); }, true},
+      {"the same text written again", grid, [&] { grid->SetCell(1, 1, "Derecho"); }, false},
+      {"another row chosen", grid, [&] { grid->SetRow(2); }, false},
+      {"another grid changes", grid, [&] { other->SetRowCount(10); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.Show();
+    list->Show();
+    button->Show();
+    grid->SetRowCount(4);
+    grid->SetTopRow(1);
+    grid->SetCell(1, 1, "Derecho");
+    ASSERT_TRUE(HintOn(c.under));
+    c.change();
+    QApplication::processEvents();
+    EXPECT_EQ(Application::ActiveHintWindow() == nullptr, c.goes);
+  }
+}
+
+TEST_F(Hints, AfterAChangeTheMouseBringsUpTheNewHint) {
+  ASSERT_TRUE(HintOn(grid));
+  EXPECT_EQ(Application::ActiveHintWindow()->Caption(), "Pista de " + grid->Name);
+  grid->Hint = "Doble grado en Derecho y ADE";
+  grid->SetCell(1, 1, "Doble grado");
+  EXPECT_EQ(Application::ActiveHintWindow(), nullptr);
+  QWidget* viewport = grid->Handle()->findChild<QWidget*>("qt_scrollarea_viewport");
+  drive::Move(viewport, QPoint(20, 30));
+  ASSERT_TRUE(drive::WaitFor([] { return Application::ActiveHintWindow() != nullptr; }, 500));
+  EXPECT_EQ(Application::ActiveHintWindow()->Caption(), "Doble grado en Derecho y ADE");
+}
