@@ -58,7 +58,7 @@ std::vector<unsigned char> ReadBlock(const std::string& path, std::size_t size) 
   std::vector<unsigned char> data(size);
   const std::size_t got = size ? std::fread(data.data(), 1, size, f) : 0;
   std::fclose(f);
-  if (got != size) throw EInOutError("El fichero " + path + " está incompleto", path);
+  if (got != size) throw EInOutError("El fichero " + path + " est\xE1 incompleto", path);
   return data;
 }
 

@@ -59,7 +59,7 @@ bool ParseInt(std::string_view s, int& out) {
 int StrToInt(std::string_view s) {
   int value = 0;
   if (!ParseInt(s, value)) {
-    throw EConvertError("'" + std::string(s) + "' no es un valor entero válido");
+    throw EConvertError("'" + std::string(s) + "' no es un valor entero v\xE1lido");
   }
   return value;
 }
