@@ -1,7 +1,9 @@
 #include "platform/rtf.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 
 #include "platform/codec.h"
 
@@ -20,6 +22,12 @@ bool LooksLikeRtf(std::string_view bytes) {
 }
 
 namespace {
+
+// Bounds of what a file may ask for: numbers are read up to these, and
+// groups nest no deeper (deeper ones are read as text of the last).
+constexpr int kMaxParam = 1 << 20;
+constexpr std::size_t kMaxDepth = 256;
+constexpr int kMaxHalfPoints = 2 * 1638;  // the largest font size, in half points
 
 struct CharState {
   TFontStyles style = 0;
@@ -43,7 +51,8 @@ class Reader {
       const char ch = in_[pos_++];
       switch (ch) {
         case '{':
-          states_.push_back(states_.back());
+          if (states_.size() < kMaxDepth) states_.push_back(states_.back());
+          else ++tooDeep_;
           groupStart_ = true;
           continue;
         case '}':
@@ -69,16 +78,20 @@ class Reader {
   CharState& State() { return states_.back(); }
 
   void EndGroup() {
+    if (tooDeep_ > 0) {
+      --tooDeep_;
+      return;
+    }
     CharState closing = State();
-    if (closing.fontTable && !fontName_.empty() && fontIndex_ >= 0) CommitFont();
+    if (closing.fontTable && !fontName_.empty()) CommitFont();
     if (states_.size() > 1) states_.pop_back();
   }
 
+  // A name without a font number before it (a second ";") is dropped.
   void CommitFont() {
     std::string name = fontName_;
     while (!name.empty() && (name.back() == ';' || name.back() == ' ')) name.pop_back();
-    if (static_cast<int>(fonts_.size()) <= fontIndex_) fonts_.resize(static_cast<std::size_t>(fontIndex_) + 1);
-    fonts_[static_cast<std::size_t>(fontIndex_)] = name;
+    if (fontIndex_ >= 0) fonts_[fontIndex_] = name;
     fontName_.clear();
     fontIndex_ = -1;
   }
@@ -113,7 +126,7 @@ class Reader {
                     ? colors_[static_cast<std::size_t>(s.colorIndex)]
                     : clDefault;
     run.Size = s.halfPoints / 2;
-    if (s.font >= 0 && s.font < static_cast<int>(fonts_.size())) run.FontName = fonts_[static_cast<std::size_t>(s.font)];
+    if (const auto font = fonts_.find(s.font); font != fonts_.end()) run.FontName = font->second;
     if (!current_.Runs.empty()) {
       RichRun& last = current_.Runs.back();
       if (last.Color == run.Color && last.Style == run.Style && last.Size == run.Size &&
@@ -184,10 +197,13 @@ class Reader {
     bool hasParam = false;
     int param = 0;
     if (pos_ < in_.size() && (in_[pos_] == '-' || std::isdigit(static_cast<unsigned char>(in_[pos_])))) {
-      const std::size_t start = pos_;
-      ++pos_;
-      while (pos_ < in_.size() && std::isdigit(static_cast<unsigned char>(in_[pos_]))) ++pos_;
-      param = std::atoi(std::string(in_.substr(start, pos_ - start)).c_str());
+      const bool negative = in_[pos_] == '-';
+      if (negative) ++pos_;
+      while (pos_ < in_.size() && std::isdigit(static_cast<unsigned char>(in_[pos_]))) {
+        param = std::min(kMaxParam, param * 10 + (in_[pos_] - '0'));
+        ++pos_;
+      }
+      if (negative) param = -param;
       hasParam = true;
     }
     if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
@@ -210,9 +226,9 @@ class Reader {
       return;
     }
     if (s.colorTable) {
-      if (w == "red") red_ = p, hasColor_ = true;
-      if (w == "green") green_ = p, hasColor_ = true;
-      if (w == "blue") blue_ = p, hasColor_ = true;
+      if (w == "red") red_ = std::clamp(p, 0, 255), hasColor_ = true;
+      if (w == "green") green_ = std::clamp(p, 0, 255), hasColor_ = true;
+      if (w == "blue") blue_ = std::clamp(p, 0, 255), hasColor_ = true;
       return;
     }
     if (w == "pntext" || w == "listtext") {
@@ -251,14 +267,14 @@ class Reader {
     if (w == "ulnone") { s.style &= ~fsUnderline; return; }
     if (w == "strike") { s.style = on ? (s.style | fsStrikeOut) : (s.style & ~fsStrikeOut); return; }
     if (w == "cf") { s.colorIndex = p; return; }
-    if (w == "fs") { s.halfPoints = p; return; }
+    if (w == "fs") { s.halfPoints = std::clamp(p, 0, kMaxHalfPoints); return; }
     if (w == "f") { s.font = p; return; }
     if (w == "qc") { current_.Alignment = TAlignment::taCenter; return; }
     if (w == "qr") { current_.Alignment = TAlignment::taRightJustify; return; }
     if (w == "ql" || w == "qj") { current_.Alignment = TAlignment::taLeftJustify; return; }
-    if (w == "uc") { s.ucSkip = p; return; }
+    if (w == "uc") { s.ucSkip = std::clamp(p, 0, 8); return; }
     if (w == "u") {
-      const char32_t cp = static_cast<char32_t>(p < 0 ? p + 65536 : p);
+      const char32_t cp = static_cast<char32_t>(std::clamp(p < 0 ? p + 65536 : p, 0, 0xFFFF));
       Text(std::string(1, static_cast<char>(cp1252::FromUnicode(cp))));
       SkipFallback(s.ucSkip);
       return;
@@ -283,11 +299,12 @@ class Reader {
   bool keepBullet_ = false;
   bool groupStart_ = false;
   std::vector<TColor> colors_;
-  std::vector<std::string> fonts_;
+  std::map<int, std::string> fonts_;  // by font number, only those the table names
   std::string fontName_;
   int fontIndex_ = -1;
   int red_ = 0, green_ = 0, blue_ = 0;
   bool hasColor_ = false;
+  std::size_t tooDeep_ = 0;  // groups opened beyond kMaxDepth
 };
 
 }  // namespace

@@ -59,6 +59,37 @@ TEST(Rtf, BrokenInputGivesWhatCouldBeRead) {
   EXPECT_EQ(p[0].PlainText(), "abierto negrita ");
 }
 
+// Numbers and names the file gives are bounded: a font name without a number,
+// a huge font number or size, deep nesting. Each reads in a moment and keeps
+// the text.
+TEST(Rtf, OutOfRangeNumbersAndNamesAreBounded) {
+  const struct {
+    const char* what;
+    std::string rtf;
+    std::string text;
+  } cases[] = {
+      {"a name after the font's own", "{\\rtf1{\\fonttbl{\\f0 Arial;;}}Hola\\par}", "Hola"},
+      {"a huge font number", "{\\rtf1{\\fonttbl{\\f2000000000 Arial;}}x}", "x"},
+      {"a number past every integer", "{\\rtf1\\f99999999999999999999\\fs99999999999999999999 y}", "y"},
+      {"a huge colour", "{\\rtf1{\\colortbl;\\red99999\\green-5\\blue300;}\\cf1 z}", "z"},
+      {"deep groups", "{\\rtf1" + std::string(100000, '{') + "hondo" + std::string(100000, '}') + "}", "hondo"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto p = ParseRtf(c.rtf);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].PlainText(), c.text);
+    for (const RichRun& r : p[0].Runs) EXPECT_LE(r.Size, 1638);
+  }
+  const auto arial = ParseRtf("{\\rtf1{\\fonttbl{\\f0 Arial;;}{\\f1 Courier New;}}\\f1 a\\f0 b}");
+  ASSERT_EQ(arial.size(), 1u);
+  ASSERT_EQ(arial[0].Runs.size(), 2u);
+  EXPECT_EQ(arial[0].Runs[0].FontName, "Courier New");
+  EXPECT_EQ(arial[0].Runs[1].FontName, "Arial");
+  const auto colour = ParseRtf("{\\rtf1{\\colortbl;\\red99999\\green-5\\blue300;}\\cf1 z}");
+  EXPECT_EQ(colour.at(0).Runs.at(0).Color, RGB(255, 0, 255));
+}
+
 namespace {
 
 class RichEditTest : public ::testing::Test {
