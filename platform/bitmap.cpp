@@ -10,6 +10,22 @@ namespace platform {
 Bitmap::Bitmap() : impl_(std::make_unique<Impl>()) {}
 Bitmap::~Bitmap() = default;
 
+Bitmap::Bitmap(const Bitmap& other) : impl_(std::make_unique<Impl>()) { *this = other; }
+
+// The canvas stays this bitmap's own; only the pixels are shared (a painter
+// opened on a shared image detaches it first).
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+  if (&other == this) return *this;
+  impl_->image = other.impl_->image;
+  Transparent = other.Transparent;
+  transparentColor_ = other.transparentColor_;
+  return *this;
+}
+
+bool Bitmap::SharesPixelsWith(const Bitmap& other) const {
+  return !impl_->image.isNull() && impl_->image.constBits() == other.impl_->image.constBits();
+}
+
 void Bitmap::LoadFromFile(const std::string& path) {
   if (!FileExists(path)) throw EInOutError(CannotOpenMessage(path), path);
   // The data folder's bitmaps have no extension: the reader goes by content.
@@ -22,13 +38,6 @@ void Bitmap::LoadFromFile(const std::string& path) {
 
 void Bitmap::SaveToFile(const std::string& path) const {
   if (!impl_->image.save(Q(path), "BMP")) throw EInOutError(CannotOpenMessage(path), path);
-}
-
-void Bitmap::Assign(const Bitmap& other) {
-  if (&other == this) return;
-  impl_->image = other.impl_->image.copy();
-  Transparent = other.Transparent;
-  transparentColor_ = other.transparentColor_;
 }
 
 int Bitmap::Width() const { return impl_->image.width(); }

@@ -1,5 +1,7 @@
 #pragma once
 // An in-memory picture with its own canvas; loads Windows BMP files.
+// Copies share their pixels until one of them is drawn on or resized, so a
+// picture handed from window to window is held once.
 #include <memory>
 #include <string>
 
@@ -11,15 +13,17 @@ class Bitmap {
  public:
   Bitmap();
   ~Bitmap();
-  Bitmap(const Bitmap&) = delete;
-  Bitmap& operator=(const Bitmap&) = delete;
+  Bitmap(const Bitmap& other);
+  Bitmap& operator=(const Bitmap& other);
 
   // Raises EInOutError (platform/files.h) when the file is missing or is not
   // a picture; the bitmap is then left as it was.
   void LoadFromFile(const std::string& path);
   // Writes a BMP file; raises EInOutError on failure.
   void SaveToFile(const std::string& path) const;
-  void Assign(const Bitmap& other);
+  void Assign(const Bitmap& other) { *this = other; }
+  // True while both hold the same pixels (one copy in memory).
+  bool SharesPixelsWith(const Bitmap& other) const;
 
   int Width() const;
   int Height() const;

@@ -1,9 +1,13 @@
 #include "platform/imagelist.h"
 
+#include <QFileInfo>
 #include <QObject>
 #include <QPainter>
+#include <map>
+#include <tuple>
 
 #include "platform/control_qt.h"
+#include "platform/reset.h"
 
 namespace platform {
 
@@ -14,6 +18,32 @@ struct ImageList::Impl {
   };
   std::vector<Entry> images;
 };
+
+namespace {
+
+using Entries = std::vector<ImageList::Impl::Entry>;
+
+// Images cut from a file, by file (and its size and time, so a file written
+// again is read again), list size and mask colour. The lists hold the same
+// images, so the cache costs no pixels of its own.
+struct FileKey {
+  std::string path;
+  qint64 bytes;
+  qint64 modified;
+  int width, height;
+  TColor mask;
+  auto operator<=>(const FileKey&) const = default;
+};
+
+std::map<FileKey, Entries>& FileCache() {
+  static std::map<FileKey, Entries> cache;
+  return cache;
+}
+
+void ClearFileCache() { FileCache().clear(); }
+const bool kRegistered = RegisterReset(ResetLayer::Platform, &ClearFileCache);
+
+}  // namespace
 
 ImageList::ImageList(Control* owner, int width, int height)
     : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
@@ -31,6 +61,23 @@ void ImageList::SetSize(int width, int height) {
 }
 
 int ImageList::Count() const { return static_cast<int>(impl_->images.size()); }
+
+int ImageList::AddMaskedFile(const std::string& path, TColor maskColor) {
+  const QFileInfo info(Q(path));
+  const FileKey key{path, info.size(), info.lastModified().toMSecsSinceEpoch(), width_, height_, maskColor};
+  auto& cache = FileCache();
+  auto found = cache.find(key);
+  if (found == cache.end()) {
+    Bitmap bitmap;
+    bitmap.LoadFromFile(path);
+    ImageList cut(nullptr, width_, height_);
+    cut.AddMasked(bitmap, maskColor);
+    found = cache.emplace(key, cut.impl_->images).first;
+  }
+  const int first = Count();
+  impl_->images.insert(impl_->images.end(), found->second.begin(), found->second.end());
+  return first;
+}
 
 int ImageList::AddMasked(const Bitmap& bitmap, TColor maskColor) {
   const int first = Count();
@@ -82,7 +129,7 @@ void ImageList::Draw(Canvas& canvas, int x, int y, int index, bool enabled) cons
 
 void ImageList::GetBitmap(int index, Bitmap& bitmap) const {
   if (index < 0 || index >= Count()) return;
-  bitmap.impl().image = impl_->images[static_cast<std::size_t>(index)].original.copy();
+  bitmap.impl().image = impl_->images[static_cast<std::size_t>(index)].original;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // A numbered set of small pictures of one size (icons, animation frames).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -24,6 +25,10 @@ class ImageList : public Component {
   // Returns the index of the first image added.
   int AddMasked(const Bitmap& bitmap, TColor maskColor = clDefault);
   int Add(const Bitmap& bitmap) { return AddMasked(bitmap); }
+  // AddMasked of a picture file. Each file is decoded once per run: lists
+  // of the same size that load it share its images. Raises EInOutError
+  // (platform/files.h) when the file is missing or is not a picture.
+  int AddMaskedFile(const std::string& path, TColor maskColor = clDefault);
   void Delete(int index);
   void Clear();
 
@@ -31,7 +36,8 @@ class ImageList : public Component {
   // of range draws nothing.
   void Draw(Canvas& canvas, int x, int y, int index, bool enabled = true) const;
   // Copies image `index` into the bitmap (transparent pixels in the mask
-  // colour, so the bitmap can be drawn transparent).
+  // colour, so the bitmap can be drawn transparent); the copy shares the
+  // list's pixels until it is drawn on.
   void GetBitmap(int index, Bitmap& bitmap) const;
 
   struct Impl;

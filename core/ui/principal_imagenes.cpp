@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "core/data/mensajes.h"
-#include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/imagelist.h"
 
@@ -27,16 +26,14 @@ bool CargarLista(platform::ImageList& lista, const std::string& carpetaListas, c
     char fichero[16];
     std::snprintf(fichero, sizeof fichero, "%02d.png", i);
     const std::string path = carpeta + fichero;
-    platform::Bitmap bmp;
+    // The pictures' transparent pixels are stored black, a colour none of
+    // them uses where it is opaque.
     try {
-      bmp.LoadFromFile(path);
+      lista.AddMaskedFile(path, platform::clBlack);
     } catch (const platform::EInOutError&) {
       enlace::FaltaFichero(path);
       return false;
     }
-    // The pictures' transparent pixels are stored black, a colour none of
-    // them uses where it is opaque.
-    lista.AddMasked(bmp, platform::clBlack);
   }
   return true;
 }

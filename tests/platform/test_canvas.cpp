@@ -4,6 +4,9 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <chrono>
+#include <filesystem>
+#include <functional>
 
 #include "platform/bitmap.h"
 #include "platform/files.h"
@@ -144,4 +147,79 @@ TEST(ImageList, CutsAStripAndDrawsIconsWithoutTheirMaskColour) {
   icons.GetBitmap(1, one);
   EXPECT_EQ(one.Width(), 10);
   EXPECT_EQ(one.Canvas().Pixel(0, 9), clFuchsia);
+}
+
+// A copied picture is held once until one side is drawn on; then only that
+// side changes.
+TEST(Bitmap, CopiesShareTheirPixelsUntilOneIsDrawnOn) {
+  Bitmap portada;
+  portada.SetSize(6, 4);
+  portada.Canvas().Brush.Color = clBlue;
+  portada.Canvas().FillRect(Rect(0, 0, 6, 4));
+
+  Bitmap shown;
+  shown.Assign(portada);
+  Bitmap copied(portada);
+  EXPECT_TRUE(shown.SharesPixelsWith(portada));
+  EXPECT_TRUE(copied.SharesPixelsWith(portada));
+
+  const struct {
+    const char* what;
+    std::function<void(Bitmap&)> write;
+  } writes[] = {
+      {"drawn on", [](Bitmap& b) { b.Canvas().Brush.Color = clRed; b.Canvas().FillRect(Rect(0, 0, 2, 2)); }},
+      {"a pixel set", [](Bitmap& b) { b.Canvas().SetPixel(0, 0, clRed); }},
+      {"resized", [](Bitmap& b) { b.SetSize(3, 3); }},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.what);
+    Bitmap copy = portada;
+    w.write(copy);
+    EXPECT_FALSE(copy.SharesPixelsWith(portada));
+    EXPECT_EQ(portada.Width(), 6);
+    EXPECT_EQ(portada.Canvas().Pixel(0, 0), clBlue) << "the original is untouched";
+  }
+  EXPECT_TRUE(shown.SharesPixelsWith(portada)) << "reading never unshares";
+}
+
+// Two lists that load the same file (the degrees window's icons and the main
+// window's course icons) hold one decoded copy; a bitmap taken from a list
+// and drawn on leaves the list as it was.
+TEST(ImageList, AFileIsDecodedOnceForEveryListThatLoadsIt) {
+  testsupport::FixtureFolder dir;
+  QImage img(16, 16, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  img.setPixelColor(4, 4, QColor(0, 0, 255));
+  const std::string path = dir.PathOf("03.png");
+  ASSERT_TRUE(img.save(QString::fromStdString(path), "PNG"));
+
+  ImageList grados(nullptr, 16, 16), cursos(nullptr, 16, 16);
+  EXPECT_EQ(grados.AddMaskedFile(path, clBlack), 0);
+  EXPECT_EQ(cursos.AddMaskedFile(path, clBlack), 0);
+  Bitmap a, b;
+  grados.GetBitmap(0, a);
+  cursos.GetBitmap(0, b);
+  EXPECT_TRUE(a.SharesPixelsWith(b));
+
+  a.Canvas().SetPixel(4, 4, clRed);
+  Bitmap again;
+  grados.GetBitmap(0, again);
+  EXPECT_EQ(again.Canvas().Pixel(4, 4), clBlue);
+  Bitmap target;
+  target.SetSize(16, 16);
+  cursos.Draw(target.Canvas(), 0, 0, 0);
+  EXPECT_EQ(target.Canvas().Pixel(4, 4), clBlue);
+  EXPECT_EQ(target.Canvas().Pixel(0, 0), clWhite) << "the mask colour left out";
+
+  // A file written again is read again; a missing one raises.
+  img.setPixelColor(4, 4, QColor(0, 255, 0));
+  ASSERT_TRUE(img.save(QString::fromStdString(path), "PNG"));
+  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+  ImageList nueva(nullptr, 16, 16);
+  nueva.AddMaskedFile(path, clBlack);
+  Bitmap c;
+  nueva.GetBitmap(0, c);
+  EXPECT_EQ(c.Canvas().Pixel(4, 4), clLime);
+  EXPECT_THROW(nueva.AddMaskedFile(dir.PathOf("falta.png"), clBlack), EInOutError);
+  EXPECT_EQ(nueva.Count(), 1);
 }
