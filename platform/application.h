@@ -44,6 +44,7 @@ class HintWindow {
   TColor Color = clInfoBk;
   void Invalidate();
 
+  // The Qt widget behind the hint, for the layer and its tests.
   QWidget* Handle() const;
 
  private:

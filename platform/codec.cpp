@@ -1,5 +1,7 @@
 #include "platform/codec.h"
 
+#include "platform/qt_bridge.h"
+
 #include <QList>
 #include <QString>
 

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-class QString;
-
 namespace platform::cp1252 {
 
 // The Unicode code point of a byte. The five bytes the code page leaves
@@ -19,9 +17,6 @@ unsigned char FromUnicode(char32_t cp);
 
 std::string ToUtf8(std::string_view bytes);
 std::string FromUtf8(std::string_view utf8);
-
-QString ToQString(std::string_view bytes);
-std::string FromQString(const QString& text);
 
 // Upper and lower case of the code page, accented letters included
 // (á -> Á, ñ -> Ñ, œ -> Œ, ÿ -> Ÿ); ß and other letters without a

@@ -160,6 +160,8 @@ class Control : public Component {
   // Runs the click as a mouse click would (handler guarded).
   virtual void Click();
 
+  // The Qt widget behind the control, for the layer and for tests that drive
+  // windows with Qt events; window code never needs it.
   QWidget* Handle() const { return widget_; }
   // Applies changed font fields to the widget; the layer calls it before
   // drawing and measuring.

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "platform/files.h"
+#include "platform/qt_bridge.h"
 
 namespace platform {
 namespace {
@@ -63,26 +64,30 @@ int CollectionPicture::PatternCount() const {
   return (Width() / patternWidth) * (Height() / patternHeight);
 }
 
-QImage CollectionPicture::Pattern(int index) const {
+Bitmap CollectionPicture::Pattern(int index) const {
   const int count = PatternCount();
   if (count <= 1) return drawable;
   index = ((index % count) + count) % count;
   const int across = Width() / patternWidth;
-  return drawable.copy((index % across) * patternWidth, (index / across) * patternHeight, patternWidth,
-                       patternHeight);
+  Bitmap out;
+  out.impl().image = drawable.impl().image.copy((index % across) * patternWidth, (index / across) * patternHeight,
+                                                patternWidth, patternHeight);
+  return out;
 }
+
+void CollectionPicture::Draw(Canvas& canvas, int x, int y, int index) const { canvas.Draw(x, y, Pattern(index)); }
 
 void PictureCollection::Add(CollectionPicture picture) {
   if (picture.name.empty()) throw EPictureCollection("a picture without a name");
   if (TryFind(picture.name)) throw EPictureCollection("the picture " + picture.name + " is there twice");
-  if (picture.image.isNull()) throw EPictureCollection("the picture " + picture.name + " has no image");
+  if (picture.image.Empty()) throw EPictureCollection("the picture " + picture.name + " has no image");
   if (picture.patternWidth <= 0 || picture.patternHeight <= 0) {
-    picture.patternWidth = picture.image.width();
-    picture.patternHeight = picture.image.height();
+    picture.patternWidth = picture.Width();
+    picture.patternHeight = picture.Height();
   }
-  if (picture.image.width() % picture.patternWidth != 0 || picture.image.height() % picture.patternHeight != 0)
+  if (picture.Width() % picture.patternWidth != 0 || picture.Height() % picture.patternHeight != 0)
     throw EPictureCollection("the pattern size of " + picture.name + " does not divide the picture");
-  picture.drawable = MakeDrawable(picture.image, picture.transparent);
+  picture.drawable.impl().image = MakeDrawable(picture.image.impl().image, picture.transparent);
   pictures_.push_back(std::move(picture));
 }
 
@@ -105,7 +110,7 @@ PictureCollection PictureCollection::LoadFromBytes(std::string_view bytes, const
     const char* qtFormat = format == "PNG " ? "PNG" : format == "BMP " ? "BMP" : format == "JPEG" ? "JPEG" : nullptr;
     if (!qtFormat) r.Fail("the picture " + pic.name + " has an unknown image format");
     const std::string_view data = r.Take(r.U(4));
-    if (!pic.image.loadFromData(reinterpret_cast<const uchar*>(data.data()), int(data.size()), qtFormat))
+    if (!pic.image.impl().image.loadFromData(reinterpret_cast<const uchar*>(data.data()), int(data.size()), qtFormat))
       r.Fail("the image of " + pic.name + " cannot be read");
     try {
       out.Add(std::move(pic));
@@ -147,7 +152,7 @@ PictureCollection PictureCollection::LoadFromFolder(const std::string& dir) {
       throw EPictureCollection(JoinPath(dir, "pictures.tsv") + ": a bad line for " + f[0]);
     }
     const std::string file = JoinPath(dir, f[0] + ".png");
-    if (!pic.image.load(QString::fromStdString(file), "PNG"))
+    if (!pic.image.impl().image.load(QString::fromStdString(file), "PNG"))
       throw EInOutError(CannotOpenMessage(file), file);
     out.Add(std::move(pic));
   }

@@ -3,13 +3,14 @@
 // optional pattern size (a strip of animation frames) and an optional
 // transparent colour. The file format is described in
 // tools/pictures/DXG-FORMAT.md.
-#include <QImage>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/bitmap.h"
 
 namespace platform {
 
@@ -32,18 +33,20 @@ class EPictureNotFound : public std::out_of_range {
 
 struct CollectionPicture {
   std::string name;
-  QImage image;              // as stored
-  QImage drawable;           // the transparent colour made see-through (ARGB32)
+  Bitmap image;              // as stored
+  Bitmap drawable;           // the transparent colour made see-through
   int patternWidth = 0;      // the whole picture when it has no pattern size
   int patternHeight = 0;
   std::optional<std::uint32_t> transparent;  // 0xRRGGBB
 
-  int Width() const { return image.width(); }
-  int Height() const { return image.height(); }
+  int Width() const { return image.Width(); }
+  int Height() const { return image.Height(); }
   // Number of patterns, left to right then top to bottom.
   int PatternCount() const;
   // Pattern i (0-based) of `drawable`; an index outside the patterns wraps.
-  QImage Pattern(int index) const;
+  Bitmap Pattern(int index) const;
+  // Draws pattern i with its see-through parts left out.
+  void Draw(Canvas& canvas, int x, int y, int index) const;
 };
 
 class PictureCollection {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -19,6 +20,11 @@
 class QPrinter;
 
 namespace platform {
+
+namespace cp1252 {
+QString ToQString(std::string_view bytes);
+std::string FromQString(const QString& text);
+}  // namespace cp1252
 
 inline QString Q(const std::string& cp1252) { return cp1252::ToQString(cp1252); }
 inline std::string FromQ(const QString& s) { return cp1252::FromQString(s); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/codec.h"
+#include "platform/qt_bridge.h"
 
 namespace cp = platform::cp1252;
 

@@ -65,6 +65,16 @@ QImage Solid(int w, int h, QRgb c) {
   return img;
 }
 
+// The colour pattern `index` leaves at (x, y) when drawn over `under`.
+TColor DrawnAt(const CollectionPicture& p, int index, int x, int y, TColor under = clBlack) {
+  Bitmap b;
+  b.SetSize(p.patternWidth, p.patternHeight);
+  b.Canvas().Brush.Color = under;
+  b.Canvas().FillRect(Rect(0, 0, p.patternWidth, p.patternHeight));
+  p.Draw(b.Canvas(), 0, 0, index);
+  return b.Canvas().Pixel(x, y);
+}
+
 // Four squares of 2 x 2 side by side, red, green, blue, white.
 QImage Strip() {
   QImage img(8, 2, QImage::Format_RGB32);
@@ -91,8 +101,8 @@ TEST(PictureCollection, FindsByNameWhateverTheCaseAndKeysTheTransparentColour) {
     EXPECT_EQ(p.Height(), 3);
   }
   const CollectionPicture& door2 = c.Find("puertab");
-  EXPECT_EQ(qAlpha(door2.drawable.pixel(0, 0)), 0) << "the key colour is see-through";
-  EXPECT_EQ(qAlpha(door2.drawable.pixel(1, 0)), 255);
+  EXPECT_EQ(DrawnAt(door2, 0, 0, 0), clBlack) << "the key colour is see-through";
+  EXPECT_EQ(DrawnAt(door2, 0, 1, 0), RGB(200, 100, 50));
   EXPECT_EQ(door2.PatternCount(), 1);
   EXPECT_EQ(door2.patternWidth, 4) << "no pattern size: the whole picture";
 
@@ -109,12 +119,13 @@ TEST(PictureCollection, PatternsRunLeftToRightAndWrap) {
   const PictureCollection c = PictureCollection::LoadFromBytes(Encode({{"antorcha", Strip(), 2, 2}}), "test");
   const CollectionPicture& torch = c.Find("Antorcha");
   ASSERT_EQ(torch.PatternCount(), 4);
-  const struct { int index; QRgb colour; } cases[] = {
-      {0, qRgb(255, 0, 0)}, {1, qRgb(0, 255, 0)}, {3, qRgb(255, 255, 255)}, {4, qRgb(255, 0, 0)}, {-1, qRgb(255, 255, 255)}};
+  const struct { int index; TColor colour; } cases[] = {
+      {0, RGB(255, 0, 0)}, {1, RGB(0, 255, 0)}, {3, RGB(255, 255, 255)}, {4, RGB(255, 0, 0)}, {-1, RGB(255, 255, 255)}};
   for (const auto& k : cases) {
-    const QImage pattern = torch.Pattern(k.index);
-    EXPECT_EQ(pattern.size(), QSize(2, 2)) << k.index;
-    EXPECT_EQ(pattern.pixel(1, 1) | 0xFF000000u, k.colour) << k.index;
+    const Bitmap pattern = torch.Pattern(k.index);
+    EXPECT_EQ(pattern.Width(), 2) << k.index;
+    EXPECT_EQ(pattern.Height(), 2) << k.index;
+    EXPECT_EQ(DrawnAt(torch, k.index, 1, 1), k.colour) << k.index;
   }
 }
 
@@ -152,7 +163,7 @@ TEST(PictureCollection, FilesAndFolders) {
   EXPECT_EQ(b.PatternCount(), 2);
   ASSERT_TRUE(b.transparent.has_value());
   EXPECT_EQ(*b.transparent, 0xFFFFFFu);
-  EXPECT_EQ(qAlpha(b.drawable.pixel(0, 0)), 0);
+  EXPECT_EQ(DrawnAt(b, 0, 0, 0, clNavy), clNavy);
 
   folder.WriteBytes("pictures.tsv", "falta\t0\t0\t\n");
   EXPECT_THROW(PictureCollection::LoadFromFolder(folder.path()), EInOutError);
@@ -169,12 +180,14 @@ TEST(PictureCollection, SampleCollectionsHoldTheWorldsPictures) {
       std::snprintf(name, sizeof name, "%s%02d", prefix, pose);
       const CollectionPicture* p = file.TryFind(name);
       ASSERT_NE(p, nullptr) << name;
-      EXPECT_EQ(p->image.size(), QSize(72, 168)) << name;
+      EXPECT_EQ(p->Width(), 72) << name;
+      EXPECT_EQ(p->Height(), 168) << name;
     }
   for (const char* name : {"circ1", "circ2", "circ3", "circ4", "circ5", "circ6", "lupa", "lupa2", "puertaS",
                            "puertaS2", "puerta22", "diana", "diana2"})
     EXPECT_NE(file.TryFind(name), nullptr) << name;
-  EXPECT_EQ(file.Find("puerta22").image.size(), QSize(120, 123)) << "it takes the closed door's place";
+  EXPECT_EQ(file.Find("puerta22").Width(), 120) << "it takes the closed door's place";
+  EXPECT_EQ(file.Find("puerta22").Height(), 123);
 
   const struct { const char* name; int w, h; } stored[] = {
       {"background", 70, 53}, {"pared", 624, 120},  {"paredUp", 624, 87},     {"paredEx", 174, 207},
@@ -190,11 +203,13 @@ TEST(PictureCollection, SampleCollectionsHoldTheWorldsPictures) {
     for (const auto& s : stored) {
       const CollectionPicture* p = c->TryFind(s.name);
       ASSERT_NE(p, nullptr) << s.name;
-      EXPECT_EQ(p->image.size(), QSize(s.w, s.h)) << s.name;
+      EXPECT_EQ(p->Width(), s.w) << s.name;
+      EXPECT_EQ(p->Height(), s.h) << s.name;
     }
     const CollectionPicture& torch = c->Find("antorcha");
     EXPECT_EQ(torch.PatternCount(), 4);
-    EXPECT_EQ(torch.Pattern(0).size(), QSize(31, 48));
+    EXPECT_EQ(torch.Pattern(0).Width(), 31);
+    EXPECT_EQ(torch.Pattern(0).Height(), 48);
     EXPECT_EQ(c->Find("bocadillo").transparent.value_or(0), 0xFFFFFFu);
     EXPECT_EQ(c->Find("puertaB").transparent.value_or(0), 0x00FFFFu);
   }
