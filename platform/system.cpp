@@ -137,7 +137,7 @@ int DirectXVersion() {
 
 void ForceDirectXVersion(int version) { forcedDirectX = version; }
 
-// ---- One copy per user ----------------------------------------------------
+// ---- One copy per user and desktop ----------------------------------------------------
 
 struct SingleInstance::Impl {
   QString name;  // socket name: program and user
@@ -162,11 +162,29 @@ struct SingleInstance::Impl {
   }
 };
 
+std::string DesktopName() {
+  // A Wayland session names its display in WAYLAND_DISPLAY (its X programs
+  // see DISPLAY as well); an X display ":0.0" is the display ":0".
+  QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+  if (display.isEmpty()) {
+    display = qEnvironmentVariable("DISPLAY");
+    const int colon = display.lastIndexOf(QLatin1Char(':'));
+    const int dot = display.lastIndexOf(QLatin1Char('.'));
+    if (colon >= 0 && dot > colon) display.truncate(dot);
+  }
+  // The name becomes part of a file name.
+  QString out;
+  for (const QChar ch : display) out += (ch.isLetterOrNumber() || ch == QLatin1Char('-')) ? ch : QLatin1Char('_');
+  return FromQ(out);
+}
+
 SingleInstance::SingleInstance(const std::string& key, const std::string& folder) : impl_(std::make_unique<Impl>()) {
   QString user = qEnvironmentVariable("USER");
   if (user.isEmpty()) user = qEnvironmentVariable("LOGNAME");
   if (user.isEmpty()) user = QStringLiteral("user");
   impl_->name = Q(key) + QLatin1Char('-') + user;
+  const std::string desktop = DesktopName();
+  if (!desktop.empty()) impl_->name += QLatin1Char('-') + Q(desktop);
   QString dir = Q(folder);
   if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (dir.isEmpty()) dir = QDir::tempPath();

@@ -1,7 +1,7 @@
 #pragma once
 // The machine around the program: the clock, the screen and its display
-// modes, the sprite surface's availability, one copy per user, and the
-// floating-point mode. Clock and screen go through services that tests can
+// modes, the sprite surface's availability, one copy per user and desktop,
+// and the floating-point mode. Clock and screen go through services that tests can
 // replace.
 #include <cstdint>
 #include <memory>
@@ -115,14 +115,20 @@ int ScreenColorBits();
 int DirectXVersion();
 void ForceDirectXVersion(int version);
 
-// ---- One copy per user ----------------------------------------------------
+// ---- One copy per user and desktop ---------------------------------------
+
+// The display this run shows its windows on, as a name fit for a file name
+// (":0" gives "_0"); empty when there is none.
+std::string DesktopName();
 
 // Holds the right to run for one user's desktop. A lock file says an
 // instance may be running; a local socket that the running instance listens
 // on confirms it, so a lock left behind by a crash never blocks a new start.
+
 class SingleInstance {
  public:
-  // `key` names the program; the user's name is added to it. `folder`
+  // `key` names the program; the user's name and the desktop's (see
+  // DesktopName) are added to it, so each desktop runs its own copy. `folder`
   // (default: the user's runtime or temporary folder) holds the lock file.
   explicit SingleInstance(const std::string& key, const std::string& folder = {});
   ~SingleInstance();

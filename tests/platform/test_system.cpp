@@ -1,4 +1,4 @@
-// One copy per user, the display-mode answers and the clock.
+// One copy per user and desktop, the display-mode answers and the clock.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -133,4 +133,42 @@ TEST(System, FakeClockDrivesTickCount) {
   EXPECT_GT(CycleCount(), c);
   const auto a = GetTickCount();
   EXPECT_GE(GetTickCount(), a);
+}
+
+// One copy per desktop: a copy on another display (another X display, a
+// Wayland session, a remote X session) does not block this one.
+TEST(SingleInstance, EachDesktopRunsItsOwnCopy) {
+  struct Restore {
+    const char* name;
+    bool set = qEnvironmentVariableIsSet(name);
+    QByteArray value = qgetenv(name);
+    ~Restore() { set ? qputenv(name, value) : qunsetenv(name); }
+  } wayland{"WAYLAND_DISPLAY"}, x{"DISPLAY"};
+  auto on = [](const char* waylandDisplay, const char* xDisplay) {
+    qputenv("WAYLAND_DISPLAY", waylandDisplay);
+    qputenv("DISPLAY", xDisplay);
+  };
+  testsupport::FixtureFolder dir;
+  on("", ":0");
+  EXPECT_EQ(DesktopName(), "_0");
+  SingleInstance first("rumbora-test-d", dir.path());
+  ASSERT_TRUE(first.TryAcquire());
+  const struct {
+    const char* what;
+    const char* wayland;
+    const char* x;
+    bool blocked;
+  } cases[] = {
+      {"the same display", "", ":0", true},
+      {"the same display, a screen named", "", ":0.0", true},
+      {"another X display", "", ":1", false},
+      {"a remote X session", "", "localhost:10.0", false},
+      {"a Wayland session", "wayland-0", ":0", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    on(c.wayland, c.x);
+    SingleInstance other("rumbora-test-d", dir.path());
+    EXPECT_EQ(other.TryAcquire(), !c.blocked);
+  }
 }
