@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/picture_collection.h"
+#include "platform/qt_bridge.h"
 #include "platform/surface_qt.h"
 
 namespace platform {
@@ -16,8 +17,8 @@ namespace {
 // Positions enter pixels at the nearest integer, halves to even.
 int Pixel(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-const QImage& Stored(const CollectionPicture& p) { return p.image; }
-const QImage& SeeThrough(const CollectionPicture& p) { return p.drawable; }
+const QImage& Stored(const CollectionPicture& p) { return p.image.impl().image; }
+const QImage& SeeThrough(const CollectionPicture& p) { return p.drawable.impl().image; }
 
 // A picture cut into its patterns once, in the form Qt draws quickest:
 // opaque pictures as plain RGB, keyed ones premultiplied.
