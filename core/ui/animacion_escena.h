@@ -1,0 +1,58 @@
+#pragma once
+// The world's scene as data: the static sprites in the order they are made,
+// the torches, and every picture name that the world's frames ask for.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace escena {
+
+// Where a picture comes from: the collection stored with the window, or the
+// one read from the data folder's picture file.
+enum class Coleccion { Guardada, Fichero };
+
+struct SpriteEstatico {
+  const char* imagen;
+  Coleccion coleccion;
+  int x, y;  // design units
+  int z;     // layer
+};
+
+inline constexpr int kEstaticos = 89;
+// The static sprites; number n of the scene is entry n - 1.
+const std::array<SpriteEstatico, kEstaticos>& Estaticos();
+
+// Numbers of the sprites with a role of their own.
+inline constexpr int kPuertaInf1 = 53;  // to 55, left to right
+inline constexpr int kPuertaSup1 = 60;  // to 65, left to right
+inline constexpr int kLupa = 74;
+inline constexpr int kMapaMini = 75;
+inline constexpr int kDiana = 76;
+inline constexpr int kPuertaSalida = 77;
+inline constexpr int kBocadillo = 89;
+
+// Design units to world coordinates: two thirds, in floating point.
+double AMundo(int diseno);
+
+// The torches' world positions.
+struct Punto {
+  double x, y;
+};
+const std::array<Punto, 6>& Antorchas();
+
+// The pupil's start and layer; the torches' layer and flame speed; the
+// background's layer.
+inline constexpr double kJugadorX = 20, kJugadorY = 10;
+inline constexpr int kCapaJugador = 2;
+inline constexpr int kCapaAntorchas = 6;
+inline constexpr double kVelocidadLlama = 0.005;
+inline constexpr int kCapaFondo = -2;
+
+// Every picture a frame may ask for after the set-up, by collection: the
+// pupil's 80 poses, the click rings, the magnifier, the exit door, the door
+// under the mouse and the mini-map dot from the picture file; the closed and
+// open doors from the stored collection.
+std::vector<std::string> NombresFichero();
+std::vector<std::string> NombresGuardados();
+
+}  // namespace escena
