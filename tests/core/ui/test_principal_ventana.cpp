@@ -14,6 +14,7 @@
 #include "core/data/mensajes.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
+#include "core/services/reloj.h"
 #include "core/ui/animacion.h"
 #include "core/ui/asistente.h"
 #include "core/ui/cursos_espe.h"
@@ -281,6 +282,7 @@ TEST_F(VentanaPrincipalTest, HoverLightsTheDoorLabelAndTheBackgroundPutsItBack) 
 
 TEST_F(VentanaPrincipalTest, BackInWorldModeReturnsToTheWorld) {
   enlace::ModoAnimacion = true;
+  enlace::SetCpuMHzFijo(2400);  // the world measures no processor here
   platform::Application::CreateForm(form9);
   Crear();
   form9->OnShow = nullptr;  // the world stays on screen here

@@ -3,11 +3,13 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "core/services/liberar.h"
+#include "core/services/reloj.h"
 #include "core/ui/animacion.h"
 #include "core/ui/asistente.h"
 #include "core/ui/aviso.h"
@@ -78,6 +80,11 @@ class VentanasTest : public testsupport::CleanStateTest {
     screen = s.get();
     previousScreen = platform::SetScreenService(std::move(s));
     platform::Application::ResetForTests();
+    // The world reads its pictures from the data folder and is paced by a
+    // fixed processor clock here.
+    std::filesystem::copy_file(std::string(RUMBORA_SAMPLE_DATA_DIR) + "/segdxg1.DXG", carpeta.PathOf("segdxg1.DXG"));
+    enlace::FicheroDXG = "segdxg1.DXG";
+    enlace::SetCpuMHzFijo(2400);
     platform::Application::CreateForm(form9);
     platform::Application::CreateForm(form0);
     platform::Application::CreateForm(Form5);
