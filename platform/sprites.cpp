@@ -43,7 +43,6 @@ Patterns Prepare(const CollectionPicture& p) {
 
 struct SpriteEngine::Impl {
   Surface* surface = nullptr;
-  QPainter* painter = nullptr;  // open while Draw runs
   std::unordered_map<const CollectionPicture*, std::unique_ptr<Patterns>> cache;
 
   const Patterns* PatternsOf(const CollectionPicture& p) {
@@ -52,17 +51,10 @@ struct SpriteEngine::Impl {
     return slot.get();
   }
 
-  // Draws with the frame's painter, or with one of its own outside a frame.
+  // Draws with the open painter of the surface's page being drawn on.
   template <class F>
   void Paint(F&& draw) {
-    if (painter) {
-      draw(*painter);
-      return;
-    }
-    QImage& back = surface->impl().back;
-    if (back.isNull()) return;
-    QPainter p(&back);
-    draw(p);
+    if (QPainter* p = surface->impl().BackPainter()) draw(*p);
   }
 };
 
@@ -205,13 +197,9 @@ void SpriteEngine::Dead() {
 }
 
 void SpriteEngine::Draw() {
-  QImage& back = impl_->surface->impl().back;
-  if (back.isNull()) return;
-  QPainter p(&back);
-  impl_->painter = &p;
+  if (!impl_->surface->CanDraw()) return;
   for (std::size_t i = 0; i < sprites_.size(); ++i)
     if (sprites_[i]->Visible) sprites_[i]->DoDraw();
-  impl_->painter = nullptr;
 }
 
 }  // namespace platform

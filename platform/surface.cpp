@@ -23,7 +23,7 @@ class SurfaceWidget : public PlainWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const QImage& shown = owner_->impl().front;
+    const QImage& shown = owner_->impl().Front();
     if (shown.isNull()) {
       p.fillRect(rect(), Qt::black);
       return;
@@ -42,36 +42,45 @@ Surface::Surface(Control* parent) : Control(parent), impl_(std::make_unique<Impl
   SetBounds(0, 0, kWidth, kHeight - 2 * kHiddenRows);
 }
 
-Surface::~Surface() = default;
+Surface::~Surface() { Release(); }
 
 void Surface::Initialize() {
-  // Both pictures are opaque: drawing keyed sprites onto them takes Qt's
+  Release();
+  // Both pages are opaque: drawing keyed sprites onto them takes Qt's
   // quickest path.
-  impl_->back = QImage(kWidth, kHeight, QImage::Format_RGB32);
-  impl_->front = QImage(kWidth, kHeight, QImage::Format_RGB32);
-  impl_->back.fill(Qt::black);
-  impl_->front.fill(Qt::black);
+  for (int i = 0; i < 2; ++i) {
+    impl_->pages[i] = QImage(kWidth, kHeight, QImage::Format_RGB32);
+    impl_->pages[i].fill(Qt::black);
+    impl_->painters[i] = std::make_unique<QPainter>(&impl_->pages[i]);
+  }
+  impl_->back = 0;
   Fire(OnInitialize, this);
 }
 
 void Surface::Finalize() {
   Fire(OnFinalize, this);
-  canvas_.impl().Detach();
-  impl_->back = QImage();
-  impl_->front = QImage();
+  Release();
   if (Handle()) Handle()->update();
 }
 
-bool Surface::Initialized() const { return !impl_->back.isNull(); }
+void Surface::Release() {
+  canvas_.impl().Detach();
+  for (int i = 0; i < 2; ++i) {
+    impl_->painters[i].reset();
+    impl_->pages[i] = QImage();
+  }
+}
+
+bool Surface::Initialized() const { return impl_->painters[impl_->back] != nullptr; }
 bool Surface::CanDraw() const { return Initialized(); }
 
 void Surface::Fill(TColor color) {
-  if (Initialized()) impl_->back.fill(ToQColor(color));
+  if (Initialized()) impl_->Back().fill(ToQColor(color));
 }
 
 platform::Canvas& Surface::Canvas() {
   if (Initialized())
-    canvas_.impl().AttachDevice(&impl_->back);
+    canvas_.impl().AttachPainter(impl_->BackPainter());
   else
     canvas_.impl().Detach();
   canvas_.impl().changed = nullptr;
@@ -80,9 +89,9 @@ platform::Canvas& Surface::Canvas() {
 
 void Surface::Flip() {
   if (!Initialized()) return;
-  // The two pictures trade places: nothing is copied or allocated, and the
+  // The two pages trade places: nothing is copied or allocated, and the
   // next frame draws its whole picture again anyway.
-  std::swap(impl_->back, impl_->front);
+  impl_->back = 1 - impl_->back;
   ++impl_->flips;
   if (Handle()) Handle()->update();
 }
@@ -92,7 +101,7 @@ int Surface::Flips() const { return impl_->flips; }
 TPoint Surface::CursorPos() const { return ToSurface(ScreenToClient(GetCursorPos())); }
 
 bool Surface::SaveToFile(const std::string& path, bool offScreen) const {
-  const QImage& image = offScreen ? impl_->back : impl_->front;
+  const QImage& image = offScreen ? impl_->Back() : impl_->Front();
   if (image.isNull()) return false;
   return image.save(QString::fromStdString(path), "PNG");
 }

@@ -60,6 +60,7 @@ class Surface : public Control {
   Impl& impl() const { return *impl_; }
 
  private:
+  void Release();
   std::unique_ptr<Impl> impl_;
   platform::Canvas canvas_;
 };

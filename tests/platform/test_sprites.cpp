@@ -56,7 +56,7 @@ struct Escena {
   Coleccion c;
 
   Escena() { surface->Initialize(); }
-  QRgb At(int x, int y) const { return surface->impl().back.pixel(x, y) & 0xFFFFFFu; }
+  QRgb At(int x, int y) const { return surface->impl().Back().pixel(x, y) & 0xFFFFFFu; }
   ImageSprite* Add(const char* picture, double x, double y, int z) {
     auto* s = engine.Add<ImageSprite>();
     s->SetImage(c.pictures.Find(picture));
@@ -207,9 +207,9 @@ TEST(Surface, FlipShowsTheFinishedPictureAndFinalizeReleasesIt) {
   EXPECT_EQ(surface->Height(), 720) << "the window shows 720 of the 768 rows";
 
   surface->Fill(RGB(255, 0, 0));
-  EXPECT_EQ(surface->impl().front.pixel(0, 0) & 0xFFFFFFu, 0x000000u) << "nothing shows before the flip";
+  EXPECT_EQ(surface->impl().Front().pixel(0, 0) & 0xFFFFFFu, 0x000000u) << "nothing shows before the flip";
   surface->Flip();
-  EXPECT_EQ(surface->impl().front.pixel(0, 0) & 0xFFFFFFu, 0xFF0000u);
+  EXPECT_EQ(surface->impl().Front().pixel(0, 0) & 0xFFFFFFu, 0xFF0000u);
   EXPECT_EQ(surface->Flips(), 1);
   EXPECT_EQ(Surface::ToSurface({10, 0}), (TPoint{10, Surface::kHiddenRows}));
 
