@@ -192,10 +192,16 @@ void Tform9::MoverJugador(int moveCount) {
 
   // The bubble: the lines of the rule that holds, or hidden and empty.
   const int regla = Mundo.ReglaBocadillo;
-  for (int k = 0; k < 4; ++k)
-    Mundo.TextoBocadillo[std::size_t(k)] = regla == 0   ? std::string()
-                                           : regla == 4 ? std::string(kPerdido[k])
-                                                        : Textos[kLineasBocadillo[regla - 1][k]];
+  for (int k = 0; k < 4; ++k) {
+    // Assigned in place: a frame makes no new strings.
+    std::string& linea = Mundo.TextoBocadillo[std::size_t(k)];
+    if (regla == 0)
+      linea.clear();
+    else if (regla == 4)
+      linea.assign(kPerdido[k]);
+    else
+      linea.assign(Textos[kLineasBocadillo[regla - 1][k]]);
+  }
   Bocadillo()->Visible = regla != 0;
   if (ef.colocarBocadillo) {
     Mundo.BocadilloX = Entero(Jugador->X) - Entero(Jugador->X) + kBocadilloPantallaX;
