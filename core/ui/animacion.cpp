@@ -1,6 +1,5 @@
 #include "core/ui/animacion.h"
 
-#include <cmath>
 #include <filesystem>
 
 #include "core/data/tablas.h"
@@ -36,8 +35,6 @@ const char* const kPerdido[4] = {"    Estas perdido...", "    \xA1\xA1\xA1\xA1  
 // The bubble's text stands at this screen point, right of the pupil's head.
 constexpr int kBocadilloPantallaX = 567;
 constexpr int kBocadilloPantallaY = 285;
-
-int Entero(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
@@ -204,8 +201,8 @@ void Tform9::MoverJugador(int moveCount) {
   }
   Bocadillo()->Visible = regla != 0;
   if (ef.colocarBocadillo) {
-    Mundo.BocadilloX = Entero(Jugador->X) - Entero(Jugador->X) + kBocadilloPantallaX;
-    Mundo.BocadilloY = Entero(Jugador->Y) - Entero(Jugador->Y) + kBocadilloPantallaY;
+    Mundo.BocadilloX = escena::Entero(Jugador->X) - escena::Entero(Jugador->X) + kBocadilloPantallaX;
+    Mundo.BocadilloY = escena::Entero(Jugador->Y) - escena::Entero(Jugador->Y) + kBocadilloPantallaY;
     Bocadillo()->X = ef.bocadilloX;
     Bocadillo()->Y = ef.bocadilloY;
   }

@@ -1,5 +1,7 @@
 #include "core/ui/animacion_escena.h"
 
+#include <cmath>
+
 #include "core/ui/animacion_paseo.h"
 
 namespace escena {
@@ -104,6 +106,19 @@ const std::array<SpriteEstatico, kEstaticos>& Estaticos() {
 }
 
 double AMundo(int diseno) { return diseno / 3.0 * 2.0; }
+
+int Entero(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+int CaptionX(double x, int ancho, double jugadorX, int anchoTexto) {
+  return Entero(x) + kPantallaJugadorX - Entero(jugadorX) + ancho / 2 - anchoTexto / 2;
+}
+
+int CaptionY(double y, int alto, double jugadorY, int altoTexto) {
+  return Entero(y) + kPantallaJugadorY - Entero(jugadorY) + alto / 2 - altoTexto / 2;
+}
+
+int RatonMundoX(double jugadorX, int cursorX) { return Entero(jugadorX) + cursorX - kPantallaJugadorX; }
+int RatonMundoY(double jugadorY, int cursorY) { return Entero(jugadorY) + cursorY - kPantallaJugadorY; }
 
 const std::array<Punto, 6>& Antorchas() {
   static const std::array<Punto, 6> puntos = {{

@@ -34,6 +34,24 @@ inline constexpr int kBocadillo = 89;
 // Design units to world coordinates: two thirds, in floating point.
 double AMundo(int diseno);
 
+// Where texts and the mouse see the pupil: the screen point of its top-left
+// corner, which is where the camera puts a 72 x 168 picture on the surface.
+inline constexpr int kPantallaJugadorX = 476;
+inline constexpr int kPantallaJugadorY = 300;
+
+// Positions enter integer arithmetic at the nearest integer, halves to even.
+int Entero(double v);
+
+// The screen X at which a text of width `anchoTexto` is centred on a sprite
+// at world x of width `ancho`, the pupil standing at world `jugadorX`; Y
+// likewise with heights.
+int CaptionX(double x, int ancho, double jugadorX, int anchoTexto);
+int CaptionY(double y, int alto, double jugadorY, int altoTexto);
+
+// The world point under the mouse, the cursor in surface pixels.
+int RatonMundoX(double jugadorX, int cursorX);
+int RatonMundoY(double jugadorY, int cursorY);
+
 // The torches' world positions.
 struct Punto {
   double x, y;

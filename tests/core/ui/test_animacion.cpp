@@ -184,6 +184,18 @@ TEST_F(MundoTest, TheOpeningWalkRisesFromTheStartWithTheCameraOnThePupil) {
   EXPECT_EQ(form9->Lupa()->Z(), 10);
   Frame();
   testsupport::SaveScreenshot(form9->Handle(), "mundo_paseo_fin");
+
+  // Texts and the mouse meet the scene where it is drawn.
+  const platform::SpriteEngine& motor = *form9->DXSpriteEngine;
+  const platform::ImageSprite* cartel = form9->Estatico(73);
+  EXPECT_NEAR(escena::CaptionX(cartel->X, cartel->Width, form9->Jugador->X, 40),
+              cartel->X + motor.X + cartel->Width / 2 - 20, 1);
+  EXPECT_NEAR(escena::CaptionY(cartel->Y, cartel->Height, form9->Jugador->Y, 16),
+              cartel->Y + motor.Y + cartel->Height / 2 - 8, 1);
+  const platform::ImageSprite* puerta = form9->PuertaInf(2);
+  const int cursorX = int(puerta->X + motor.X) + 5, cursorY = int(puerta->Y + motor.Y) + 5;
+  EXPECT_NEAR(escena::RatonMundoX(form9->Jugador->X, cursorX), puerta->X + 5, 1);
+  EXPECT_NEAR(escena::RatonMundoY(form9->Jugador->Y, cursorY), puerta->Y + 5, 1);
 }
 
 TEST_F(MundoTest, ThePupilWalksIntoTheChosenUpperDoorAndItOpens) {
