@@ -83,7 +83,7 @@ void Tform9::FormCreate(platform::Component*) {
   try {
     PrepararEscena();
     preparado_ = true;
-  } catch (const std::exception&) {
+  } catch (...) {
     // Whatever is missing, the world cannot run: the program ends before
     // any frame could stumble on it.
     platform::ShowMessage(MensajeSinAnimacion());
