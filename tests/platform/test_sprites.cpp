@@ -212,6 +212,14 @@ TEST(Surface, FlipShowsTheFinishedPictureAndFinalizeReleasesIt) {
   EXPECT_EQ(surface->impl().Front().pixel(0, 0) & 0xFFFFFFu, 0xFF0000u);
   EXPECT_EQ(surface->Flips(), 1);
   EXPECT_EQ(Surface::ToSurface({10, 0}), (TPoint{10, Surface::kHiddenRows}));
+  {
+    // The mouse over the window's top-left pixel is over surface row 24.
+    auto screen = std::make_unique<FakeScreen>();
+    screen->Cursor = window.ClientToScreen({100, 0});
+    auto previous = SetScreenService(std::move(screen));
+    EXPECT_EQ(surface->CursorPos(), (TPoint{100, Surface::kHiddenRows}));
+    SetScreenService(std::move(previous));
+  }
 
   surface->Finalize();
   EXPECT_FALSE(surface->CanDraw());
