@@ -71,7 +71,7 @@ void BM_FotogramaMundo(benchmark::State& state) {
     Mundo.DestinoX = derecha ? 600 : -400;
     Mundo.DestinoY = -430;
   };
-  for (int i = 0; i < 60; ++i) {  // warm: pictures prepared once
+  for (int i = 0; i < 600; ++i) {  // both ways once: every picture prepared
     Rumbo();
     form9->DXTimerTimer(form9->DXTimer, 1);
   }
