@@ -220,6 +220,8 @@ void TForm8::ListPreFamMouseDown(Component*, TMouseButton, TShiftState, int X, i
     ListPreFam->SetHeight(ItemFamiliaGS == 1 || ItemFamiliaGS == 6 ? 301 : 202);
     ListaPrefamilias = false;
     PanelSelTit->SetCaption(UI[578]);
+    // The click that follows would mark the family now under the mouse.
+    SinSeleccionFamilia = true;
     return;
   }
   ListPreFam->SetHeight(202);
@@ -249,6 +251,12 @@ void TForm8::DibujaConBola(ListBox* lista, int Index, TRect Rect, int bola) {
   c.FillRect(Rect);
   ImageListBolas->Draw(c, Rect.Left + 2, Rect.Top, bola);
   c.TextOut(Rect.Left + 20, Rect.Top, lista->Items[Index]);
+}
+
+void TForm8::ListPreFamClick(Component*) {
+  if (!SinSeleccionFamilia) return;
+  SinSeleccionFamilia = false;
+  ListPreFam->SetItemIndex(-1);
 }
 
 void TForm8::ListTitFPDrawItem(Component*, int Index, TRect Rect, TOwnerDrawState) {

@@ -93,6 +93,7 @@ class TForm8 : public TVentanaSeccion {
 
   // ------------------------------------------------------------ state
   bool ListaPrefamilias = true;  // ListPreFam shows the groups
+  bool SinSeleccionFamilia = false;
   int ItemFamiliaGS = 0;         // the group clicked, then the family row
   std::string FamiliaNombreGS;
   std::vector<superior::FilaFamilia> FilasFamilia;  // rows of ListPreFam
@@ -134,6 +135,7 @@ class TForm8 : public TVentanaSeccion {
                           platform::TOwnerDrawState State);
   void ListPreFamMouseDown(platform::Component* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
                            int X, int Y);
+  void ListPreFamClick(platform::Component* Sender);
   void VolverAGruposGS();
   void ListTitFPDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
                          platform::TOwnerDrawState State);

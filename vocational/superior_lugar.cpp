@@ -158,8 +158,9 @@ std::vector<fp::FilaCentro> TForm8::ListCentrosLocalidad(bool append) {
     PanelCarSel->Show();
     PanelCarSel->SetCaption(enlace::TrimRightSpaces(NombreLugar));
     ListSelLugFP->Show();
-    ListSelLugFP->Items.BeginUpdate();
+    // Emptied first, so no locality is chosen yet whatever province row was clicked.
     ListSelLugFP->Items.Clear();
+    ListSelLugFP->Items.BeginUpdate();
     for (const fp::Localidad& l : localidades) ListSelLugFP->Items.Add(l.clave);
     ListSelLugFP->Items.EndUpdate();
     PasoLocalidad = true;
@@ -251,11 +252,11 @@ void TForm8::BotRetrocederFPClick(Component*) {
     case superior::Atras::Provincias:
       PasoLocalidad = false;
       VaciaReja();
-      ListSelLugFP->Items.BeginUpdate();
+      // Emptied first, so no province is selected and the click below does nothing.
       ListSelLugFP->Items.Clear();
+      ListSelLugFP->Items.BeginUpdate();
       for (const std::string& p : Region.provincias) ListSelLugFP->Items.Add(p);
       ListSelLugFP->Items.EndUpdate();
-      ListSelLugFP->SetItemIndex(-1);
       ListSelLugFP->Show();
       ListSelLugFPClick(BotRetrocederFP);
       break;
@@ -296,6 +297,7 @@ void TForm8::BotRetrocederFPClick(Component*) {
       PanelFP->Show();
       enlace::ModoLugarGS = false;
       TodosNivelesGS = false;
+      botTodaFP->SetCaption(UI[391]);
       break;
     case superior::Atras::MapaLugar:
       reja->Hide();
@@ -306,6 +308,7 @@ void TForm8::BotRetrocederFPClick(Component*) {
       VaciaReja();
       PanelCarSel->SetCaption("");
       TodosNivelesGS = false;
+      botTodaFP->SetCaption(UI[391]);
       break;
   }
 }

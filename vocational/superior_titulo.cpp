@@ -41,6 +41,8 @@ void TForm8::MenuFpTit1Click(Component*) {
   MarcaBotonMenu(MenuFpTit1);
   enlace::ModoImprimir = false;
   listSelFP->Clear();
+  // The heading of the last page does not stay over the empty list.
+  PanelSelTit->SetCaption("");
   const auto marcadas = fp::RegionesConTitulo(fp::Nivel::Superior, TituloSelGS);
   for (int r = 1; r <= enlace::kRegiones; ++r) enlace::RegionMarcada[r] = marcadas[r];
   for (Control* c : std::initializer_list<Control*>{mapac, mapam, ListSelLugFP, listBarcelona, BotCerrar}) c->Hide();

@@ -187,6 +187,7 @@ TForm8::TForm8() : TVentanaSeccion(navegacion::Destino::Superior, Cierre::Salida
   MenuFP2->OnClick = Bind(this, &TForm8::MenuFP2Click);
   ListPreFam->OnDrawItem = Bind(this, &TForm8::ListPreFamDrawItem);
   ListPreFam->OnMouseDown = Bind(this, &TForm8::ListPreFamMouseDown);
+  ListPreFam->OnClick = Bind(this, &TForm8::ListPreFamClick);
   ListTitFP->OnDrawItem = Bind(this, &TForm8::ListTitFPDrawItem);
   ListTitFP->OnClick = Bind(this, &TForm8::ListTitFPClick);
   listSelFP->OnDrawItem = Bind(this, &TForm8::listSelFPDrawItem);
