@@ -8,6 +8,7 @@
 #include "core/data/textos.h"
 #include "platform/codec.h"
 #include "platform/reset.h"
+#include "platform/shell.h"
 #include "platform/text.h"
 
 namespace fp {
@@ -52,9 +53,9 @@ std::string FicheroOfertas(Nivel nivel) {
 }
 
 const DatosNivel& Datos(Nivel nivel) {
-  static const DatosNivel kSuperior{Nivel::Superior, "***", true, false, false, true, true};
-  static const DatosNivel kMedio{Nivel::Medio, "  ***", true, false, false, true, true};
-  static const DatosNivel kBasica{Nivel::Basica, "  ***", false, true, true, false, false};
+  static const DatosNivel kSuperior{Nivel::Superior, "***", true, false, false, true, true, false};
+  static const DatosNivel kMedio{Nivel::Medio, "  ***", true, false, false, true, true, false};
+  static const DatosNivel kBasica{Nivel::Basica, "  ***", false, true, true, false, false, true};
   switch (nivel) {
     case Nivel::Superior: return kSuperior;
     case Nivel::Medio: return kMedio;
@@ -285,6 +286,13 @@ std::vector<FilaCentro> FilasCentrosTitulo(Nivel nivel, int titulo, const Region
       filas.resize(inicio);
   }
   return filas;
+}
+
+std::vector<FilaCentro> FilasMostradasTitulo(Nivel nivel, std::vector<FilaCentro> filas) {
+  if (!filas.empty()) return filas;
+  if (Datos(nivel).pitidoSinCentros) platform::MessageBeep();
+  ListaLineas[1] = UI[292].str();
+  return {{UI[292].str(), "", 0}};
 }
 
 bool BufferImp::Anade(const std::string& linea) {

@@ -29,6 +29,7 @@ struct DatosNivel {
   bool segundaSiempre;       // the second grid column is always shown
   bool todosNiveles;         // the level has the all-levels listing
   bool claveLarga2H;         // "2H" is among the long-key provinces
+  bool pitidoSinCentros;     // a region without centres also beeps
 };
 const DatosNivel& Datos(Nivel nivel);
 
@@ -99,6 +100,10 @@ std::vector<FilaCentro> FilasCentrosTitulo(Nivel nivel, int titulo, const Region
 
 // The offer file of the level, in the data folder.
 std::string FicheroOfertas(Nivel nivel);
+
+// The rows a title listing shows: UI text 292 alone when the region has no
+// centre teaching the title (with a beep at the levels that give one).
+std::vector<FilaCentro> FilasMostradasTitulo(Nivel nivel, std::vector<FilaCentro> filas);
 
 // The print buffer of a listing: lines 1..count of a fixed-room buffer. Adding
 // past its room is refused, and the file whose lines made the listing too

@@ -58,13 +58,10 @@ void TForm8::MenuFpTit1Click(Component*) {
 
 void TForm8::ListCentrosTitulo() {
   PanelSelTit->SetCaption(UI[323]);
-  std::vector<fp::FilaCentro> filas = fp::FilasCentrosTitulo(fp::Nivel::Superior, TituloSelGS, Region);
   listSelFP->Hide();
-  if (filas.empty()) {
-    enlace::ListaLineas[1] = UI[292].str();
-    filas.push_back({UI[292].str(), "", 0});
-  }
-  LlenaReja(filas, 0, 44);
+  LlenaReja(fp::FilasMostradasTitulo(fp::Nivel::Superior,
+                                     fp::FilasCentrosTitulo(fp::Nivel::Superior, TituloSelGS, Region)),
+            0, 44);
 }
 
 // ------------------------------------------------------------ pages

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fp_datos.h"
+#include "platform/shell.h"
 #include "platform/text.h"
 #include "vocational/fp_centros.h"
 
@@ -112,8 +113,23 @@ TEST_F(CentrosTitulo, ProvincesWithoutCentresLeaveNoHeading) {
   // One province: no heading, the centres, a blank row.
   EXPECT_EQ(fp::FilasCentrosTitulo(Nivel::Superior, 4, fp::LeeRegion(2)),
             (std::vector<FilaCentro>{Fila('A', "Isla", "Insular"), {kBlanco60, "", 0}}));
-  // Taught nowhere in the region.
+  // Taught nowhere in the region: the grid says so, and FP Basica beeps too.
   EXPECT_TRUE(fp::FilasCentrosTitulo(Nivel::Superior, 9, fp::LeeRegion(1)).empty());
+  UI[292] = "Sin resultados";
+  auto shell = std::make_unique<platform::RecordingShell>();
+  platform::RecordingShell* grabado = shell.get();
+  auto previo = platform::SetShellService(std::move(shell));
+  for (auto [nivel, pitidos] : {std::pair{Nivel::Superior, 0}, std::pair{Nivel::Medio, 0}, std::pair{Nivel::Basica, 1}}) {
+    SCOPED_TRACE(pitidos);
+    grabado->Beeps = 0;
+    EXPECT_EQ(fp::FilasMostradasTitulo(nivel, {}), (std::vector<FilaCentro>{{"Sin resultados", "", 0}}));
+    EXPECT_EQ(ListaLineas[1].str(), "Sin resultados");
+    EXPECT_EQ(grabado->Beeps, pitidos);
+  }
+  const std::vector<FilaCentro> una{{"Centro", "9", 0}};
+  EXPECT_EQ(fp::FilasMostradasTitulo(Nivel::Basica, una), una);
+  EXPECT_EQ(grabado->Beeps, 1);
+  platform::SetShellService(std::move(previo));
 }
 
 TEST_F(CentrosTitulo, RegionsAreMarkedWhereSomeProvinceTeachesTheTitle) {
