@@ -88,6 +88,10 @@ MapaFP::MapaFP(TipoMapa tipo, platform::Image* imagen, platform::Panel* hint, co
     : tipo_(tipo), imagen_(imagen), hint_(hint), limpio_(limpio) {
   imagen_->OnMouseMove = [this](platform::Component*, platform::TShiftState, int x, int y) { Mueve(x, y); };
   imagen_->OnClick = [this](platform::Component*) { Clic(); };
+  // The hint goes with the mouse when it leaves the picture.
+  imagen_->OnMouseLeave = [this](platform::Component*) {
+    if (hint_) hint_->Hide();
+  };
 }
 
 void MapaFP::Mueve(int x, int y) {

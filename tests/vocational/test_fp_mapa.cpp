@@ -110,6 +110,9 @@ TEST_F(Mapa, ThePieceFollowsTheMouseAndClicksOnlyOnAValue) {
   imagen->OnClick(imagen);
   EXPECT_EQ(clics, std::vector<int>{5});
   EXPECT_FALSE(hint->Visible());
+  imagen->OnMouseMove(imagen, 0, 10, 20);
+  imagen->OnMouseLeave(imagen);
+  EXPECT_FALSE(hint->Visible());
 
   imagen->OnMouseMove(imagen, 0, 30, 30);  // the sea
   EXPECT_EQ(mapa.hover(), 0);
