@@ -1,0 +1,22 @@
+#include "platform/guardar.h"
+
+#include <QSaveFile>
+
+#include "platform/codec.h"
+#include "platform/files.h"
+
+namespace platform {
+
+void GuardarFichero(const std::string& path, std::string_view bytes) {
+  QSaveFile fichero(cp1252::ToQString(path));
+  const auto fallo = [&] {
+    const std::string motivo = cp1252::FromQString(fichero.errorString());
+    fichero.cancelWriting();
+    throw EInOutError("No se puede escribir el fichero " + path + " (" + motivo + ")", path);
+  };
+  if (!fichero.open(QIODevice::WriteOnly)) fallo();
+  if (fichero.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) fallo();
+  if (!fichero.commit()) fallo();
+}
+
+}  // namespace platform
