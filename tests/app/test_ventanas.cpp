@@ -138,9 +138,9 @@ TEST_F(VentanasCreadasTest, EveryRollDownPanelRollsToItsDesignHeight) {
 }
 
 TEST_F(VentanasCreadasTest, TheDegreesWindowAsksBeforeEndingAndTheEmptySectionsGoBack) {
-  // No to the notice dialog leaves the degrees and FP Grado Superior windows
-  // open as they were.
-  for (TVentanaSeccion* f : std::initializer_list<TVentanaSeccion*>{Form1, Form8}) {
+  // No to the notice dialog leaves the degrees, FP Grado Superior and
+  // questionnaire windows open as they were.
+  for (TVentanaSeccion* f : std::initializer_list<TVentanaSeccion*>{Form1, Form8, FormCon}) {
     SCOPED_TRACE(f->Name);
     f->Show();
     {
@@ -156,8 +156,8 @@ TEST_F(VentanasCreadasTest, TheDegreesWindowAsksBeforeEndingAndTheEmptySectionsG
   enlace::AnimacionActiva = false;
   enlace::DesdeAsistente = false;
   const std::size_t mensajes = (*dialogs_)->Messages.size();
-  for (TVentanaSeccion* f : std::initializer_list<TVentanaSeccion*>{FormCon, Form2, Form3, FIniPro, Certifica, profe,
-                                                                     FormCat}) {
+  for (TVentanaSeccion* f :
+       std::initializer_list<TVentanaSeccion*>{Form2, Form3, FIniPro, Certifica, profe, FormCat}) {
     ASSERT_NE(f, nullptr);
     SCOPED_TRACE(f->Name);
     form0->Hide();
