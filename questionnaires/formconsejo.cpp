@@ -24,15 +24,7 @@ using enlace::UI;
 
 namespace {
 
-// Every control of the window, children after their parent.
-template <class F>
-void Recorre(Control* c, const F& f) {
-  for (int i = 0; i < c->ControlCount(); ++i) {
-    f(c->Controls(i));
-    Recorre(c->Controls(i), f);
-  }
-}
-
+// The picture of an image sized to it and tiled with the graphic.
 void Tesela(Image* imagen, const Bitmap* grafico) {
   if (!grafico || grafico->Empty()) return;
   imagen->Picture().SetSize(imagen->Width(), imagen->Height());
@@ -130,20 +122,19 @@ void TFormCon::PonTextos() {
 
 void TFormCon::PonFuentes() {
   const enlace::TPaleta& p = enlace::Paleta;
-  Recorre(this, [](Control* c) {
-    if (dynamic_cast<RxLabel*>(c)) return;
-    if (dynamic_cast<Label*>(c)) {
-      c->Font = platform::Font{"Arial", 11, c->Font.Color, 0};
-    } else if (dynamic_cast<Button*>(c)) {
-      c->Font = platform::Font{"Arial", 10, clBlack, 0};
-      c->SetCursor(TCursor::crHandPoint);
-    } else if (dynamic_cast<ListBox*>(c) || dynamic_cast<StringGrid*>(c)) {
-      c->Font = platform::Font{"Arial", 11, c->Font.Color, 0};
-    } else {
-      return;
-    }
+  for (Label* l : {LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8}) {
+    l->Font = platform::Font{"Arial", 11, l->Font.Color, 0};
+    l->ParentFont = false;
+  }
+  for (Button* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon, VerResul, revisa, acabarCua, ImpResul, grabar, BotCerrar}) {
+    b->Font = platform::Font{"Arial", 10, clBlack, 0};
+    b->ParentFont = false;
+    b->SetCursor(TCursor::crHandPoint);
+  }
+  for (Control* c : std::initializer_list<Control*>{ListCua, Listint, ListCarreras, ListResul, LabelAviso}) {
+    c->Font = platform::Font{"Arial", 11, c->Font.Color, 0};
     c->ParentFont = false;
-  });
+  }
   labelCentro->Font.Size = 15;
   labelCentro->Font.Color = p.ColorEtiqueta;
   labelCentro->SetColor(p.ColorResalte);

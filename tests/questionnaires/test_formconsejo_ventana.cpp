@@ -4,7 +4,10 @@
 // rendered to PNG to be looked at.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QProcess>
 
 #include "core/data/arranque.h"
@@ -306,8 +309,39 @@ TEST_F(VentanaConsejo, NewPupilStartsWithNoTicksAndNoScores) {
   FormCon->acabarCua->Click();
 }
 
+TEST_F(VentanaConsejo, EnterTicksAndUnticksTheItemWithTheFocus) {
+  {
+    // The same pupil goes on.
+    RespuestaModal r(Form4, [] { Form4->ShadowNo->Click(); });
+    FormCon->Show();
+  }
+  FormCon->Menucua->Click();
+  platform::ListBox* l = FormCon->ListCua;
+  l->SetItemIndex(4);
+  const bool antes = l->Selected(4);
+  // The window is the active one, as on the pupil's screen.
+  FormCon->Handle()->activateWindow();
+  QApplication::setActiveWindow(FormCon->Handle());
+  const auto enter = [l] {
+    l->SetFocus();
+    QWidget* ventana = FormCon->Handle();
+    QWidget* destino = ventana->focusWidget() ? ventana->focusWidget() : l->Handle();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(destino, &press);
+  };
+  enter();
+  EXPECT_EQ(l->Selected(4), !antes);
+  enter();
+  EXPECT_EQ(l->Selected(4), antes);
+  FormCon->acabarCua->Click();
+  FormCon->Hide();
+}
+
 TEST_F(VentanaConsejo, CloseBoxAsksTheQuitQuestion) {
-  FormCon->Show();
+  {
+    RespuestaModal r(Form4, [] { Form4->ShadowNo->Click(); });
+    FormCon->Show();
+  }
   {
     RespuestaModal r(Form4, [] {
       EXPECT_EQ(Form4->LabelNombre->Caption(), UI[49].str());
