@@ -2,7 +2,7 @@
 
 #include <QSaveFile>
 
-#include "platform/codec.h"
+#include "platform/qt_bridge.h"
 #include "platform/files.h"
 
 namespace platform {

@@ -427,6 +427,8 @@ void TFormCon::BuildInforme(bool& cancelled) {
   std::vector<consejo::LineaInforme> segunda = consejo::SegundaParte(mejores);
   if (ModoGrabarInforme) {
     consejo::CargaBuffer(segunda, enlace::ListaCount + 1);
+    // No listing is printed from these lines: the next one starts plain.
+    enlace::ImpNegritas[0] = 0;
     return;
   }
   enlace::ImpBuffer[0] = segunda.front().texto;

@@ -94,7 +94,7 @@ class VentanaConsejo : public ::testing::Test {
   }
 
   static std::string Lee(const std::string& path) {
-    QFile f(platform::cp1252::ToQString(path));
+    QFile f(QString::fromStdString(platform::cp1252::ToUtf8(path)));
     if (!f.open(QIODevice::ReadOnly)) return "<none>";
     return f.readAll().toStdString();
   }
