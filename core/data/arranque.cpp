@@ -17,6 +17,7 @@
 namespace enlace {
 
 bool FileModeSoloLectura = false;
+HostsWeb Hosts;
 
 namespace {
 
@@ -28,6 +29,10 @@ std::string& RutaSettings() {
 constexpr const char* kClaveIdioma = "idioma";
 constexpr const char* kClaveAnimacion = "animacion";
 constexpr const char* kClaveCentro = "centro";
+constexpr const char* kClaveWebPropia = "web_propia";
+constexpr const char* kClaveWebMinisterio = "web_ministerio";
+constexpr const char* kClaveWebPortal = "web_portal";
+constexpr const char* kClaveWebRegistro = "web_registro";
 
 std::string CarpetaEjecutable() {
   std::error_code ec;
@@ -47,6 +52,10 @@ void LeerSettings(const std::string& path) {
     store.SetIntValue(kClaveIdioma, kIdiomaInicial);
     store.SetBoolValue(kClaveAnimacion, kAnimacionInicial);
     store.SetValue(kClaveCentro, kCentroInicial);
+    store.SetValue(kClaveWebPropia, kWebPropiaInicial);
+    store.SetValue(kClaveWebMinisterio, kWebMinisterioInicial);
+    store.SetValue(kClaveWebPortal, kWebPortalInicial);
+    store.SetValue(kClaveWebRegistro, kWebRegistroInicial);
     // A first run goes on with these values even when they cannot be written.
     store.Save();
   } else if (!store.Load()) {
@@ -60,6 +69,10 @@ void LeerSettings(const std::string& path) {
   AnimacionConfig = store.BoolValue(kClaveAnimacion, kAnimacionInicial);
   AnimacionActiva = AnimacionConfig;
   NombreCentro = platform::cp1252::FromUtf8(store.Value(kClaveCentro, kCentroInicial));
+  Hosts.propia = store.Value(kClaveWebPropia, kWebPropiaInicial);
+  Hosts.ministerio = store.Value(kClaveWebMinisterio, kWebMinisterioInicial);
+  Hosts.portal = store.Value(kClaveWebPortal, kWebPortalInicial);
+  Hosts.registro = store.Value(kClaveWebRegistro, kWebRegistroInicial);
 }
 
 // Loads one shared picture; a file that is missing or is no picture leaves
@@ -139,6 +152,7 @@ const std::string& SettingsPath() { return RutaSettings(); }
 void ResetArranque() {
   FileModeSoloLectura = false;
   RutaSettings().clear();
+  Hosts = HostsWeb{};
 }
 
 bool ProbeFileMode(const std::string& path) {

@@ -7,7 +7,10 @@
 // creating a window.
 //
 // Settings store keys (INI, UTF-8): "idioma" (0..3), "animacion" (true/false),
-// "centro" (the centre's name). A first run writes the defaults below.
+// "centro" (the centre's name), and the hosts of the web links: "web_propia"
+// (the program's own site), "web_ministerio" (the ministry's centre search),
+// "web_portal" (the education portal), "web_registro" (the register of
+// official degrees). A first run writes the defaults below.
 #include <string>
 #include <vector>
 
@@ -17,6 +20,19 @@ namespace enlace {
 inline constexpr int kIdiomaInicial = 0;
 inline constexpr bool kAnimacionInicial = true;
 inline constexpr const char* kCentroInicial = "Centro educativo";
+inline constexpr const char* kWebPropiaInicial = "www.rumbora.es";
+inline constexpr const char* kWebMinisterioInicial = "www.educacion.gob.es";
+inline constexpr const char* kWebPortalInicial = "www.educaweb.com";
+inline constexpr const char* kWebRegistroInicial = "www.educacion.gob.es/ruct";
+
+// The hosts of the web links in use (a host may carry a leading path).
+struct HostsWeb {
+  std::string propia = kWebPropiaInicial;
+  std::string ministerio = kWebMinisterioInicial;
+  std::string portal = kWebPortalInicial;
+  std::string registro = kWebRegistroInicial;
+};
+extern HostsWeb Hosts;
 
 struct OpcionesArranque {
   // The executable's folder; empty finds it from the running program.
