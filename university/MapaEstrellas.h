@@ -1,23 +1,34 @@
 #pragma once
 // The small stay-on-top region map of the degrees window, on which the
-// regions that teach the selected degree pulse. Its hover and pulse are
-// still to come; the window already holds the map and sits half off the
-// right edge of the 1024-pixel screen area.
+// regions that teach the selected degree pulse. Hovering names a region; a
+// click scrolls the degrees window's universities list to the region, or in
+// double-degree mode lists the region's double degrees with the degree.
+#include <memory>
+
 #include "core/ui/navegacion.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/graphics.h"
 #include "platform/timer.h"
 
+namespace fp {
+class MapaFP;
+}
+
 class TForm7 : public platform::Form {
  public:
   TForm7();
+  ~TForm7() override;
 
   platform::Image* MapaEstrellas = nullptr;
   platform::Panel* PanelMapa = nullptr;
   platform::Timer* TimerEstrellas = nullptr;
+  // Hover, hint, clicks and pulsing dots of the picture.
+  std::unique_ptr<fp::MapaFP> Mapa;
 
   void FormCreate(platform::Component* Sender);
+  void TimerEstrellasTimer(platform::Component* Sender);
+  void MapaEstrellasClick(int region);
 
  private:
   // Opened over the degrees window, which stays visible under it.
@@ -25,3 +36,12 @@ class TForm7 : public platform::Form {
 };
 
 extern TForm7* Form7;
+
+namespace grados {
+
+// Where the star map goes: its usual place, at the top of the screen with
+// half its width past x = 1024, pulled back inside the screen when that
+// would leave part of it off the edge.
+platform::TPoint PosicionMapaEstrellas(int ancho, int alto, platform::TRect pantalla);
+
+}  // namespace grados

@@ -12,7 +12,9 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "university/grados_carga.h"
+#include "university/grados_regiones.h"
 #include "university/grados_retroceso.h"
+#include "vocational/fp_mapa.h"
 
 TForm1* Form1 = nullptr;
 
@@ -40,6 +42,8 @@ void Tesela(Image* imagen, const Bitmap* grafico) {
 }
 
 }  // namespace
+
+TForm1::~TForm1() = default;
 
 // --------------------------------------------------------------- creation
 
@@ -71,6 +75,7 @@ void TForm1::FormCreate(Component*) {
   Application::OnHint = [this](const std::string& hint) { DisplayHint(hint); };
   Application::HintHidePause = 5000;
   PasoLocalidad = false;
+  if (enlace::BmpMapa && !enlace::BmpMapa->Empty()) mapa->SetPicture(*enlace::BmpMapa);
 }
 
 void TForm1::LoadIdiomaYTextos() {
@@ -194,6 +199,7 @@ void TForm1::PonTextos() {
   BotIntUni->Hint = UI[174];
   ListSel->Hint = "Clic~Clic - " + UI[173];
   LabelMaster->SetCaption(UI[535] + " ?");
+  LabelMaster2->SetCaption(grados::UrlRegistroTitulos());
   LabelMaster2->Hint = UI[174];
   LabelBusTit->SetCaption(UI[569] + " ...");
   LabelBusTit2->SetCaption(UI[570]);
@@ -279,7 +285,7 @@ void TForm1::OcultaPanelSel() {
 void TForm1::BotRetrocederClick(Component*) {
   const grados::PlanRetroceso plan = grados::DecidirRetroceso(
       {ModoMasters, ModoArtes, ModoUnisRegion, ModoGrados, ModoDobles, ModoOtrosEstudios, ListComunidad->Visible(),
-       mapa->Visible()});
+       PanelEstrellas->Visible()});
   const std::map<std::string, Control*> controles = {
       {"PanelMenu", PanelMenu},       {"PanelMenu2", PanelMenu2},     {"PanelMenu4", PanelMenu4},
       {"LabelMaster", LabelMaster},   {"LabelMaster2", LabelMaster2}, {"PanelSel", PanelSel},
@@ -289,7 +295,7 @@ void TForm1::BotRetrocederClick(Component*) {
       {"BotArtesLug", BotArtesLug},   {"ListSel", ListSel},           {"listSel2", listSel2},
       {"GridNotas", GridNotas},       {"BotIntUni", BotIntUni},       {"BotUni", BotUni},
       {"BotReq", BotReq},             {"BotSal", BotSal},             {"BotDoblesCar", BotDoblesCar},
-      {"BotPonde", BotPonde},         {"BotCorte", BotCorte},         {"mapa", mapa}};
+      {"BotPonde", BotPonde},         {"BotCorte", BotCorte},         {"mapa", PanelEstrellas}};
   if (plan.reponer) {
     enlace::ModoImprimir = false;
     PanelSel->SetTop(TopPanelSel);

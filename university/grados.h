@@ -6,6 +6,7 @@
 // of the menu come with their own units.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/seccion.h"
 #include "platform/controls.h"
@@ -17,11 +18,17 @@
 #include "platform/richedit.h"
 #include "platform/timer.h"
 #include "platform/tree.h"
+#include "university/grados_artes.h"
 #include "university/grados_filas.h"
+
+namespace fp {
+class MapaFP;
+}
 
 class TForm1 : public TVentanaSeccion {
  public:
   TForm1();
+  ~TForm1() override;
 
   // ------------------------------------------------------------ frame
   platform::Image* TilArr = nullptr;         // top band
@@ -71,7 +78,7 @@ class TForm1 : public TVentanaSeccion {
   platform::Panel* PanelSelTit = nullptr;
   platform::Panel* PanelSel = nullptr;  // the roll-down panel of the results
   platform::ListBox* ListSel = nullptr;
-  platform::ListBox* listSel2 = nullptr;
+  platform::RichEdit* listSel2 = nullptr;  // the double degrees of a degree
   platform::RichEdit* RichSalidas = nullptr;
   platform::StringGrid* GridNotas = nullptr;
   platform::Label* LabelMaster = nullptr;
@@ -94,6 +101,8 @@ class TForm1 : public TVentanaSeccion {
   platform::ListBox* ListComunidad = nullptr;
   platform::Button* BotRetroceder = nullptr;
   platform::Button* BotImprimir = nullptr;
+  // Hover, hint and clicks of the region map.
+  std::unique_ptr<fp::MapaFP> MapaRegiones;
 
   platform::Panel* PanelGradosT = nullptr;  // the degree-structure animation
 
@@ -123,6 +132,15 @@ class TForm1 : public TVentanaSeccion {
   bool ModoImprimirLista = false;
   bool VistaRamas = true;
   int GradoSel = 0;  // the selected degree (0 none)
+  int ComunidadSel = 0;    // the region of the last map click
+  int UniversidadSel = 0;  // the university whose degrees GridNotas shows
+  // Per row of ListComunidad: the university it opens (0 none), and in the
+  // double-degree list the degree (0 on branch headings).
+  std::vector<int> FilaUniversidad;
+  std::vector<int> FilaGradoDobles;
+  // The artistic study loaded, line by line.
+  grados::Arte ArteCargado = grados::Arte::Plasticas;
+  grados::LineasArte LineasArte;
   int FilaHintGrado = -1;
   bool PasoLocalidad = false;
 
@@ -193,6 +211,39 @@ class TForm1 : public TVentanaSeccion {
   void GridNotasDrawCell(platform::Component* Sender, int ACol, int ARow, platform::TRect Rect,
                          platform::TGridDrawState State);
   void GridNotasDblClick(platform::Component* Sender);
+  // ----------------------------------------------- where to study
+  void BotMenuUniClick(platform::Component* Sender);
+  void mapaClick(int region);
+  void ListComunidadClick(platform::Component* Sender);
+  void ListComunidadDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
+                             platform::TOwnerDrawState State);
+  void BotIntUniMouseUp(platform::Component* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
+                        int X, int Y);
+  void BotImprimirClick(platform::Component* Sender);
+  void MostrarOtroEstudio(bool imprimir);
+
+  // ------------------------ double degrees, masters and other studies
+  void BotMenuDoblesClick(platform::Component* Sender);
+  void BotMasterClick(platform::Component* Sender);
+  void BotMenuDeporClick(platform::Component* Sender);
+  void LabelMaster2MouseUp(platform::Component* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
+                           int X, int Y);
+  void botinfo2Click(platform::Component* Sender);
+  void botinfo3Click(platform::Component* Sender);
+
+  // ------------------------------------------------------- title search
+  void BitBusTitClick(platform::Component* Sender);
+  void EditBusTitKeyDown(platform::Component* Sender, int& Key, platform::TShiftState Shift);
+
+  // ------------------------------------------- higher artistic studies
+  void BotArtesPlasClick(platform::Component* Sender);
+  void BotMusicaClick(platform::Component* Sender);
+  void BotDanzaClick(platform::Component* Sender);
+  void BotDramaticoClick(platform::Component* Sender);
+  void BotArtesTitClick(platform::Component* Sender);
+  void BotArtesEspClick(platform::Component* Sender);
+  void BotArtesLugClick(platform::Component* Sender);
+
   // Every whole-word occurrence of the word turns red.
   static void ResaltaPalabra(platform::RichEdit& rich, const std::string& palabra);
 
@@ -207,6 +258,14 @@ class TForm1 : public TVentanaSeccion {
   void MuestraMapaEstrellas();
   void OcultaMapaEstrellas();
   void AbreForm6();
+  // The university's degrees in GridNotas (a click on a region list row).
+  void MuestraUniversidad(int fila);
+  void MuestraDoblesDeGrado(int fila);
+  void AccionOtrosEstudios(int fila);
+  void EntraArte(grados::Arte arte);
+  void ImprimeArte();
+  // Fills ListSel and rolls the result panel down again.
+  void LlenaListSel(const std::vector<std::string>& lineas, platform::TCursor cursor);
 };
 
 extern TForm1* Form1;

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "university/MapaEstrellas.h"
 #include "university/grados.h"
+#include "university/grados_busqueda.h"
 #include "university/grados_filas.h"
 
 using namespace platform;
@@ -199,4 +200,27 @@ void TForm1::ButtonRetroNClick(Component*) {
     return;
   }
   BotMenuGradosClick(ButtonRetroN);
+}
+
+// ------------------------------------------------------------ title search
+
+void TForm1::BitBusTitClick(Component*) {
+  listgrados->Show();
+  Listramas->Hide();
+  Tree->Hide();
+  listgrados->SetRowCount(1);
+  listgrados->SetCell(0, 0, "");
+  listgrados->SetCell(1, 0, "");
+  const int n = grados::PonBusqueda(grados::BuscaTitulo(EditBusTit->Text()));
+  listgrados->SetRowCount(std::max(n, 1));
+  listgrados->SetTopRow(0);
+  for (int fila = 1; fila <= n; ++fila) {
+    listgrados->SetCell(0, fila - 1, enlace::ListaTemp[fila].str());
+    listgrados->SetCell(1, fila - 1, enlace::ListaResultados[fila].str());
+  }
+  listgrados->SetCol(0);
+}
+
+void TForm1::EditBusTitKeyDown(Component*, int& Key, TShiftState) {
+  if (Key == 13) BitBusTitClick(EditBusTit);
 }

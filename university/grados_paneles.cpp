@@ -14,6 +14,7 @@
 #include "university/grados_filas.h"
 #include "university/grados_pagina.h"
 #include "university/grados_unis.h"
+#include "vocational/fp_mapa.h"
 
 using namespace platform;
 using enlace::UI;
@@ -48,7 +49,9 @@ void LlenaGrid(StringGrid* grid, const std::vector<grados::FilaNotas>& filas) {
 void TForm1::MuestraMapaEstrellas() {
   if (!Form7) return;
   navegacion::AbrirEncima(navegacion::Destino::MapaEstrellas, {}, *this);
-  if (enlace::BmpMapa && !enlace::BmpMapa->Empty()) Form7->MapaEstrellas->Canvas().Draw(0, 0, *enlace::BmpMapa);
+  // A fresh picture wipes the dots of the previous degree.
+  Form7->Mapa->Limpia();
+  Form7->Mapa->ReiniciaPulso();
   Form7->TimerEstrellas->SetEnabled(true);
 }
 
@@ -176,8 +179,10 @@ void TForm1::BotReqClick(Component*) {
 // ---------------------------------------------------------------- listing
 
 void TForm1::BotImprimirNClick(Component*) {
-  // The arts listing belongs to the arts views.
-  if (ModoArtes) return;
+  if (ModoArtes) {
+    ImprimeArte();
+    return;
+  }
   GridNotas->Hide();
   if (GradoSel < 1) return;
   enlace::ListaCount = 0;

@@ -1,6 +1,10 @@
 // The layout of Form7: the map picture, its hover label and the pulse timer.
 #include "university/MapaEstrellas.h"
 
+#include "core/data/tablas.h"
+#include "platform/bitmap.h"
+#include "vocational/fp_mapa.h"
+
 using namespace platform;
 
 TForm7::TForm7() {
@@ -29,5 +33,8 @@ TForm7::TForm7() {
   TimerEstrellas->SetInterval(200);
   TimerEstrellas->SetEnabled(false);
 
+  Mapa = std::make_unique<fp::MapaFP>(fp::TipoMapa::Regiones, MapaEstrellas, PanelMapa, &enlace::BmpMapa);
+  Mapa->OnClic = [this](int region) { MapaEstrellasClick(region); };
+  TimerEstrellas->OnTimer = Bind(this, &TForm7::TimerEstrellasTimer);
   OnCreate = Bind(this, &TForm7::FormCreate);
 }

@@ -2,7 +2,10 @@
 // its two submenus, the degree browser on the left, the result panel on the
 // right, the where-to-study controls and the hint panel.
 #include "university/grados.h"
+#include "core/data/tablas.h"
+#include "platform/bitmap.h"
 #include "resources/layouts/core/disposicion.h"
+#include "vocational/fp_mapa.h"
 
 using namespace platform;
 
@@ -130,15 +133,15 @@ TForm1::TForm1() : TVentanaSeccion(navegacion::Destino::Grados, Cierre::Salida, 
   BitBusTit->SetCaption("OK");
 
   // ------------------------------------------------ right-hand panel
-  PanelCarSel = Nuevo<Panel>(Panelinicio, "PanelCarSel", 467, 2, 527, 26);
+  PanelCarSel = Nuevo<Panel>(Panelinicio, "PanelCarSel", 467, 0, 527, 24);
   PanelCarSel->SetBevelOuter(TBevelCut::bvNone);
   PanelCarSel->Hide();
-  PanelSelTit = Nuevo<Panel>(Panelinicio, "PanelSelTit", 467, 12, 527, 32);
+  PanelSelTit = Nuevo<Panel>(Panelinicio, "PanelSelTit", 467, 26, 527, 30);
   PanelSelTit->SetBevelOuter(TBevelCut::bvRaised);
   PanelSelTit->Font = platform::Font{"Arial", 11, clBlack, fsBold};
   PanelSelTit->ParentFont = false;
   PanelSelTit->Hide();
-  PanelSel = Nuevo<Panel>(Panelinicio, "PanelSel", 467, 46, 527, 550);
+  PanelSel = Nuevo<Panel>(Panelinicio, "PanelSel", 467, 58, 527, 540);
   PanelSel->SetBevelOuter(TBevelCut::bvRaised);
   PanelSel->Hide();
 
@@ -170,23 +173,24 @@ TForm1::TForm1() : TVentanaSeccion(navegacion::Destino::Grados, Cierre::Salida, 
 
   ListSel = new ListBox(PanelSel);
   ListSel->Name = "ListSel";
-  ListSel->SetBounds(8, 80, 511, 462);
+  ListSel->SetBounds(8, 80, 511, 452);
   ListSel->SetStyle(TListBoxStyle::lbOwnerDrawFixed);
   ListSel->SetItemHeight(17);
   ListSel->Hide();
-  listSel2 = new ListBox(PanelSel);
+  listSel2 = new RichEdit(PanelSel);
   listSel2->Name = "listSel2";
-  listSel2->SetBounds(8, 80, 511, 462);
+  listSel2->SetBounds(8, 80, 511, 452);
+  listSel2->SetReadOnly(true);
   listSel2->Hide();
   RichSalidas = new RichEdit(PanelSel);
   RichSalidas->Name = "RichSalidas";
-  RichSalidas->SetBounds(8, 80, 511, 462);
+  RichSalidas->SetBounds(8, 80, 511, 452);
   RichSalidas->SetReadOnly(true);
   RichSalidas->Hide();
   GridNotas = new StringGrid(PanelSel);
   GridNotas->Name = "GridNotas";
   // As wide as ListSel, which it covers when the universities follow a text page.
-  GridNotas->SetBounds(8, 80, 511, 462);
+  GridNotas->SetBounds(8, 80, 511, 452);
   GridNotas->SetColCount(2);
   GridNotas->SetRowCount(2);
   GridNotas->SetFixedCols(0);
@@ -197,17 +201,20 @@ TForm1::TForm1() : TVentanaSeccion(navegacion::Destino::Grados, Cierre::Salida, 
   GridNotas->Hide();
 
   // ------------------------------------------------ where to study
-  PanelEstrellas = Nuevo<Panel>(Panelinicio, "PanelEstrellas", 30, 12, 425, 420);
+  PanelEstrellas = Nuevo<Panel>(Panelinicio, "PanelEstrellas", 102, 120, 281, 196);
   PanelEstrellas->SetBevelOuter(TBevelCut::bvNone);
   PanelEstrellas->Hide();
   mapa = new Image(PanelEstrellas);
   mapa->Name = "mapa";
   mapa->SetBounds(0, 0, 281, 196);
   mapa->SetCursor(TCursor::crHandPoint);
-  mapa->Hide();
   ListComunidad = new ListBox(Panelinicio);
   ListComunidad->Name = "ListComunidad";
   ListComunidad->SetBounds(30, 60, 425, 500);
+  ListComunidad->SetStyle(TListBoxStyle::lbOwnerDrawFixed);
+  ListComunidad->SetItemHeight(17);
+  ListComunidad->Font = platform::Font{"Times New Roman", 10, clBlack, fsBold};
+  ListComunidad->ParentFont = false;
   ListComunidad->Hide();
   BotRetroceder = Nuevo<Button>(Panelinicio, "BotRetroceder", 30, 620, 120, 32);
   BotRetroceder->Hide();
@@ -222,6 +229,8 @@ TForm1::TForm1() : TVentanaSeccion(navegacion::Destino::Grados, Cierre::Salida, 
   PanelMapa->Font = platform::Font{"Arial", 9, clBlack, 0};
   PanelMapa->ParentFont = false;
   PanelMapa->Hide();
+  MapaRegiones = std::make_unique<fp::MapaFP>(fp::TipoMapa::Regiones, mapa, PanelMapa, &enlace::BmpMapa);
+  MapaRegiones->OnClic = [this](int region) { mapaClick(region); };
 
   // ------------------------------------------------------ non-visual
   impri = std::make_unique<PrintDialog>();
@@ -255,6 +264,26 @@ TForm1::TForm1() : TVentanaSeccion(navegacion::Destino::Grados, Cierre::Salida, 
   degradeini->OnMouseMove = Bind(this, &TForm1::degradeiniMouseMove);
   Panelinicio->OnMouseMove = Bind(this, &TForm1::PanelinicioMouseMove);
   BotRetroceder->OnClick = Bind(this, &TForm1::BotRetrocederClick);
+  BotMenuUni->OnClick = Bind(this, &TForm1::BotMenuUniClick);
+  BotMenuDobles->OnClick = Bind(this, &TForm1::BotMenuDoblesClick);
+  BotMenuDepor->OnClick = Bind(this, &TForm1::BotMenuDeporClick);
+  BotMaster->OnClick = Bind(this, &TForm1::BotMasterClick);
+  botinfo2->OnClick = Bind(this, &TForm1::botinfo2Click);
+  botinfo3->OnClick = Bind(this, &TForm1::botinfo3Click);
+  LabelMaster2->OnMouseUp = Bind(this, &TForm1::LabelMaster2MouseUp);
+  ListComunidad->OnClick = Bind(this, &TForm1::ListComunidadClick);
+  ListComunidad->OnDrawItem = Bind(this, &TForm1::ListComunidadDrawItem);
+  BotIntUni->OnMouseUp = Bind(this, &TForm1::BotIntUniMouseUp);
+  BotImprimir->OnClick = Bind(this, &TForm1::BotImprimirClick);
+  BitBusTit->OnClick = Bind(this, &TForm1::BitBusTitClick);
+  EditBusTit->OnKeyDown = Bind(this, &TForm1::EditBusTitKeyDown);
+  BotArtesPlas->OnClick = Bind(this, &TForm1::BotArtesPlasClick);
+  BotMusica->OnClick = Bind(this, &TForm1::BotMusicaClick);
+  BotDanza->OnClick = Bind(this, &TForm1::BotDanzaClick);
+  BotDramatico->OnClick = Bind(this, &TForm1::BotDramaticoClick);
+  BotArtesTit->OnClick = Bind(this, &TForm1::BotArtesTitClick);
+  BotArtesEsp->OnClick = Bind(this, &TForm1::BotArtesEspClick);
+  BotArtesLug->OnClick = Bind(this, &TForm1::BotArtesLugClick);
 
   Listramas->OnClick = Bind(this, &TForm1::ListramasClick);
   Listramas->OnDrawItem = Bind(this, &TForm1::ListramasDrawItem);
