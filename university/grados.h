@@ -4,6 +4,7 @@
 // degree browser, the universities and cut-off marks of a degree, its double
 // degrees, the degree page and the access-requirements page; the other views
 // of the menu come with their own units.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -252,6 +253,9 @@ class TForm1 : public TVentanaSeccion {
   void AlEntrar(const navegacion::Entrada& entrada) override;
 
  private:
+  // The degree grid with the rows a builder leaves in the browser's work lists
+  // (the builder returns how many).
+  void LlenaListGrados(const std::function<int()>& construye);
   // The tree of one grouping, node by node.
   void LlenaArbol(const grados::Arbol& arbol);
   void MuestraBotonesGrado();

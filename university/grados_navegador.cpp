@@ -1,6 +1,7 @@
 // The degree browser of Form1: the branch list, the degree grid of a branch,
 // the four trees of the grouping list, and the back button of the browser.
 #include <array>
+#include <functional>
 
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
@@ -33,16 +34,14 @@ void TForm1::ListramasDrawItem(Component*, int Index, TRect Rect, TOwnerDrawStat
     ImageListRamas->Draw(c, Rect.Left + 10, Rect.Top, kIconoRama[static_cast<std::size_t>(Index)]);
 }
 
-void TForm1::ListramasClick(Component*) {
-  const int rama = Listramas->ItemIndex() + 1;
-  if (rama < 1) return;
+void TForm1::LlenaListGrados(const std::function<int()>& construye) {
   listgrados->Show();
   Listramas->Hide();
   Tree->Hide();
   listgrados->SetRowCount(0);
   listgrados->SetCell(0, 0, "");
   listgrados->SetCell(1, 0, "");
-  const int n = grados::ConstruyeListaRama(rama);
+  const int n = construye();
   listgrados->SetRowCount(std::max(n, 1));
   listgrados->SetTopRow(0);
   for (int fila = 1; fila <= n; ++fila) {
@@ -50,6 +49,12 @@ void TForm1::ListramasClick(Component*) {
     listgrados->SetCell(1, fila - 1, enlace::ListaResultados[fila].str());
   }
   listgrados->SetCol(0);
+}
+
+void TForm1::ListramasClick(Component*) {
+  const int rama = Listramas->ItemIndex() + 1;
+  if (rama < 1) return;
+  LlenaListGrados([rama] { return grados::ConstruyeListaRama(rama); });
   VistaRamas = false;
   listgrados->SetFocus();
 }
@@ -205,20 +210,7 @@ void TForm1::ButtonRetroNClick(Component*) {
 // ------------------------------------------------------------ title search
 
 void TForm1::BitBusTitClick(Component*) {
-  listgrados->Show();
-  Listramas->Hide();
-  Tree->Hide();
-  listgrados->SetRowCount(1);
-  listgrados->SetCell(0, 0, "");
-  listgrados->SetCell(1, 0, "");
-  const int n = grados::PonBusqueda(grados::BuscaTitulo(EditBusTit->Text()));
-  listgrados->SetRowCount(std::max(n, 1));
-  listgrados->SetTopRow(0);
-  for (int fila = 1; fila <= n; ++fila) {
-    listgrados->SetCell(0, fila - 1, enlace::ListaTemp[fila].str());
-    listgrados->SetCell(1, fila - 1, enlace::ListaResultados[fila].str());
-  }
-  listgrados->SetCol(0);
+  LlenaListGrados([this] { return grados::PonBusqueda(grados::BuscaTitulo(EditBusTit->Text())); });
 }
 
 void TForm1::EditBusTitKeyDown(Component*, int& Key, TShiftState) {

@@ -53,6 +53,9 @@ TEST_F(Regiones, ARegionListsItsUniversitiesOrItsDoubleDegreeUniversities) {
             (std::vector<grados::FilaRegion>{{"Universidad A", 1}, {"Universidad C", 3}}));
   EXPECT_EQ(grados::FilasRegion(13, true), (std::vector<grados::FilaRegion>{{"Doble Madrid", 2}}));
   EXPECT_TRUE(grados::FilasRegion(5, false).empty());
+  // University numbers past one byte keep their own number.
+  Uni(300, "Universidad Trescientos", 5);
+  EXPECT_EQ(grados::FilasRegion(5, false), (std::vector<grados::FilaRegion>{{"Universidad Trescientos", 300}}));
 }
 
 TEST_F(Regiones, FifteenDegreesStayInFileOrderSixteenGoUnderTheirBranches) {
