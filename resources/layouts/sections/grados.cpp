@@ -226,7 +226,7 @@ TForm1::TForm1() : TVentanaSeccion(navegacion::Destino::Grados, Cierre::Salida, 
 
   PanelMapa = Nuevo<Panel>(Panelinicio, "PanelMapa", 30, 628, 425, 22);
   PanelMapa->SetColor(clYellow);
-  PanelMapa->Font = platform::Font{"Arial", 9, clBlack, 0};
+  PanelMapa->Font = platform::Font{"Times New Roman", 8, clBlack, fsBold};
   PanelMapa->ParentFont = false;
   PanelMapa->Hide();
   MapaRegiones = std::make_unique<fp::MapaFP>(fp::TipoMapa::Regiones, mapa, PanelMapa, &enlace::BmpMapa);
