@@ -38,14 +38,17 @@ class Artes : public grados_test::CatalogoTest {
 };
 
 TEST_F(Artes, SpecialityPairsReadOnlyWhenWholeNumbers) {
-  const LineasArte l = Plasticas({Escuela(" 1", "Escuela Uno", "0005165   "), "Sevilla"});
+  // "5 " and "  " are no numbers; 17 and 99 name no speciality.
+  const LineasArte l = Plasticas({Escuela(" 1", "Escuela Uno", "0005165   "), "Sevilla",
+                                  Escuela("13", "Escuela Dos", "1799"), "Madrid"});
   const auto escuelas = grados::EscuelasPlasticas(l);
-  ASSERT_EQ(escuelas.size(), 1u);
+  ASSERT_EQ(escuelas.size(), 2u);
   EXPECT_EQ(escuelas[0].especialidades, (std::vector<int>{0, 5, 16}));
+  EXPECT_TRUE(escuelas[1].especialidades.empty());
   EXPECT_EQ(grados::EscuelasDeRegion(l, 1),
             (std::vector<std::string>{"-  Escuela Uno  -  Tel. 900000000", "Esp 0", "Esp 5", "Esp 16",
                                       "     Sevilla", ""}));
-  EXPECT_TRUE(grados::EscuelasDeRegion(l, 13).empty());
+  EXPECT_TRUE(grados::EscuelasDeRegion(l, 5).empty());
   EXPECT_EQ(grados::EspecialidadesArte(Arte::Plasticas, l).size(), 17u);
   EXPECT_EQ(grados::IntroduccionArte(l), (std::vector<std::string>{"Intro", "- Requisitos"}));
 }
@@ -69,6 +72,17 @@ TEST_F(Artes, SchoolsOfASpecialityAreGroupedByRegion) {
       "  Escuela Cuatro  -  Tel. 900000000", "Esp 1", "     Cadiz"};
   EXPECT_EQ(p.lineas, esperadas);
   EXPECT_EQ(p.negritas, (std::vector<int>{3, 4, 12, 16}));
+}
+
+TEST_F(Artes, EverySchoolIsReadHoweverLongTheFile) {
+  std::vector<std::string> escuelas;
+  for (int e = 0; e < 200; ++e) {
+    escuelas.push_back(Escuela(" 1", "Escuela " + std::to_string(e), " 3"));
+    escuelas.push_back("Lugar");
+  }
+  const LineasArte l = Plasticas(escuelas);
+  EXPECT_EQ(grados::EscuelasPlasticas(l).size(), 200u);
+  EXPECT_EQ(grados::EscuelasDeEspecialidad(l, 3).size(), 1u + 200 * 3);
 }
 
 TEST_F(Artes, MusicPlacesGiveRegionHeadingsCentresAndAddresses) {

@@ -123,6 +123,23 @@ TEST_F(DondeEstudiar, APupilFindsAUniversityOnTheMapAndPrintsItsDegrees) {
                                                                          std::string(50, ' '), 1, 50));
   EXPECT_NE(texto.find(UI[296].str()), std::string::npos);
 
+  // A double click on a degree row opens that degree in the browser.
+  int filaGrado = 0;
+  while (filaGrado < filas && Form1->GridNotas->Cells(0, filaGrado).rfind('<', 0) != 0) ++filaGrado;
+  Form1->GridNotas->SetRow(filaGrado);
+  Form1->GridNotas->OnDblClick(Form1->GridNotas);
+  EXPECT_EQ(Form1->GradoSel, FilaTitulo[filaGrado + 1]);
+  EXPECT_TRUE(Form1->PanelTree->Visible());
+  EXPECT_FALSE(Form1->PanelEstrellas->Visible());
+  EXPECT_FALSE(Form1->ListComunidad->Visible());
+  Mira("donde_03b_grado_desde_universidad");
+  Form1->ButtonRetroNClick(nullptr);
+  EXPECT_TRUE(Form1->PanelMenu->Visible());
+  Form1->BotMenuUni->Click();
+  Form1->MapaRegiones->Mueve(p.X, p.Y);
+  Form1->mapa->OnClick(Form1->mapa);
+  Clic(Form1->ListComunidad, 0);
+
   // Back: the region's universities, then the map, then the menu.
   Form1->BotRetrocederClick(nullptr);
   EXPECT_TRUE(Form1->PanelEstrellas->Visible());
@@ -328,7 +345,13 @@ TEST_F(DondeEstudiar, TheStarMapPulsesScrollsAndListsARegionsDoubleDegrees) {
     if (RegionMarcada[r] && grados::FilaComunidad[r] > 0 && ++vistas == 2) region = r;
   ASSERT_GT(region, 0);
 
+  // With no region marked the timer ticks but draws nothing.
+  const auto marcadas = RegionMarcada;
+  RegionMarcada.fill(false);
   const platform::TColor antes = Form7->MapaEstrellas->Canvas().Pixel(RegionPosX[region] + 2, RegionPosY[region]);
+  for (int i = 0; i < 3; ++i) Form7->TimerEstrellas->Tick();
+  EXPECT_EQ(Form7->MapaEstrellas->Canvas().Pixel(RegionPosX[region] + 2, RegionPosY[region]), antes);
+  RegionMarcada = marcadas;
   for (int i = 0; i < 3; ++i) Form7->TimerEstrellas->Tick();
   EXPECT_NE(Form7->MapaEstrellas->Canvas().Pixel(RegionPosX[region] + 2, RegionPosY[region]), antes);
 
