@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/region_qt.h"
+#include "platform/reset.h"
 
 namespace platform {
 
@@ -336,6 +337,11 @@ void Application::Guard(const std::function<void()>& handler) {
     ShowCurrentException();
   }
 }
+
+namespace {
+// The application's state of a run is platform state like any other.
+const bool kResetRegistered = RegisterReset(ResetLayer::Platform, &Application::ResetForTests);
+}  // namespace
 
 void Application::ResetForTests() {
   AppState& s = State();
