@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPageSize>
 #include <QPrinter>
 
@@ -18,8 +19,7 @@ namespace {
 // A job on a QPrinter: the painter stays open from BeginDoc to EndDoc.
 class QtPrinter : public Printer {
  public:
-  explicit QtPrinter(QPrinter* printer, std::unique_ptr<QPrinter> owned = nullptr)
-      : printer_(printer), owned_(std::move(owned)) {}
+  explicit QtPrinter(QPrinter* printer) : printer_(printer) {}
   ~QtPrinter() override {
     if (painter_.isActive()) painter_.end();
   }
@@ -79,7 +79,78 @@ class QtPrinter : public Printer {
   }
 
   QPrinter* printer_;
-  std::unique_ptr<QPrinter> owned_;
+  QPainter painter_;
+  platform::Canvas canvas_;
+  int page_ = 0;
+};
+
+// A job written as a PDF file. Qt's PDF writer draws the same pages as a
+// printer in PDF mode (A4, 10 mm margins) without loading the system's
+// print support, which would leave the printing service's client and its
+// threads in the process for the rest of the run.
+class PdfPrinter : public Printer {
+ public:
+  PdfPrinter(std::string path, int dotsPerInch) : path_(std::move(path)), dpi_(dotsPerInch) { NewWriter(); }
+  ~PdfPrinter() override {
+    if (painter_.isActive()) painter_.end();
+  }
+
+  void BeginDoc() override {
+    if (painter_.isActive()) throw EPrinter("El trabajo de impresion ya esta en marcha");
+    NewWriter();  // each job writes its own file
+    writer_->setTitle(Q(Title));
+    if (!painter_.begin(writer_.get())) throw EPrinter("No se puede imprimir en la impresora elegida");
+    canvas_.Font = platform::Font{};
+    canvas_.Brush = platform::Brush{};
+    canvas_.Pen = platform::Pen{};
+    canvas_.impl().AttachPainter(&painter_, writer_->resolution());
+    page_ = 1;
+  }
+
+  void NewPage() override {
+    if (!painter_.isActive()) return;
+    writer_->newPage();
+    ++page_;
+  }
+
+  void EndDoc() override {
+    if (!painter_.isActive()) return;
+    painter_.end();
+    canvas_.impl().Detach();
+  }
+
+  void Abort() override { EndDoc(); }
+
+  bool Printing() const override { return painter_.isActive(); }
+  int PageNumber() const override { return page_; }
+  int PageWidth() const override {
+    ApplyOrientation();
+    return writer_->width();
+  }
+  int PageHeight() const override {
+    ApplyOrientation();
+    return writer_->height();
+  }
+  int PixelsPerInchX() const override { return writer_->logicalDpiX(); }
+  int PixelsPerInchY() const override { return writer_->logicalDpiY(); }
+  platform::Canvas& Canvas() override { return canvas_; }
+
+ private:
+  void NewWriter() {
+    writer_ = std::make_unique<QPdfWriter>(Q(path_));
+    writer_->setPageSize(QPageSize(QPageSize::A4));
+    writer_->setResolution(dpi_);
+    ApplyOrientation();
+  }
+  void ApplyOrientation() const {
+    if (painter_.isActive()) return;
+    writer_->setPageOrientation(Orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
+  }
+
+  std::string path_;
+  int dpi_;
+  std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
   platform::Canvas canvas_;
   int page_ = 0;
@@ -95,13 +166,7 @@ std::unique_ptr<Printer>& Current() {
 std::unique_ptr<Printer> MakeSystemPrinter() { return std::make_unique<QtPrinter>(SharedQPrinter()); }
 
 std::unique_ptr<Printer> MakePdfPrinter(const std::string& path, int dotsPerInch) {
-  auto qp = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  qp->setOutputFormat(QPrinter::PdfFormat);
-  qp->setOutputFileName(Q(path));
-  qp->setPageSize(QPageSize(QPageSize::A4));
-  qp->setResolution(dotsPerInch);
-  QPrinter* raw = qp.get();
-  return std::make_unique<QtPrinter>(raw, std::move(qp));
+  return std::make_unique<PdfPrinter>(path, dotsPerInch);
 }
 
 Printer& ThePrinter() {

@@ -53,8 +53,10 @@ std::unique_ptr<Printer> SetPrinter(std::unique_ptr<Printer> printer);
 
 // The system's printer, as the print dialog set it up.
 std::unique_ptr<Printer> MakeSystemPrinter();
-// A printer that writes each job as a PDF file (A4, the given resolution).
-// Used by tests, and by the print dialog's "print to file".
+// A printer that writes each job as a PDF file (A4, the given resolution,
+// the same page as the system's printer in PDF mode). It never asks the
+// system for its printers. Used by tests, and by the print dialog's "print
+// to file".
 std::unique_ptr<Printer> MakePdfPrinter(const std::string& path, int dotsPerInch = 300);
 
 }  // namespace platform

@@ -98,3 +98,25 @@ TEST(Printer, JobThatCannotStartRaisesPrintingError) {
   EXPECT_THROW(printer->BeginDoc(), EPrinter);
   EXPECT_FALSE(printer->Printing());
 }
+
+// A job captured as PDF never asks the system for its printers: nothing of
+// the printing service (its plugin, its client's connections and threads)
+// is left in the process when the test ends, so a leak check at exit sees
+// only the program.
+TEST(Printer, PdfJobsLeaveNothingOfThePrintingServiceBehind) {
+  auto printingServiceLoaded = [] {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return false;
+    return maps.readAll().contains("printsupport/lib");
+  };
+  if (printingServiceLoaded()) GTEST_SKIP() << "an earlier test in this process asked for the system's printers";
+  testsupport::FixtureFolder dir;
+  {
+    auto printer = MakePdfPrinter(dir.PathOf("job.pdf"));
+    printer->BeginDoc();
+    printer->Canvas().TextOut(100, 100, "Listado");
+    printer->EndDoc();
+  }
+  EXPECT_FALSE(printingServiceLoaded());
+  EXPECT_EQ(ReadPdfInfo(dir.PathOf("job.pdf")).pages, 1);
+}
