@@ -309,7 +309,7 @@ TEST_F(VentanaConsejo, NewPupilStartsWithNoTicksAndNoScores) {
   FormCon->acabarCua->Click();
 }
 
-TEST_F(VentanaConsejo, EnterTicksAndUnticksTheItemWithTheFocus) {
+TEST_F(VentanaConsejo, KeysMoveInTheListAndEnterTicksKeepingTheOtherTicks) {
   {
     // The same pupil goes on.
     RespuestaModal r(Form4, [] { Form4->ShadowNo->Click(); });
@@ -317,22 +317,33 @@ TEST_F(VentanaConsejo, EnterTicksAndUnticksTheItemWithTheFocus) {
   }
   FormCon->Menucua->Click();
   platform::ListBox* l = FormCon->ListCua;
-  l->SetItemIndex(4);
-  const bool antes = l->Selected(4);
+  for (int i = 0; i < l->Items.Count(); ++i) l->SetSelected(i, false);
+  l->SetSelected(0, true);
+  l->SetItemIndex(3);
   // The window is the active one, as on the pupil's screen.
   FormCon->Handle()->activateWindow();
   QApplication::setActiveWindow(FormCon->Handle());
-  const auto enter = [l] {
+  const auto tecla = [l](int key) {
     l->SetFocus();
     QWidget* ventana = FormCon->Handle();
     QWidget* destino = ventana->focusWidget() ? ventana->focusWidget() : l->Handle();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(destino, &press);
   };
-  enter();
-  EXPECT_EQ(l->Selected(4), !antes);
-  enter();
-  EXPECT_EQ(l->Selected(4), antes);
+  tecla(Qt::Key_Down);
+  EXPECT_EQ(l->ItemIndex(), 4);
+  tecla(Qt::Key_Return);
+  EXPECT_TRUE(l->Selected(4));
+  tecla(Qt::Key_Down);
+  tecla(Qt::Key_Down);
+  tecla(Qt::Key_Return);
+  EXPECT_TRUE(l->Selected(6));
+  tecla(Qt::Key_Return);
+  EXPECT_FALSE(l->Selected(6));
+  tecla(Qt::Key_Home);
+  EXPECT_EQ(l->ItemIndex(), 0);
+  EXPECT_EQ(l->SelCount(), 2);
+  EXPECT_TRUE(l->Selected(0));
   FormCon->acabarCua->Click();
   FormCon->Hide();
 }
