@@ -116,7 +116,7 @@ void TFormCon::PonTextos() {
   BotCerrar->SetCaption(UI[13]);
   ImpResul->SetCaption(UI[36]);
   grabar->SetCaption(UI[330]);
-  LabelAviso->SetCaption(UI[283]);
+  LabelAvisoTexto->SetCaption(UI[283]);
   labelCentro->SetCaption(enlace::TrimRightSpaces(enlace::NombreCentro) + " - 2022/23");
 }
 
@@ -131,7 +131,7 @@ void TFormCon::PonFuentes() {
     b->ParentFont = false;
     b->SetCursor(TCursor::crHandPoint);
   }
-  for (Control* c : std::initializer_list<Control*>{ListCua, Listint, ListCarreras, ListResul, LabelAviso}) {
+  for (Control* c : std::initializer_list<Control*>{ListCua, Listint, ListCarreras, ListResul, LabelAvisoTexto}) {
     c->Font = platform::Font{"Arial", 11, c->Font.Color, 0};
     c->ParentFont = false;
   }

@@ -47,6 +47,7 @@ class TFormCon : public TVentanaSeccion {
   platform::Button* ImpResul = nullptr;
   platform::Button* grabar = nullptr;
   platform::Panel* LabelAviso = nullptr;
+  platform::Label* LabelAvisoTexto = nullptr;
 
   // The studies of a double-clicked area.
   platform::Panel* PanelResul = nullptr;

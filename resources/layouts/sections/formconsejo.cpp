@@ -79,8 +79,13 @@ TFormCon::TFormCon() : TVentanaSeccion(navegacion::Destino::Cuestionarios, Cierr
   ListResul->RowSelect = true;
   ListResul->SetCursor(TCursor::crHandPoint);
 
-  LabelAviso = Nuevo<Panel>(PanelListCon, "LabelAviso", 448, 60, 178, 48);
+  LabelAviso = Nuevo<Panel>(PanelListCon, "LabelAviso", 448, 60, 178, 52);
   LabelAviso->SetBevelOuter(TBevelCut::bvNone);
+  // The hint's text wraps inside the narrow panel.
+  LabelAvisoTexto = Nuevo<Label>(LabelAviso, "LabelAvisoTexto", 6, 4, 166, 44);
+  LabelAvisoTexto->SetAutoSize(false);
+  LabelAvisoTexto->SetWordWrap(true);
+  LabelAvisoTexto->SetTransparent(true);
 
   VerResul = Nuevo<Button>(PanelListCon, "VerResul", 12, 586, 200, 40);
   revisa = Nuevo<Button>(PanelListCon, "revisa", 12, 586, 200, 40);
