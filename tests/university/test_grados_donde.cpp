@@ -220,7 +220,10 @@ TEST_F(DondeEstudiar, TheMastersPageIsReadFormattedPrintedAndLinked) {
   EXPECT_EQ(titulo, "Master");
 
   Form1->LabelMaster2->OnMouseUp(Form1->LabelMaster2, platform::TMouseButton::mbLeft, 0, 1, 1);
-  EXPECT_EQ(shell_->Opened, (std::vector<std::string>{grados::UrlRegistroTitulos()}));
+  Form1->botinfo2->Click();
+  Form1->botinfo3->Click();
+  EXPECT_EQ(shell_->Opened, (std::vector<std::string>{grados::UrlRegistroTitulos(), grados::UrlWebUniversidades(),
+                                                      grados::UrlWebBecas()}));
   Form1->BotRetrocederClick(nullptr);
   EXPECT_FALSE(Form1->ModoMasters);
   EXPECT_FALSE(Form1->RichSalidas->Visible());
