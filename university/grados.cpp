@@ -130,7 +130,7 @@ void TForm1::PonFuentes() {
   const enlace::TPaleta& p = enlace::Paleta;
   labelCentro->Font.Size = 15;
   labelCentro->Font.Color = p.ColorEtiqueta;
-  Recorre(this, [&p](Control* c) {
+  Recorre(this, [&](Control* c) {
     if (dynamic_cast<RxLabel*>(c)) return;
     if (dynamic_cast<Label*>(c)) {
       c->Font = platform::Font{"Arial", 10, c->Font.Color, 0};
