@@ -1,7 +1,10 @@
-// The animated world's frame: every sprite moved (the pupil walking the lower
-// corridor, the torches flickering), the tiled background and the whole scene
-// drawn at 1x on the 1024 x 768 surface and flipped. The frame budget is
-// 33 ms; the target is a p95 of 3 ms or less, with no allocation per frame.
+// The animated world's complete frame: every sprite moved (the pupil walking
+// the lower corridor, the torches flickering), the tiled background and the
+// whole scene drawn at 1x on the 1024 x 768 surface, the 29 captions of the
+// signs written twice, the bubble and the title over it, the items under the
+// mouse looked up (the mouse over a door) and the picture flipped. The frame
+// budget is 33 ms; the target is a p95 of 3 ms or less, with no allocation
+// per frame.
 // The counters give the median and p95 frame time and the allocations per
 // frame (putting the picture on the window is Qt's paint, not measured).
 #include <benchmark/benchmark.h>
@@ -12,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -52,6 +56,9 @@ void BM_FotogramaMundo(benchmark::State& state) {
   enlace::IniciarEnlace(o);
   enlace::SetCpuMHzFijo(2400);
   platform::ScopedScriptedDialogs dialogs;
+  auto pantalla = std::make_unique<platform::FakeScreen>();
+  platform::FakeScreen* raton = pantalla.get();
+  auto pantallaAnterior = platform::SetScreenService(std::move(pantalla));
   platform::Application::CreateForm(form9);
   if (!form9 || !form9->Preparado()) {
     state.SkipWithError("the world could not be set up");
@@ -59,6 +66,9 @@ void BM_FotogramaMundo(benchmark::State& state) {
   }
   form9->DXDraw->Initialize();
   Mundo.IntroActiva = false;
+  // The title stays (no click comes), the bubble of the lower corridor
+  // shows, and the mouse rests over the first lower door's place.
+  raton->Cursor = form9->DXDraw->ClientToScreen({560, 200});
   form9->Jugador->X = -250;
   form9->Jugador->Y = -430;
 
@@ -97,8 +107,11 @@ void BM_FotogramaMundo(benchmark::State& state) {
       state.iterations() ? static_cast<double>(reservas) / static_cast<double>(state.iterations()) : 0;
   state.counters["sprites"] = form9->DXSpriteEngine->Count();
 
+  state.counters["textos"] = form9->DXDraw->Canvas().CachedTexts();
+
   delete form9;
   form9 = nullptr;
+  platform::SetScreenService(std::move(pantallaAnterior));
   platform::Application::ResetForTests();
 }
 BENCHMARK(BM_FotogramaMundo)->Unit(benchmark::kMillisecond)->MinTime(2.0);

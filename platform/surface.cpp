@@ -1,9 +1,13 @@
 #include "platform/surface.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
+#include <functional>
+#include <string_view>
 
 #include "platform/control_qt.h"
+#include "platform/qt_bridge.h"
 #include "platform/surface_qt.h"
 #include "platform/system.h"
 
@@ -45,7 +49,10 @@ Surface::Surface(Control* parent) : Control(parent), impl_(std::make_unique<Impl
 Surface::~Surface() { Release(); }
 
 void Surface::Initialize() {
-  Release();
+  if (Initialized()) {
+    Fire(OnInitialize, this);
+    return;
+  }
   // Both pages are opaque: drawing keyed sprites onto them takes Qt's
   // quickest path.
   for (int i = 0; i < 2; ++i) {
@@ -64,7 +71,6 @@ void Surface::Finalize() {
 }
 
 void Surface::Release() {
-  canvas_.impl().Detach();
   for (int i = 0; i < 2; ++i) {
     impl_->painters[i].reset();
     impl_->pages[i] = QImage();
@@ -78,14 +84,74 @@ void Surface::Fill(TColor color) {
   if (Initialized()) impl_->Back().fill(ToQColor(color));
 }
 
-platform::Canvas& Surface::Canvas() {
-  if (Initialized())
-    canvas_.impl().AttachPainter(impl_->BackPainter());
-  else
-    canvas_.impl().Detach();
-  canvas_.impl().changed = nullptr;
-  return canvas_;
+// ---- Texts ------------------------------------------------------------------
+
+namespace {
+
+// So many different texts mean the cache is being fed ever new ones: it
+// starts again rather than grow without end.
+constexpr int kMaxTexts = 2048;
+
+std::size_t HashOf(const Font& font, const std::string& text) {
+  std::size_t h = std::hash<std::string_view>{}(text);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  mix(std::hash<std::string_view>{}(font.Name));
+  mix(static_cast<std::size_t>(font.Size));
+  mix(static_cast<std::size_t>(font.Style));
+  mix(static_cast<std::size_t>(font.Color));
+  return h;
 }
+
+std::unique_ptr<LaidOutText> LayOut(const Font& font, const std::string& text) {
+  auto out = std::make_unique<LaidOutText>();
+  out->text = text;
+  out->font = font;
+  const QFont f = ToQFont(font);
+  const QFontMetrics m(f);
+  const QString s = Q(text);
+  out->extent = TSize{m.horizontalAdvance(s), m.height()};
+  out->margin = std::max(2, m.height() / 4);
+  const int w = out->extent.cx + 2 * out->margin;
+  if (w <= 0 || out->extent.cy <= 0) return out;
+  out->image = QImage(w, out->extent.cy, QImage::Format_ARGB32_Premultiplied);
+  out->image.fill(Qt::transparent);
+  QPainter p(&out->image);
+  p.setFont(f);
+  p.setPen(ToQColor(font.Color));
+  p.drawText(QPoint(out->margin, m.ascent()), s);
+  return out;
+}
+
+}  // namespace
+
+const LaidOutText& Surface::Impl::Text(const platform::Font& font, const std::string& text) {
+  const std::size_t h = HashOf(font, text);
+  auto it = texts.find(h);
+  if (it != texts.end())
+    for (const auto& t : it->second)
+      if (t->font == font && t->text == text) return *t;
+  if (textCount >= kMaxTexts) {
+    texts.clear();
+    textCount = 0;
+  }
+  auto& slot = texts[h];
+  slot.push_back(LayOut(font, text));
+  ++textCount;
+  return *slot.back();
+}
+
+void SurfaceCanvas::TextOut(int x, int y, const std::string& text) {
+  Surface::Impl& impl = surface_.impl();
+  QPainter* p = impl.BackPainter();
+  if (!p || text.empty()) return;
+  const LaidOutText& t = impl.Text(Font, text);
+  if (!t.image.isNull()) p->drawImage(x - t.margin, y, t.image);
+}
+
+TSize SurfaceCanvas::TextExtent(const std::string& text) { return surface_.impl().Text(Font, text).extent; }
+int SurfaceCanvas::TextWidth(const std::string& text) { return TextExtent(text).cx; }
+int SurfaceCanvas::TextHeight(const std::string& text) { return TextExtent(text).cy; }
+int SurfaceCanvas::CachedTexts() const { return surface_.impl().textCount; }
 
 void Surface::Flip() {
   if (!Initialized()) return;

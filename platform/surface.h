@@ -14,6 +14,29 @@
 
 namespace platform {
 
+class Surface;
+
+// Texts over the scene, written on the page being drawn, with no
+// background. A frame writes the same captions every time, so each text is
+// laid out once per font and colour and afterwards only copied onto the
+// page: writing and measuring allocate nothing once a text has been seen.
+class SurfaceCanvas {
+ public:
+  platform::Font Font;
+
+  void TextOut(int x, int y, const std::string& text);
+  int TextWidth(const std::string& text);
+  int TextHeight(const std::string& text);
+  TSize TextExtent(const std::string& text);
+  // How many laid-out texts are kept (tests).
+  int CachedTexts() const;
+
+ private:
+  friend class Surface;
+  explicit SurfaceCanvas(Surface& surface) : surface_(surface) {}
+  Surface& surface_;
+};
+
 class Surface : public Control {
  public:
   static constexpr int kWidth = 1024;
@@ -27,8 +50,9 @@ class Surface : public Control {
   int SurfaceWidth() const { return kWidth; }
   int SurfaceHeight() const { return kHeight; }
 
-  // Makes the off-screen pictures; OnInitialize then runs. Initialising an
-  // initialised surface makes them again.
+  // Makes the off-screen pictures; OnInitialize then runs. An initialised
+  // surface keeps its pictures (the one on show stays until the next flip)
+  // and only runs OnInitialize.
   void Initialize();
   // Releases them; OnFinalize runs first.
   void Finalize();
@@ -38,8 +62,9 @@ class Surface : public Control {
 
   // Fills the off-screen picture with a colour ($BBGGRR).
   void Fill(TColor color);
-  // A canvas on the off-screen picture (texts over the scene).
-  platform::Canvas& Canvas();
+  // Texts over the scene on the off-screen picture; nothing is written
+  // while the surface is released.
+  SurfaceCanvas& Canvas() { return canvas_; }
   // Puts the off-screen picture on the window.
   void Flip();
   int Flips() const;
@@ -62,7 +87,7 @@ class Surface : public Control {
  private:
   void Release();
   std::unique_ptr<Impl> impl_;
-  platform::Canvas canvas_;
+  SurfaceCanvas canvas_{*this};
 };
 
 // How many frame intervals have passed from `last` to `now` (milliseconds of

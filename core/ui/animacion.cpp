@@ -76,6 +76,7 @@ void Tform9::FormCreate(platform::Component*) {
   SetColor(platform::clBlack);
 
   for (int n : kTextosMundo) Textos[n] = enlace::UI[static_cast<std::size_t>(n)].str();
+  textoMatricula_ = Textos[79] + " " + enlace::UI[2].str();
   SetCaption(std::string());
 
   enlace::CheckDisplayMode(enlace::kModoMundo);
@@ -241,38 +242,32 @@ void Tform9::PonerPose(const paseo::Pose& pose) {
   Jugador->SetImage(Pictures.Pose(pose));
 }
 
-// -------------------------------------------------------------------- frames
-
-void Tform9::DXTimerTimer(platform::Component*, int LagCount) {
-  if (!preparado_ || !DXDraw->CanDraw()) return;
-  const int n = FMoveMode ? Mundo.banda.PasosPorFrame : LagCount;
-  DXSpriteEngine->Move(n);
-  DXSpriteEngine->Dead();
-  DXDraw->Fill(platform::clBlack);
-  DXSpriteEngine->Draw();
-  DXDraw->Flip();
-  if (Mundo.IntroActiva) {
-    Mundo.AndaUp = true;
-    MoverJugador(10);
-  }
-}
-
 // ---------------------------------------------------------- show and leaving
 
 void Tform9::FormShow(platform::Component*) {
   // The first entry screen on show ends the splash.
   bienvenida::Cerrar();
-  TimerEntrega->SetEnabled(true);
-}
-
-void Tform9::TimerEntregaTimer(platform::Component*) {
-  TimerEntrega->SetEnabled(false);
   if (enlace::FaltanFicheros) {
     Close();
-    return;
+    if (platform::Application::Terminated()) return;
   }
-  LeaveAnimacion();
+  Show();
+  BringToFront();
+  DXDraw->Show();
+  DXDraw->Initialize();
+  DXTimer->SetEnabled(true);
 }
+
+void Tform9::FormActivate(platform::Component* Sender) { FormShow(Sender); }
+
+void Tform9::DXDrawInitialize(platform::Component*) {
+  enlace::ModoAnimacion = true;
+  DXTimer->SetEnabled(true);
+}
+
+void Tform9::DXDrawFinalize(platform::Component*) { DXTimer->SetEnabled(false); }
+
+void Tform9::DXTimerActivate(platform::Component*) { SetCaption(platform::Application::Title); }
 
 void Tform9::LeaveAnimacion() {
   DXDraw->Hide();
@@ -281,13 +276,23 @@ void Tform9::LeaveAnimacion() {
   Hide();
   enlace::AnimacionActiva = false;
   if (form0) form0->Show();
+  DXDraw->SetCursor(platform::TCursor::crDefault);
   SetCursor(platform::TCursor::crDefault);
 }
 
 void Tform9::FormCloseQuery(platform::Component*, bool& CanClose) {
+  // The question is modal: no frame may run while it waits, and a No
+  // leaves the world as it was.
+  const bool corria = DXTimer->Enabled();
+  DXTimer->SetEnabled(false);
   salida::SalidaEntrada(salida::Quien::Mundo, CanClose);
+  if (!CanClose && corria) DXTimer->SetEnabled(true);
 }
 
 void Tform9::FormKeyDown(platform::Component*, int& Key, platform::TShiftState) {
-  if (Key == platform::VK_ESCAPE) Close();
+  if (Key != platform::VK_ESCAPE) return;
+  // The window sees keys first and keeps Esc to itself: one press, one
+  // question.
+  Key = 0;
+  Close();
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The animated world, the other entry screen: a school drawn as a scrolling
-// scene in which the pupil walks to the doors of the sections. Its scene is
-// built once, when the window is created. Until the world runs its own
-// frames, showing it hands over to the main menu window at once, as leaving
-// the world does.
+// scene in which the pupil walks, on the pupil's clicks, to the doors of the
+// sections. Its scene is built once, when the window is created; every frame
+// moves and draws it with the captions of its signs, and going through a
+// door opens that door's section.
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "core/ui/animacion_marco.h"
 #include "core/ui/animacion_paseo.h"
 #include "core/ui/navegacion.h"
 #include "platform/forms.h"
@@ -17,8 +18,12 @@
 #include "platform/surface.h"
 #include "platform/timer.h"
 
-// The click ring; its draw hook steps through its pictures.
-class TSeleccionSprite : public platform::ImageSprite {};
+// The click ring; its draw hook steps through its pictures with the one
+// counter that every ring shares.
+class TSeleccionSprite : public platform::ImageSprite {
+ public:
+  void DoDraw() override;
+};
 
 // The pupil; its move hook is the walk.
 class TPlayerSprite : public platform::ImageSprite {
@@ -64,13 +69,11 @@ class Tform9 : public platform::Form {
   platform::PictureCollection ImageList;   // from the data folder's picture file
   platform::PictureCollection ImageList2;  // stored with the window
 
-  // Hands over just after the window has shown: a window cannot hide itself
-  // while it is being shown.
-  platform::Timer* TimerEntrega = nullptr;
-
   // The scene's sprites (owned by the engine).
   platform::BackgroundSprite* Fondo = nullptr;
   TPlayerSprite* Jugador = nullptr;
+  // The newest click ring; nullptr once it is gone.
+  TSeleccionSprite* Seleccion = nullptr;
   std::array<TPlayer*, 6> Antorchas{};
   std::array<platform::ImageSprite*, 89> Estaticos{};
   platform::ImageSprite* Estatico(int numero) const { return Estaticos.at(std::size_t(numero - 1)); }
@@ -101,15 +104,38 @@ class Tform9 : public platform::Form {
   bool Preparado() const { return preparado_; }
 
   void FormCreate(platform::Component* Sender);
+  // Showing or activating the world starts its frames.
   void FormShow(platform::Component* Sender);
+  void FormActivate(platform::Component* Sender);
+  // The quit question; no frame runs while it is open.
   void FormCloseQuery(platform::Component* Sender, bool& CanClose);
+  // Esc asks the quit question, once per press.
   void FormKeyDown(platform::Component* Sender, int& Key, platform::TShiftState Shift);
-  void TimerEntregaTimer(platform::Component* Sender);
+  void FormMouseWheel(platform::Component* Sender, platform::TShiftState Shift, int WheelDelta,
+                      platform::TPoint MousePos, bool& Handled);
+  void DXDrawClick(platform::Component* Sender);
+  void DXDrawDblClick(platform::Component* Sender);
+  void DXDrawMouseDown(platform::Component* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
+                       int X, int Y);
+  void DXDrawInitialize(platform::Component* Sender);
+  void DXDrawFinalize(platform::Component* Sender);
+  void DXTimerActivate(platform::Component* Sender);
 
-  // One frame: the engine moves every sprite, removes the dead ones, draws
-  // the scene on the black surface and flips it; during the opening walk the
-  // pupil takes one more step.
+  // One frame: the engine moves every sprite, removes the dead ones and
+  // draws the scene; the captions, the bubble and the title go over it; then
+  // the zones the pupil stands in act, the items under the mouse light up,
+  // the door the pupil went through opens its section and the picture is
+  // flipped. During the opening walk the frame ends after the texts, with
+  // one more step of the pupil. A frame never runs inside another.
   void DXTimerTimer(platform::Component* Sender, int LagCount);
+
+  // A door's opener: its section opens through the navigation service with
+  // the entry record of the main menu window's door of the same code, the
+  // frames stop and the world hides; while that section has no window
+  // nothing happens.
+  void AbrirPuertaMundo(const marco::PuertaMundo& puerta);
+  // Leaving the school: the professional certificates.
+  void LabelDejarClick(platform::Component* Sender);
 
   // The pupil's move hook, run by the engine and by whoever steps the pupil.
   void MoverJugador(int moveCount);
@@ -117,11 +143,20 @@ class Tform9 : public platform::Form {
   void PonerPose(const paseo::Pose& pose);
   const paseo::Pose& PoseJugador() const { return poseJugador_; }
 
-  // Hands over to the main menu window: the world is hidden and is no longer
-  // the entry screen in use.
+  // Hands over to the main menu window: the frames stop, the surface is
+  // released, the world is hidden and is no longer the entry screen in use.
   void LeaveAnimacion();
 
  private:
+  void Clic();
+  void EscribirTextos();
+  void MirarRaton();
+  const std::string& TextoRotulo(int texto) const;
+  std::string textoMatricula_;
+  // A frame is running (none starts inside it).
+  bool enMarco_ = false;
+  // The click that the release ending a double click delivers once more.
+  bool clicDoble_ = false;
   void PrepararEscena();
   platform::ImageSprite* AddSprite(const platform::PictureCollection& coleccion, const char* imagen, int x, int y,
                                    int z);

@@ -434,5 +434,7 @@ void Tform0::BotRetroceClick(Component*) {
   if (form9) {
     form9->Show();
     form9->BringToFront();
+    // The world released its surface when it handed over.
+    form9->DXDraw->Initialize();
   }
 }

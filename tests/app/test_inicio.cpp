@@ -106,15 +106,15 @@ TEST_F(InicioTest, WithTheWorldItComesFirstAndIsMain) {
   EXPECT_EQ(platform::Application::MainForm(), form9);
   ASSERT_NE(form0, nullptr);
   EXPECT_FALSE(form0->Visible());
-  // Until the world is built, showing it hands over to the main menu window.
+  // The world on show ends the splash and starts its frames.
   ASSERT_TRUE(Bienvenida->Visible());
   form9->Show();
-  EXPECT_FALSE(Bienvenida->Visible());  // the world on show ends the splash
-  form9->TimerEntrega->Tick();
-  EXPECT_FALSE(form9->Visible());
-  EXPECT_TRUE(form0->Visible());
-  EXPECT_FALSE(enlace::AnimacionActiva);
   EXPECT_FALSE(Bienvenida->Visible());
+  EXPECT_TRUE(form9->Visible());
+  EXPECT_TRUE(form9->DXDraw->CanDraw());
+  EXPECT_TRUE(form9->DXTimer->Enabled());
+  EXPECT_FALSE(form0->Visible());
+  EXPECT_TRUE(enlace::AnimacionActiva);
 }
 
 TEST_F(InicioTest, ProgressNeverGoesBackAndPausesWhereThePlanSays) {

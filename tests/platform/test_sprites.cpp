@@ -272,3 +272,40 @@ TEST(FrameTimer, ALateFrameIsOneFrameAndTheNextIsDueAnIntervalAfterIt) {
   }
   SetClockService(std::move(previous));
 }
+
+TEST(Surface, TextsAreWrittenWithoutBackgroundAndLaidOutOnce) {
+  Form window;
+  auto* surface = new Surface(&window);
+  SurfaceCanvas& c = surface->Canvas();
+  c.Font.Name = "Arial";
+  c.Font.Size = 13;
+  c.Font.Color = RGB(255, 255, 255);
+  c.TextOut(10, 10, "Adelante");  // released: nothing to write on
+  surface->Initialize();
+  surface->Fill(RGB(0, 0, 200));
+
+  // Measured as any canvas measures the same font.
+  Canvas medida;
+  medida.Font = c.Font;
+  EXPECT_EQ(c.TextExtent("Adelante").cx, medida.TextExtent("Adelante").cx);
+  EXPECT_EQ(c.TextHeight("Adelante"), medida.TextHeight("Adelante"));
+
+  const int antes = c.CachedTexts();
+  for (int i = 0; i < 3; ++i) c.TextOut(10, 10, "Adelante");
+  EXPECT_EQ(c.CachedTexts(), antes) << "one layout per text, font and colour";
+  c.Font.Color = clBlack;
+  c.TextOut(10, 40, "Adelante");
+  EXPECT_EQ(c.CachedTexts(), antes + 1);
+
+  const QImage& page = surface->impl().Back();
+  int blancos = 0, fondo = 0;
+  const int ancho = c.TextWidth("Adelante"), alto = c.TextHeight("Adelante");
+  for (int y = 10; y < 10 + alto; ++y)
+    for (int x = 10; x < 10 + ancho; ++x) {
+      blancos += (page.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu;
+      fondo += (page.pixel(x, y) & 0xFFFFFFu) == 0x0000C8u;
+    }
+  EXPECT_GT(blancos, 20) << "the glyphs";
+  EXPECT_GT(fondo, ancho * alto / 2) << "no background box";
+  EXPECT_EQ(page.pixel(5, 5) & 0xFFFFFFu, 0x0000C8u);
+}

@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include "core/data/arranque.h"
 #include "core/data/tablas.h"
@@ -18,12 +21,15 @@
 #include "core/services/reloj.h"
 #include "core/ui/animacion.h"
 #include "core/ui/animacion_escena.h"
+#include "core/ui/principal.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
+#include "platform/surface_qt.h"
 #include "support/clean_state.h"
 #include "support/fixture_folder.h"
 #include "support/screenshot.h"
+#include "seccion_prueba.h"
 
 namespace {
 
@@ -66,6 +72,41 @@ class MundoTest : public testsupport::CleanStateTest {
     form9->DXDraw->Initialize();
   }
   void Frame() { form9->DXTimerTimer(form9->DXTimer, 1); }
+  // The world running after its opening walk, the pupil at (x, y).
+  void EnMarcha(double x, double y) {
+    Crear();
+    ASSERT_TRUE(form9->Preparado());
+    form9->Show();
+    ASSERT_TRUE(form9->DXTimer->Enabled());
+    Mundo.IntroActiva = false;
+    form9->Jugador->X = x;
+    form9->Jugador->Y = y;
+    Frame();
+  }
+  // The mouse over surface pixel (x, y).
+  void Raton(int x, int y) {
+    pantalla->Cursor = form9->DXDraw->ClientToScreen({x, y - platform::Surface::kHiddenRows});
+  }
+  // The mouse over the middle of a sprite, as the scene stands now.
+  void RatonSobre(const platform::Sprite* s) {
+    const platform::SpriteEngine& motor = *form9->DXSpriteEngine;
+    Raton(int(s->X + motor.X) + s->Width / 2, int(s->Y + motor.Y) + s->Height / 2);
+  }
+  int Anillos() const {
+    int n = 0;
+    for (int i = 0; i < form9->DXSpriteEngine->Count(); ++i)
+      if (dynamic_cast<TSeleccionSprite*>(form9->DXSpriteEngine->Items(i))) ++n;
+    return n;
+  }
+  // Pixels of one colour in a band of rows of the picture on show.
+  int PixelesDe(platform::TColor color, int desde, int hasta) {
+    const QImage& imagen = form9->DXDraw->impl().Front();
+    const QRgb buscado = qRgb(platform::GetRValue(color), platform::GetGValue(color), platform::GetBValue(color));
+    int n = 0;
+    for (int y = desde; y < hasta; ++y)
+      for (int x = 0; x < imagen.width(); ++x) n += (imagen.pixel(x, y) & 0xFFFFFFu) == (buscado & 0xFFFFFFu);
+    return n;
+  }
 
   testsupport::FixtureFolder carpeta;
   platform::ScopedScriptedDialogs dialogs;
@@ -212,15 +253,348 @@ TEST_F(MundoTest, ThePupilWalksIntoTheChosenUpperDoorAndItOpens) {
   Mundo.DestinoX = int(puerta->X + 60);
   Mundo.DestinoY = int(puerta->Y + 60);
   int frames = 0;
-  while (!Mundo.AbrirPuerta && frames < 100) {
+  // Through the door, the frame opens its section (none here) and the
+  // pupil is to walk back out.
+  while (!Mundo.VueltaPuertaSup && frames < 100) {
     Frame();
     ++frames;
     if (frames == 4) testsupport::SaveScreenshot(form9->Handle(), "mundo_puerta");
   }
-  EXPECT_TRUE(Mundo.AbrirPuerta);
+  EXPECT_TRUE(Mundo.VueltaPuertaSup);
+  EXPECT_FALSE(Mundo.AbrirPuerta);
+  EXPECT_LT(form9->Jugador->Y, puerta->Y - 150 + 6);
+  form9->Jugador->DoMove(0);
   EXPECT_EQ(puerta->Image(), form9->Pictures.puer3) << "the chosen door shows open";
   EXPECT_EQ(form9->PuertaSup(4)->Image(), form9->Pictures.puertab);
-  EXPECT_LT(form9->Jugador->Y, puerta->Y - 150 + 6);
+}
+
+// During the opening walk the frame draws the captions, the bubble and the
+// title but nothing lights up, the dot does not blink and no zone acts;
+// afterwards the door under the mouse lights up with the hand cursor, which
+// turns back to the arrow one frame after the mouse has left.
+TEST_F(MundoTest, TheFrameDuringAndAfterTheOpeningWalk) {
+  enlace::NombreCentro = "IES Rumbora de Prueba";
+  Crear();
+  ASSERT_TRUE(form9->Preparado());
+  form9->Show();
+  EXPECT_TRUE(form9->DXTimer->Enabled()) << "showing the world starts its frames";
+  EXPECT_EQ(form9->Caption(), platform::Application::Title);
+  for (int i = 0; i < 10; ++i) Frame();
+  testsupport::SaveScreenshot(form9->Handle(), "mundo_titulo");
+  const platform::TColor titulo = enlace::Paleta.ColorTitulo;
+  EXPECT_GT(PixelesDe(enlace::Paleta.ColorRotulo, 0, 768), 0) << "the captions";
+
+  // The mouse over a door and over the magnifier while the walk goes on.
+  RatonSobre(form9->PuertaInf(1));
+  const platform::CollectionPicture* diana = form9->Diana()->Image();
+  Frame();
+  EXPECT_TRUE(Mundo.IntroActiva);
+  EXPECT_FALSE(Mundo.SobrePuertaInf[0]);
+  EXPECT_EQ(form9->PuertaInf(1)->Image(), form9->Pictures.puertab);
+  EXPECT_EQ(form9->Diana()->Image(), diana);
+  EXPECT_EQ(form9->DXDraw->Cursor(), platform::TCursor::crDefault);
+
+  while (Mundo.IntroActiva) Frame();
+  RatonSobre(form9->PuertaSup(3));
+  Frame();
+  EXPECT_TRUE(Mundo.SobrePuertaSup[2]);
+  EXPECT_EQ(form9->PuertaSup(3)->Image(), form9->Pictures.puerta22);
+  EXPECT_EQ(form9->DXDraw->Cursor(), platform::TCursor::crHandPoint);
+  Raton(512, 300);  // empty floor
+  Frame();
+  EXPECT_FALSE(Mundo.SobrePuertaSup[2]);
+  EXPECT_EQ(form9->PuertaSup(3)->Image(), form9->Pictures.puertab);
+  EXPECT_EQ(form9->DXDraw->Cursor(), platform::TCursor::crHandPoint) << "one frame late";
+  Frame();
+  EXPECT_EQ(form9->DXDraw->Cursor(), platform::TCursor::crDefault);
+  // The mini-map corner turns it to the hand at once.
+  Raton(5, 760);
+  Frame();
+  EXPECT_TRUE(Mundo.SobreMapa);
+  EXPECT_EQ(form9->DXDraw->Cursor(), platform::TCursor::crHandPoint);
+
+  // The first click removes the centre's name and the course (a click level
+  // with the pupil, so the scene stands still).
+  Raton(700, 384);
+  Frame();
+  Frame();
+  const int nombre = PixelesDe(titulo, 655, 710), curso = PixelesDe(titulo, 550, 625);
+  form9->DXDrawClick(form9->DXDraw);
+  Frame();
+  EXPECT_LT(PixelesDe(titulo, 655, 710), nombre);
+  EXPECT_LT(PixelesDe(titulo, 550, 625), curso);
+}
+
+TEST_F(MundoTest, ClicksSetTheWalkByTheirAngleAndShareTheRingCounter) {
+  struct Caso {
+    const char* nombre;
+    int x, y;  // surface pixels
+    int angulo;
+    bool down, der;
+    int pasos;  // runs of the move hook
+  };
+  const Caso casos[] = {
+      {"100 right and 100 below the centre: 45 degrees", 612, 484, 45, true, true, 2},
+      {"straight below", 512, 584, 0, true, false, 1},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    EnMarcha(15, 20);  // the start area, room all round
+    Raton(k.x, k.y);
+    Frame();  // the frame measures the cursor's distances
+    const double x0 = form9->Jugador->X, y0 = form9->Jugador->Y;
+    form9->DXDrawClick(form9->DXDraw);
+    EXPECT_EQ(Mundo.AnguloClic, k.angulo);
+    EXPECT_EQ(Mundo.AndaDown, k.down);
+    EXPECT_EQ(Mundo.AndaDer, k.der);
+    const double paso = 10 * Mundo.banda.FactorVelocidad;
+    EXPECT_NEAR(form9->Jugador->Y - y0, k.pasos * paso, 1e-9);
+    EXPECT_NEAR(form9->Jugador->X - x0, k.der ? k.pasos * paso : 0, 1e-9);
+    EXPECT_EQ(form9->Jugador->Z(), 3);
+    delete form9;
+    form9 = nullptr;
+  }
+
+  // Level with the pupil's row: no walk; on screen row 384 the angle stays.
+  EnMarcha(15, 20);
+  Mundo.AnguloClic = 33;
+  Raton(700, 384);
+  Frame();
+  form9->DXDrawClick(form9->DXDraw);
+  EXPECT_EQ(Mundo.AnguloClic, 33);
+  EXPECT_EQ(Mundo.DestinoY, Mundo.JugadorY);
+  EXPECT_FALSE(Mundo.AndaUp || Mundo.AndaDown || Mundo.AndaDer || Mundo.AndaIzq);
+  EXPECT_EQ(Anillos(), 1) << "the ring is drawn all the same";
+  EXPECT_EQ(Mundo.ContadorSeleccion, 15) << "drawn once by the click";
+
+  // A second click while the first ring lives: one counter for both.
+  Frame();
+  form9->DXDrawClick(form9->DXDraw);
+  EXPECT_EQ(Anillos(), 2);
+  EXPECT_EQ(Mundo.ContadorSeleccion, 15);
+  Frame();
+  EXPECT_EQ(Mundo.ContadorSeleccion, 25) << "each ring adds 5";
+  int frames = 1;
+  while (Anillos() > 0 && frames < 50) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 17) << "both rings go together, at 170";
+  EXPECT_FALSE(Mundo.SeleccionViva);
+  EXPECT_EQ(form9->Seleccion, nullptr);
+}
+
+// The magnifier and the mini-map corner hand over to the main menu window on
+// a click; the wheel over them does nothing, elsewhere it is a click.
+TEST_F(MundoTest, TheMagnifierLeavesOnAClickButNotOnTheWheel) {
+  EnMarcha(15, 20);
+  enlace::AnimacionActiva = true;
+  RatonSobre(form9->Lupa());
+  Frame();
+  ASSERT_TRUE(Mundo.SobreLupa);
+  EXPECT_EQ(form9->Lupa()->Image(), form9->Pictures.lupa2);
+  bool handled = false;
+  form9->FormMouseWheel(form9, 0, -120, {}, handled);
+  EXPECT_TRUE(form9->Visible());
+  EXPECT_EQ(Anillos(), 0);
+  form9->DXDrawClick(form9->DXDraw);
+  EXPECT_FALSE(form9->Visible());
+  EXPECT_FALSE(enlace::AnimacionActiva);
+  EXPECT_FALSE(form9->DXTimer->Enabled());
+  EXPECT_FALSE(form9->DXDraw->CanDraw()) << "the surface is released";
+
+  // Back, the wheel away from the corner walks like a click.
+  form9->Show();
+  EXPECT_TRUE(form9->DXDraw->CanDraw());
+  Raton(512, 600);
+  Frame();
+  form9->FormMouseWheel(form9, 0, -120, {}, handled);
+  EXPECT_EQ(Anillos(), 1);
+  EXPECT_TRUE(Mundo.AndaDown);
+}
+
+// A dialog service that looks at the world while the quit question waits.
+class PreguntaMirada : public platform::ScriptedDialogs {
+ public:
+  int Message(const platform::MessageRequest& r) override {
+    if (form9) {
+      timerDurante.push_back(form9->DXTimer->Enabled());
+      const int flips = form9->DXDraw->Flips();
+      form9->DXTimerTimer(form9->DXTimer, 1);  // a frame due meanwhile
+      frameDentro = frameDentro || form9->DXDraw->Flips() != flips;
+    }
+    return ScriptedDialogs::Message(r);
+  }
+  std::vector<bool> timerDurante;
+  bool frameDentro = false;
+};
+
+TEST_F(MundoTest, TheQuitZoneAsksOnceStopsTheFramesAndNoKeepsThePupilThere) {
+  EnMarcha(15, 20);
+  auto propia = std::make_unique<PreguntaMirada>();
+  PreguntaMirada* pregunta = propia.get();
+  auto anterior = platform::SetDialogService(std::move(propia));
+  pregunta->Answers = {platform::mrNo, platform::mrNo};
+
+  const int flips = form9->DXDraw->Flips();
+  form9->Jugador->X = -140;
+  form9->Jugador->Y = -50;
+  Frame();  // the pupil's move finds it in the zone
+  ASSERT_EQ(pregunta->Messages.size(), 1u);
+  EXPECT_EQ(pregunta->Messages[0].Text, enlace::UI[49].str());
+  EXPECT_EQ(pregunta->Messages[0].Buttons, platform::TMsgButtons::mbYesNo);
+  EXPECT_EQ(form9->DXDraw->Flips(), flips) << "that frame is never shown";
+  EXPECT_EQ(pregunta->timerDurante, std::vector<bool>{false});
+  EXPECT_FALSE(pregunta->frameDentro);
+  EXPECT_TRUE(form9->DXTimer->Enabled()) << "No: the world goes on";
+  EXPECT_TRUE(form9->Visible());
+
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(pregunta->Messages.size(), 1u) << "standing in the zone asks no more";
+  form9->Jugador->X = 0;
+  Frame();
+  form9->Jugador->X = -140;
+  Frame();
+  Frame();
+  EXPECT_EQ(pregunta->Messages.size(), 2u) << "back in the zone, asked again";
+  platform::SetDialogService(std::move(anterior));
+}
+
+TEST_F(MundoTest, EscAsksOnceAndTheExitDoorAsksOnAClick) {
+  EnMarcha(15, 20);
+  dialogs->Messages.clear();
+  dialogs->Answers = {platform::mrNo, platform::mrNo};
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(form9->Handle(), &esc);
+  EXPECT_EQ(dialogs->Messages.size(), 1u);
+  EXPECT_TRUE(form9->Visible());
+
+  RatonSobre(form9->PuertaSalida());
+  Frame();
+  ASSERT_TRUE(Mundo.SobreSalida);
+  form9->DXDrawClick(form9->DXDraw);
+  EXPECT_EQ(dialogs->Messages.size(), 2u);
+  EXPECT_FALSE(Mundo.MostrarTitulo) << "the click removes the title all the same";
+  EXPECT_EQ(Anillos(), 0);
+  EXPECT_TRUE(form9->DXTimer->Enabled());
+
+  // Yes leaves the world and ends the program, the tables kept.
+  dialogs->Answers = {platform::mrYes};
+  form9->DXDrawClick(form9->DXDraw);
+  EXPECT_TRUE(platform::Application::Terminated());
+  EXPECT_TRUE(enlace::FaltanFicheros);
+  EXPECT_FALSE(form9->Visible());
+  EXPECT_FALSE(form9->DXDraw->CanDraw());
+}
+
+// Every door opens its own section with the main menu window's entry record;
+// the frames stop, the world hides and the pupil is to walk back out. A
+// section with no window opens nothing and the world goes on.
+TEST_F(MundoTest, EachDoorOpensItsSectionThroughTheNavigationService) {
+  using navegacion::Destino;
+  using testsupport::SeccionPrueba;
+  std::map<Destino, std::unique_ptr<SeccionPrueba>> secciones;
+  for (Destino d : {Destino::Grados, Destino::Catalogo, Destino::Superior, Destino::Itinerarios, Destino::Medio,
+                    Destino::Basica, Destino::Profesiones, Destino::Cuestionarios, Destino::Certificados})
+    secciones[d] = std::make_unique<SeccionPrueba>(d, TVentanaSeccion::Cierre::Volver, "seccion");
+  struct Caso {
+    bool superior;
+    int numero;
+    Destino destino;
+    bool navegacion::Entrada::*marca;  // the entry record's flag, if any
+  };
+  const Caso casos[] = {
+      {true, 1, Destino::Grados, &navegacion::Entrada::botInformacion},
+      {true, 2, Destino::Catalogo, nullptr},
+      {true, 3, Destino::Superior, &navegacion::Entrada::panelFP},
+      {true, 4, Destino::Itinerarios, &navegacion::Entrada::lomce},
+      {true, 5, Destino::Medio, nullptr},
+      {true, 6, Destino::Basica, &navegacion::Entrada::selFP},
+      {false, 1, Destino::Cuestionarios, nullptr},
+      {false, 2, Destino::Profesiones, &navegacion::Entrada::botCuestio},
+      {false, 3, Destino::Itinerarios, &navegacion::Entrada::cuestionario},
+  };
+  EnMarcha(15, 20);
+  enlace::AnimacionActiva = true;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.superior ? "upper " : "lower ") + std::to_string(k.numero));
+    for (auto& [d, s] : secciones) s->Hide();
+    form9->Show();
+    ASSERT_TRUE(form9->DXTimer->Enabled());
+    Mundo.VueltaPuertaSup = Mundo.VueltaPuertaInf = false;
+    Mundo.PuertaSupElegida.fill(false);
+    Mundo.PuertaInfElegida.fill(false);
+    if (k.superior)
+      Mundo.PuertaSupElegida[std::size_t(k.numero - 1)] = true;
+    else
+      Mundo.PuertaInfElegida[std::size_t(k.numero - 1)] = true;
+    Mundo.AbrirPuerta = true;
+    Frame();
+    SeccionPrueba& s = *secciones[k.destino];
+    EXPECT_TRUE(s.Visible());
+    EXPECT_EQ(s.Entrada().origen, form9);
+    if (k.marca) {
+      EXPECT_TRUE(s.Entrada().*k.marca);
+    }
+    EXPECT_FALSE(form9->Visible());
+    EXPECT_FALSE(form9->DXTimer->Enabled());
+    EXPECT_TRUE(form9->DXDraw->CanDraw()) << "a door keeps the surface";
+    EXPECT_EQ(k.superior ? Mundo.VueltaPuertaSup : Mundo.VueltaPuertaInf, true);
+    // Back by the sections' rule, the frames run again.
+    s.Close();
+    EXPECT_TRUE(form9->Visible());
+    EXPECT_TRUE(form9->DXTimer->Enabled());
+  }
+  EXPECT_TRUE(enlace::ModoTitulo) << "FP B\xE1sica starts by title";
+
+  // The leave-the-school zone opens the certificates; the pupil faces left.
+  form9->Show();
+  Mundo.VueltaPuertaSup = Mundo.VueltaPuertaInf = false;
+  form9->Jugador->X = 760;
+  form9->Jugador->Y = -1000;
+  Frame();
+  EXPECT_TRUE(secciones[Destino::Certificados]->Visible());
+  EXPECT_FALSE(form9->Visible());
+  EXPECT_EQ(form9->PoseJugador(), (paseo::Pose{paseo::Direccion::Izq, 1}));
+
+  // Without a window behind the door, nothing opens.
+  secciones.erase(Destino::Medio);
+  form9->Show();
+  Mundo.PuertaInfElegida.fill(false);
+  Mundo.PuertaSupElegida.fill(false);
+  Mundo.PuertaSupElegida[4] = true;
+  Mundo.AbrirPuerta = true;
+  Frame();
+  EXPECT_TRUE(form9->Visible());
+  EXPECT_TRUE(form9->DXTimer->Enabled());
+  EXPECT_TRUE(Mundo.VueltaPuertaSup) << "the pupil walks back out";
+}
+
+// Double clicks on two doors before the pupil went through the first: the
+// second choice replaces the first, so only its section opens.
+TEST_F(MundoTest, ChoosingADoorForgetsTheDoorChosenBefore) {
+  EnMarcha(-420, -800);  // the upper corridor, the first doors in view
+  for (int puerta : {1, 2}) {
+    RatonSobre(form9->PuertaSup(puerta));
+    Frame();
+    ASSERT_TRUE(Mundo.SobrePuertaSup[std::size_t(puerta - 1)]);
+    form9->DXDrawClick(form9->DXDraw);
+    form9->DXDrawDblClick(form9->DXDraw);
+    form9->DXDrawClick(form9->DXDraw);  // the release that ends the double click
+  }
+  EXPECT_FALSE(Mundo.PuertaSupElegida[0]);
+  EXPECT_TRUE(Mundo.PuertaSupElegida[1]);
+  EXPECT_TRUE(Mundo.HaciaPuertaSup);
+  EXPECT_EQ(form9->Jugador->Z(), 4) << "the double click's layer stands";
+  EXPECT_EQ(Anillos(), 2) << "one ring per double click";
+
+  RatonSobre(form9->PuertaInf(1));
+  Frame();
+  form9->DXDrawDblClick(form9->DXDraw);
+  EXPECT_FALSE(Mundo.PuertaSupElegida[1]);
+  EXPECT_FALSE(Mundo.HaciaPuertaSup);
+  EXPECT_TRUE(Mundo.PuertaInfElegida[0]);
+  EXPECT_TRUE(Mundo.HaciaPuertaInf);
 }
 
 }  // namespace
