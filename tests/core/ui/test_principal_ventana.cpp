@@ -295,6 +295,10 @@ TEST_F(VentanaPrincipalTest, BackInWorldModeReturnsToTheWorld) {
   EXPECT_EQ(enlace::PasoAyuda, 0);
   EXPECT_TRUE(enlace::AnimacionActiva);
   EXPECT_TRUE(form9->Visible());
+  // The world's surface, released when it handed over, is made again and
+  // its frames run.
+  EXPECT_TRUE(form9->DXDraw->CanDraw());
+  EXPECT_TRUE(form9->DXTimer->Enabled());
   delete form9;
   form9 = nullptr;
 }
