@@ -597,4 +597,23 @@ TEST_F(MundoTest, ChoosingADoorForgetsTheDoorChosenBefore) {
   EXPECT_TRUE(Mundo.HaciaPuertaInf);
 }
 
+// Walking right out of the start area hands over to the main menu window;
+// far beyond the right end of the upper corridor the bubble says the pupil
+// is lost.
+TEST_F(MundoTest, TheMenuZoneLeavesAndTheLostPupilIsToldToGoBack) {
+  EnMarcha(1250, -1000);
+  ASSERT_TRUE(form9->Bocadillo()->Visible);
+  EXPECT_EQ(Mundo.TextoBocadillo[0], "    Estas perdido...");
+  EXPECT_EQ(Mundo.TextoBocadillo[3], "    estudiando.");
+
+  enlace::AnimacionActiva = true;
+  form9->Jugador->X = 220;
+  form9->Jugador->Y = -50;
+  Frame();
+  EXPECT_FALSE(form9->Visible());
+  EXPECT_FALSE(enlace::AnimacionActiva) << "the sections now go back to the main menu window";
+  EXPECT_FALSE(form9->DXDraw->CanDraw());
+  EXPECT_TRUE(Mundo.ZonaMenuHecha);
+}
+
 }  // namespace
