@@ -1,5 +1,7 @@
 #include "core/data/mensajes.h"
 
+#include <set>
+
 #include "core/data/tablas.h"
 #include "platform/dialogs.h"
 
@@ -15,6 +17,12 @@ AvisoFn& Handler() {
 std::vector<ErrorDatos>& Errores() {
   static std::vector<ErrorDatos> errores;
   return errores;
+}
+
+// The missing files already named in this run.
+std::set<std::string>& Avisados() {
+  static std::set<std::string> avisados;
+  return avisados;
 }
 
 void AvisoPorDefecto(const std::string& texto) {
@@ -42,13 +50,19 @@ std::string MensajeFaltanFicheros(const std::string& path) {
 }
 
 void FaltaFichero(const std::string& path) {
-  MostrarAviso(MensajeFaltanFicheros(path));
+  // The catalogue reads some lists twice ("fp" as titles and as family headers).
+  if (Avisados().insert(path).second) MostrarAviso(MensajeFaltanFicheros(path));
   FaltanFicheros = true;
 }
 
 const std::vector<ErrorDatos>& ErroresDatos() { return Errores(); }
 
 void ClearErroresDatos() { Errores().clear(); }
+
+void ResetMensajes() {
+  Errores().clear();
+  Avisados().clear();
+}
 
 std::string MensajeErrorDatos(const std::string& path, int linea) {
   // "erróneos", "línea" in Windows-1252.

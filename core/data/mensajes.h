@@ -20,7 +20,7 @@ AvisoFn SetAvisoHandler(AvisoFn fn);
 std::string MensajeFaltanFicheros(const std::string& path);
 
 // A list or text file that cannot be opened: shows the message above and sets
-// FaltanFicheros.
+// FaltanFicheros. A file is named once per start, however often it is read.
 void FaltaFichero(const std::string& path);
 
 // A line of a data file that does not fit its table (a count above the room of
@@ -33,6 +33,9 @@ struct ErrorDatos {
 };
 const std::vector<ErrorDatos>& ErroresDatos();
 void ClearErroresDatos();
+
+// Forgets the data faults and the missing files already named (ResetAll).
+void ResetMensajes();
 
 // The data faults of one reading of one file: the first one is recorded and
 // shown; the later ones of the same reading are passed over.

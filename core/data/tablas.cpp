@@ -316,7 +316,7 @@ void ResetAll() {
   Paleta = TPaleta{};
   FreeSharedBitmaps();
   ResetTextosUI();
-  ClearErroresDatos();
+  ResetMensajes();
   ResetArranque();
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/data/mensajes.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "platform/dialogs.h"
@@ -104,6 +105,16 @@ TEST_F(CargaCatalogoTest, AMissingListIsReportedAndTheLoadGoesOnButLeavesNoHeadi
   EXPECT_NE(dialogs->Messages[0].Text.find("cas/carreranb"), std::string::npos);
   EXPECT_EQ(enlace::ProfesionesCount, 1);  // the lists after it were still read
   EXPECT_TRUE(enlace::GradosNames[0].str().find("carreran") != std::string::npos);
+}
+
+// "fp" is read twice (titles, then family headers); the pupil is told once.
+TEST_F(CargaCatalogoTest, AListReadTwiceIsReportedMissingOnce) {
+  std::filesystem::remove(carpeta.PathOf("cas/fp"));
+  grados::CargarListasIdioma();
+  EXPECT_TRUE(enlace::FaltanFicheros);
+  ASSERT_EQ(dialogs->Messages.size(), 1u);
+  EXPECT_EQ(dialogs->Messages[0].Text, enlace::MensajeFaltanFicheros(carpeta.PathOf("cas/fp")));
+  EXPECT_EQ(enlace::ProfesionesCount, 1);  // both reads happened and the load went on
 }
 
 TEST_F(CargaCatalogoTest, ASubjectsFileThatCannotBeOpenedStopsTheLoad) {

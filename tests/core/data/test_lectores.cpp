@@ -115,6 +115,22 @@ TEST_F(Lectores, MissingListFilesAreReportedAndSetFaltanFicheros) {
   }
 }
 
+// A list read twice is named once per start; every read still counts it missing.
+TEST_F(Lectores, AMissingFileIsNamedOncePerStart) {
+  const std::string path = dir_.PathOf("fp");
+  LoadLines60(path, TitulosFPGS, TitulosFPGSCount, 60);
+  FaltanFicheros = false;
+  LoadDashLines60(path, FamiliasFPGS, FamiliasFPGSCount, FamiliasFPGSLinea, 60);
+  EXPECT_TRUE(FaltanFicheros);
+  LoadLines60(dir_.PathOf("otros"), OtrosNames, OtrosCount, 55);
+  EXPECT_EQ(Mensajes(), (std::vector<std::string>{Faltan(path), Faltan(dir_.PathOf("otros"))}));
+
+  ResetAll();  // the next start
+  dialogs_->Messages.clear();
+  LoadLines60(path, TitulosFPGS, TitulosFPGSCount, 60);
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Faltan(path)});
+}
+
 // Readers whose missing file is an input/output error for the window being created.
 TEST_F(Lectores, MissingFixedColumnFilesRaiseAnInputOutputError) {
   const std::string path = dir_.PathOf("no_esta");
