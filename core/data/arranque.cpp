@@ -1,9 +1,12 @@
 #include "core/data/arranque.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "core/data/fichero_ini.h"
 #include "core/data/lectores.h"
 #include "core/data/mensajes.h"
 #include "core/data/tablas.h"
@@ -43,36 +46,50 @@ std::string CarpetaEjecutable() {
   return dir;
 }
 
+int IdiomaGuardado(const std::optional<std::string>& valor) {
+  int indice = kIdiomaInicial;
+  if (valor && CampoEntero(*valor, indice)) return indice;
+  return kIdiomaInicial;
+}
+
+bool AnimacionGuardada(const std::optional<std::string>& valor) {
+  std::string v = valor ? std::string(platform::Trim(*valor)) : std::string();
+  for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (v == "true" || v == "1") return true;
+  if (v == "false" || v == "0") return false;
+  return kAnimacionInicial;
+}
+
 // Reads language, animation and centre name. A store that does not exist yet
 // is written with the first-run values; one that exists but cannot be read
 // says so and sets FaltanFicheros.
 void LeerSettings(const std::string& path) {
-  platform::SettingsStore store(path);
-  if (!store.Exists()) {
-    store.SetIntValue(kClaveIdioma, kIdiomaInicial);
-    store.SetBoolValue(kClaveAnimacion, kAnimacionInicial);
-    store.SetValue(kClaveCentro, kCentroInicial);
-    store.SetValue(kClaveWebPropia, kWebPropiaInicial);
-    store.SetValue(kClaveWebMinisterio, kWebMinisterioInicial);
-    store.SetValue(kClaveWebPortal, kWebPortalInicial);
-    store.SetValue(kClaveWebRegistro, kWebRegistroInicial);
+  FicheroIni ini;
+  if (!std::filesystem::exists(path)) {
+    ini.Poner(kClaveIdioma, std::to_string(kIdiomaInicial));
+    ini.Poner(kClaveAnimacion, kAnimacionInicial ? "true" : "false");
+    ini.Poner(kClaveCentro, kCentroInicial);
+    ini.Poner(kClaveWebPropia, kWebPropiaInicial);
+    ini.Poner(kClaveWebMinisterio, kWebMinisterioInicial);
+    ini.Poner(kClaveWebPortal, kWebPortalInicial);
+    ini.Poner(kClaveWebRegistro, kWebRegistroInicial);
     // A first run goes on with these values even when they cannot be written.
-    store.Save();
-  } else if (!store.Load()) {
+    ini.Escribir(path);
+  } else if (!ini.Leer(path)) {
     MostrarAviso("No se puede leer la configuraci\xF3n del programa (" + path + ")");
     FaltanFicheros = true;
     return;
   }
-  IdiomaIndex = store.IntValue(kClaveIdioma, kIdiomaInicial);
+  IdiomaIndex = IdiomaGuardado(ini.Valor(kClaveIdioma));
   IdiomaNoCastellano = IdiomaIndex != 0;
   LangSuffix = CarpetaIdioma(IdiomaIndex);
-  AnimacionConfig = store.BoolValue(kClaveAnimacion, kAnimacionInicial);
+  AnimacionConfig = AnimacionGuardada(ini.Valor(kClaveAnimacion));
   AnimacionActiva = AnimacionConfig;
-  NombreCentro = platform::cp1252::FromUtf8(store.Value(kClaveCentro, kCentroInicial));
-  Hosts.propia = store.Value(kClaveWebPropia, kWebPropiaInicial);
-  Hosts.ministerio = store.Value(kClaveWebMinisterio, kWebMinisterioInicial);
-  Hosts.portal = store.Value(kClaveWebPortal, kWebPortalInicial);
-  Hosts.registro = store.Value(kClaveWebRegistro, kWebRegistroInicial);
+  NombreCentro = platform::cp1252::FromUtf8(ini.Valor(kClaveCentro).value_or(kCentroInicial));
+  Hosts.propia = ini.Valor(kClaveWebPropia).value_or(kWebPropiaInicial);
+  Hosts.ministerio = ini.Valor(kClaveWebMinisterio).value_or(kWebMinisterioInicial);
+  Hosts.portal = ini.Valor(kClaveWebPortal).value_or(kWebPortalInicial);
+  Hosts.registro = ini.Valor(kClaveWebRegistro).value_or(kWebRegistroInicial);
 }
 
 // Loads one shared picture; a file that is missing or is no picture leaves
@@ -197,13 +214,14 @@ void AplicarLineaComandos(const std::vector<std::string>& argumentos) {
 }
 
 bool SaveSettings(const std::string& path) {
-  platform::SettingsStore store(path);
-  bool ok = !store.Exists() || store.Load();
+  // Only the program's own lines change; the rest of the file is the user's.
+  FicheroIni ini;
+  bool ok = ini.Leer(path);
   if (ok) {
-    store.SetIntValue(kClaveIdioma, IdiomaIndex);
-    store.SetBoolValue(kClaveAnimacion, AnimacionConfig);
-    if (!store.Contains(kClaveCentro)) store.SetValue(kClaveCentro, platform::cp1252::ToUtf8(NombreCentro));
-    ok = store.Save();
+    ini.Poner(kClaveIdioma, std::to_string(IdiomaIndex));
+    ini.Poner(kClaveAnimacion, AnimacionConfig ? "true" : "false");
+    if (!ini.Valor(kClaveCentro)) ini.Poner(kClaveCentro, platform::cp1252::ToUtf8(NombreCentro));
+    ok = ini.Escribir(path);
   }
   if (!ok) MostrarAviso("Lo siento. No puedo grabar.");
   return ok;

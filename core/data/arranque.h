@@ -6,11 +6,12 @@
 // meets a missing file it sets FaltanFicheros and the program ends before
 // creating a window.
 //
-// Settings store keys (INI, UTF-8): "idioma" (0..3), "animacion" (true/false),
-// "centro" (the centre's name), and the hosts of the web links: "web_propia"
-// (the program's own site), "web_ministerio" (the ministry's centre search),
-// "web_portal" (the education portal), "web_registro" (the register of
-// official degrees). A first run writes the defaults below.
+// Settings store keys (INI, UTF-8, see FicheroIni): "idioma" (0..3),
+// "animacion" (true/false), "centro" (the centre's name), and the hosts of the
+// web links: "web_propia" (the program's own site), "web_ministerio" (the
+// ministry's centre search), "web_portal" (the education portal),
+// "web_registro" (the register of official degrees). A first run writes the
+// defaults below.
 #include <string>
 #include <vector>
 
@@ -50,8 +51,9 @@ void IniciarEnlace(const OpcionesArranque& opciones);
 const std::string& SettingsPath();
 
 // Rewrites the language index and the animation setting into the store at
-// `path`, keeping every other stored value. On failure shows "Lo siento. No
-// puedo grabar." and returns false; nothing in memory changes either way.
+// `path`; every other line of the file stays as it was (the centre name is
+// added only when the file has none). On failure shows "Lo siento. No puedo
+// grabar." and returns false; nothing in memory changes either way.
 bool SaveSettings(const std::string& path);
 
 // Opens the file once for reading and writing. When that fails, binary files

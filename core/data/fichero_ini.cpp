@@ -1,0 +1,217 @@
+#include "core/data/fichero_ini.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace enlace {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The byte-order mark some editors put before UTF-8 text (written as bytes:
+// it is no text of the program's).
+constexpr char kBomBytes[] = {char(0xEF), char(0xBB), char(0xBF)};
+constexpr std::string_view kBom(kBomBytes, sizeof kBomBytes);
+
+std::string_view Recortar(std::string_view s) {
+  const auto primero = s.find_first_not_of(" \t");
+  if (primero == std::string_view::npos) return {};
+  const auto ultimo = s.find_last_not_of(" \t");
+  return s.substr(primero, ultimo - primero + 1);
+}
+
+bool MismoNombre(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto minuscula = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    if (minuscula(a[i]) != minuscula(b[i])) return false;
+  }
+  return true;
+}
+
+// What a line is, looked at without a byte-order mark.
+struct Forma {
+  enum Tipo { Vacia, Seccion, Comentario, Clave, Otra } tipo = Otra;
+  std::string_view nombre;  // the section or the key
+  std::size_t igual = 0;    // where the "=" of a key line stands
+};
+
+Forma Analizar(std::string_view texto) {
+  const std::string_view t = Recortar(texto);
+  if (t.empty()) return {Forma::Vacia, {}, 0};
+  if (t.front() == '[') {
+    const auto cierre = t.find(']');
+    if (cierre != std::string_view::npos) return {Forma::Seccion, Recortar(t.substr(1, cierre - 1)), 0};
+  }
+  if (t.front() == ';' || t.front() == '#') return {Forma::Comentario, {}, 0};
+  const auto igual = texto.find('=');
+  if (igual != std::string_view::npos && !Recortar(texto.substr(0, igual)).empty()) {
+    return {Forma::Clave, Recortar(texto.substr(0, igual)), igual};
+  }
+  return {Forma::Otra, {}, 0};
+}
+
+std::string_view SinBom(const std::string& texto, std::size_t i) {
+  std::string_view t = texto;
+  if (i == 0 && t.substr(0, kBom.size()) == kBom) t.remove_prefix(kBom.size());
+  return t;
+}
+
+std::string LeerValor(std::string_view crudo) {
+  const std::string_view v = Recortar(crudo);
+  if (v.size() < 2 || v.front() != '"' || v.back() != '"') return std::string(v);
+  std::string s;
+  const std::string_view dentro = v.substr(1, v.size() - 2);
+  for (std::size_t i = 0; i < dentro.size(); ++i) {
+    if (dentro[i] == '\\' && i + 1 < dentro.size() && (dentro[i + 1] == '"' || dentro[i + 1] == '\\')) ++i;
+    s.push_back(dentro[i]);
+  }
+  return s;
+}
+
+// The value as it is written, so that reading it gives it back.
+std::string EscribirValor(const std::string& valor) {
+  const bool comillas = Recortar(valor) != valor ||
+                        (valor.size() >= 2 && valor.front() == '"' && valor.back() == '"');
+  if (!comillas) return valor;
+  std::string s = "\"";
+  for (char c : valor) {
+    if (c == '"' || c == '\\') s.push_back('\\');
+    s.push_back(c);
+  }
+  return s + "\"";
+}
+
+}  // namespace
+
+bool FicheroIni::Leer(const std::string& path) {
+  lineas_.clear();
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return true;
+  if (fs::is_directory(path, ec)) return false;
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  const std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) return false;
+  std::size_t inicio = 0;
+  while (inicio < datos.size()) {
+    const auto lf = datos.find('\n', inicio);
+    if (lf == std::string::npos) {
+      lineas_.push_back({datos.substr(inicio), ""});
+      break;
+    }
+    const bool cr = lf > inicio && datos[lf - 1] == '\r';
+    lineas_.push_back({datos.substr(inicio, lf - inicio - (cr ? 1 : 0)), cr ? "\r\n" : "\n"});
+    inicio = lf + 1;
+  }
+  return true;
+}
+
+std::vector<bool> FicheroIni::General() const {
+  std::vector<bool> general(lineas_.size(), false);
+  bool dentro = true;  // lines before any section are general
+  for (std::size_t i = 0; i < lineas_.size(); ++i) {
+    const Forma forma = Analizar(SinBom(lineas_[i].texto, i));
+    if (forma.tipo == Forma::Seccion) {
+      dentro = MismoNombre(forma.nombre, "General");
+      continue;
+    }
+    general[i] = dentro;
+  }
+  return general;
+}
+
+std::optional<std::string> FicheroIni::Valor(const std::string& clave) const {
+  const std::vector<bool> general = General();
+  std::optional<std::string> valor;
+  for (std::size_t i = 0; i < lineas_.size(); ++i) {
+    if (!general[i]) continue;
+    const std::string_view texto = SinBom(lineas_[i].texto, i);
+    const Forma forma = Analizar(texto);
+    if (forma.tipo == Forma::Clave && forma.nombre == clave) valor = LeerValor(texto.substr(forma.igual + 1));
+  }
+  return valor;
+}
+
+void FicheroIni::Poner(const std::string& clave, const std::string& valor) {
+  const std::vector<bool> general = General();
+  const std::string escrito = EscribirValor(valor);
+  bool puesta = false;
+  // Where a new key goes: after the last line with text of the general part
+  // or after its "[General]" heading.
+  std::optional<std::size_t> ultima;
+  for (std::size_t i = 0; i < lineas_.size(); ++i) {
+    std::string& texto = lineas_[i].texto;
+    const std::size_t bom = texto.size() - SinBom(texto, i).size();
+    const Forma forma = Analizar(SinBom(texto, i));
+    if (forma.tipo == Forma::Seccion && MismoNombre(forma.nombre, "General")) ultima = i;
+    if (!general[i] || forma.tipo == Forma::Vacia) continue;
+    ultima = i;
+    if (forma.tipo != Forma::Clave || forma.nombre != clave) continue;
+    // Keep the key as written and the blanks after "=".
+    std::size_t desde = bom + forma.igual + 1;
+    while (desde < texto.size() && (texto[desde] == ' ' || texto[desde] == '\t')) ++desde;
+    texto = texto.substr(0, desde) + escrito;
+    puesta = true;
+  }
+  if (puesta) return;
+  const std::string fin = (!lineas_.empty() && !lineas_[0].fin.empty()) ? lineas_[0].fin : "\n";
+  if (lineas_.empty()) {
+    lineas_.push_back({"[General]", fin});
+    ultima = 0;
+  }
+  const std::size_t donde = ultima ? *ultima + 1 : 0;
+  Linea nueva{clave + "=" + escrito, fin};
+  if (donde > 0 && lineas_[donde - 1].fin.empty()) lineas_[donde - 1].fin = fin;
+  if (donde == 0 && lineas_[0].texto.size() != SinBom(lineas_[0].texto, 0).size()) {
+    // The byte-order mark stays at the start of the file.
+    lineas_[0].texto.erase(0, kBom.size());
+    nueva.texto.insert(0, kBom);
+  }
+  lineas_.insert(lineas_.begin() + static_cast<std::ptrdiff_t>(donde), nueva);
+}
+
+std::string FicheroIni::Texto() const {
+  std::string s;
+  for (const Linea& l : lineas_) s += l.texto + l.fin;
+  return s;
+}
+
+bool FicheroIni::Escribir(const std::string& path) const {
+  std::error_code ec;
+  const fs::path destino(path);
+  if (destino.has_parent_path()) {
+    fs::create_directories(destino.parent_path(), ec);
+    if (ec) return false;
+  }
+  // A file the user may not write stays as it is.
+  if (fs::exists(destino, ec)) {
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    if (f == nullptr) return false;
+    std::fclose(f);
+  }
+  const std::string nuevo = path + ".new";
+  {
+    std::ofstream f(nuevo, std::ios::binary | std::ios::trunc);
+    if (!f) return false;
+    const std::string datos = Texto();
+    f.write(datos.data(), static_cast<std::streamsize>(datos.size()));
+    f.close();
+    if (!f) {
+      fs::remove(nuevo, ec);
+      return false;
+    }
+  }
+  fs::rename(nuevo, destino, ec);
+  if (ec) {
+    fs::remove(nuevo, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace enlace

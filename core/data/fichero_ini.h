@@ -1,0 +1,52 @@
+#pragma once
+// The settings file as the user sees it: an INI file read and written line by
+// line. The program's own keys live in its general part (the lines before any
+// section, or under "[General]"); a save rewrites only the lines of the keys it
+// sets, so comments, other sections, lines without a key and values the
+// program does not own stay byte for byte as they were.
+//
+// A value is the text after the first "=" without the blanks around it, read
+// as the user wrote it: ";", "," and unmatched quotes are part of it. Only a
+// value enclosed whole in double quotes loses them (with \" and \\ inside
+// read as " and \), as earlier versions of the program wrote such values.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace enlace {
+
+class FicheroIni {
+ public:
+  // Reads the file. A file that does not exist reads as empty; false when it
+  // exists but cannot be read (a folder, no permission).
+  bool Leer(const std::string& path);
+
+  // The value of `clave` in the general part; the last one when the key
+  // stands more than once. Nothing when it is not there.
+  std::optional<std::string> Valor(const std::string& clave) const;
+
+  // Sets `clave` in the general part: every line of the key gets the new
+  // value after its "="; a key not yet there gets a line of its own after the
+  // last line of the general part.
+  void Poner(const std::string& clave, const std::string& valor);
+
+  // Writes the lines to `path` through a new file put in its place, creating
+  // the folder when needed. False when the file cannot be written; it is then
+  // left as it was.
+  bool Escribir(const std::string& path) const;
+
+  // The file's bytes as they would be written.
+  std::string Texto() const;
+
+ private:
+  struct Linea {
+    std::string texto;  // without its line end
+    std::string fin;    // "\r\n", "\n" or "" on a last line without one
+  };
+  // Whether line i belongs to the general part.
+  std::vector<bool> General() const;
+
+  std::vector<Linea> lineas_;
+};
+
+}  // namespace enlace
