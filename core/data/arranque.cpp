@@ -46,10 +46,17 @@ std::string CarpetaEjecutable() {
   return dir;
 }
 
+// The stored language: a missing key is the first-run language; a value that
+// names no language folder (edited by hand, or by another version) would
+// leave the program unable to find its texts, so it is read as Castilian and
+// the user is told.
 int IdiomaGuardado(const std::optional<std::string>& valor) {
-  int indice = kIdiomaInicial;
-  if (valor && CampoEntero(*valor, indice)) return indice;
-  return kIdiomaInicial;
+  if (!valor) return kIdiomaInicial;
+  int indice = -1;
+  if (CampoEntero(*valor, indice) && !CarpetaIdioma(indice).empty()) return indice;
+  MostrarAviso("El idioma guardado en la configuraci\xF3n (" + platform::cp1252::FromUtf8(*valor) +
+               ") no es v\xE1lido; se usa el castellano.");
+  return 0;
 }
 
 bool AnimacionGuardada(const std::optional<std::string>& valor) {

@@ -11,7 +11,7 @@
 // web links: "web_propia" (the program's own site), "web_ministerio" (the
 // ministry's centre search), "web_portal" (the education portal),
 // "web_registro" (the register of official degrees). A first run writes the
-// defaults below.
+// defaults below; a stored language outside 0..3 is read as 0 and said.
 #include <string>
 #include <vector>
 

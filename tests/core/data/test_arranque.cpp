@@ -136,6 +136,40 @@ TEST_F(Arranque, CommandLineAppliesToThisRunOnly) {
   }
 }
 
+// A language index that names no folder would leave the program without its
+// texts at every start: it reads as Castilian, said once, and the start goes on.
+TEST_F(Arranque, AStoredLanguageOutsideTheFourIsCastilianAndSaidOnce) {
+  struct Case {
+    std::string linea;  // the language line of the settings file
+    std::string carpeta;
+    int indice;
+    bool aviso;
+  };
+  const Case cases[] = {
+      {"idioma=7", "cas/", 0, true},   {"idioma=-1", "cas/", 0, true}, {"idioma=uno", "cas/", 0, true},
+      {"idioma=", "cas/", 0, true},    {"idioma=3", "euskera/", 3, false}, {"idioma= 2 ", "galego/", 2, false},
+      {"", "cas/", 0, false},  // no key: the first-run language
+  };
+  Escribir();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.linea);
+    ResetAll();
+    dir_.WriteBytes("config/rumbora.ini", "[General]\n" + c.linea + "\nanimacion=false\n");
+    Iniciar();
+    EXPECT_FALSE(FaltanFicheros);
+    EXPECT_EQ(LangSuffix, c.carpeta);
+    EXPECT_EQ(IdiomaIndex, c.indice);
+    EXPECT_EQ(IdiomaNoCastellano, c.indice != 0);
+    EXPECT_EQ(Textos[0].str(), DataDir + c.carpeta + "textos");
+    EXPECT_EQ(Mensajes().size(), c.aviso ? 1u : 0u);
+  }
+  ResetAll();
+  dir_.WriteBytes("config/rumbora.ini", "[General]\nidioma=7\n");
+  Iniciar();
+  EXPECT_EQ(Mensajes(),
+            std::vector<std::string>{"El idioma guardado en la configuraci\xF3n (7) no es v\xE1lido; se usa el castellano."});
+}
+
 TEST_F(Arranque, TheWorldNeedsItsPictureCollectionsAndDirectX7) {
   Guardar(0, true);
   Escribir({"vector.DXG"});
