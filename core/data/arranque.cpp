@@ -99,19 +99,17 @@ void LeerSettings(const std::string& path) {
   Hosts.registro = ini.Valor(kClaveWebRegistro).value_or(kWebRegistroInicial);
 }
 
-// Loads one shared picture; a file that is missing or is no picture leaves
-// the bitmap empty and sets FaltanFicheros.
+// Loads one shared picture. A file that is missing or is no picture is named
+// like any missing file (the start then ends) and leaves the bitmap empty.
 bool CargarBitmap(platform::Bitmap* bmp, const std::string& nombre) {
   const std::string path = DataDir + nombre;
-  if (platform::FileExists(path)) {
-    try {
-      bmp->LoadFromFile(path);
-      return true;
-    } catch (const platform::EInOutError&) {
-    }
+  try {
+    bmp->LoadFromFile(path);
+    return true;
+  } catch (const platform::EInOutError&) {
+    FaltaFichero(path);
+    return false;
   }
-  FaltanFicheros = true;
-  return false;
 }
 
 void CargarBitmaps() {
@@ -119,11 +117,9 @@ void CargarBitmaps() {
   CargarBitmap(BmpChica, "chica.bmp");
   CargarBitmap(BmpParte, FicheroParte);
   CargarBitmap(BmpHeli, "heli.bmp");
-  // The three maps say what is missing; the other pictures only stop the start.
-  for (auto [bmp, nombre] : {std::pair{BmpMapa, "mapa"}, std::pair{BmpMapaC, "mapac"},
-                             std::pair{BmpMapaM, "mapam"}}) {
-    if (!CargarBitmap(bmp, nombre)) MostrarAviso("Faltan ficheros");
-  }
+  CargarBitmap(BmpMapa, "mapa");
+  CargarBitmap(BmpMapaC, "mapac");
+  CargarBitmap(BmpMapaM, "mapam");
   CargarBitmap(BmpSuelo, FicheroSuelo);
   // Both side bands are the same picture: read it once.
   if (CargarBitmap(BmpMarcoDer, FicheroMarcoDer)) {
@@ -137,15 +133,13 @@ void CargarBitmaps() {
 }
 
 // The pixel-to-region maps from "puntos3"; a file that is missing, short or
-// unreadable is reported like a missing one.
+// unreadable is named like a missing one.
 bool CargarMapas() {
   const std::string path = DataDir + "puntos3";
   try {
-    if (!platform::FileExists(path)) throw platform::EInOutError(platform::CannotOpenMessage(path), path);
     LoadPuntosFile(path);
   } catch (const platform::EInOutError&) {
-    MostrarAviso("Faltan ficheros");
-    FaltanFicheros = true;
+    FaltaFichero(path);
     return false;
   }
   for (int x = 1; x <= kPuntosX; ++x) {

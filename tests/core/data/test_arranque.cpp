@@ -1,5 +1,6 @@
 // The data store's start-up, the settings and the command line.
 #include <filesystem>
+#include <functional>
 
 #include "carpeta_arranque.h"
 #include "core/data/arranque.h"
@@ -258,10 +259,10 @@ TEST_F(Arranque, MissingFilesStopTheStartAsTheySay) {
   };
   const Case cases[] = {
       {{"cas/textos"}, {"@cas/textos"}, false},
-      {{"mapac", "mapam"}, {"Faltan ficheros", "Faltan ficheros"}, true},
-      {{"suelo"}, {}, true},
-      {{"chica.bmp", "marco"}, {}, true},
-      {{"puntos3"}, {"Faltan ficheros"}, false},
+      {{"mapac", "mapam"}, {"@mapac", "@mapam"}, true},
+      {{"suelo"}, {"@suelo"}, true},
+      {{"chica.bmp", "marco"}, {"@chica.bmp", "@marco"}, true},
+      {{"puntos3"}, {"@puntos3"}, false},
       {{"cas/informa_l"}, {"@cas/informa_l"}, false},
   };
   for (const auto& c : cases) {
@@ -279,26 +280,38 @@ TEST_F(Arranque, MissingFilesStopTheStartAsTheySay) {
   }
 }
 
-TEST_F(Arranque, APictureFileThatIsNoPictureCountsAsMissing) {
-  Escribir();
-  Guardar(0, false);
-  platform::WriteFileBytes(exe_ + "rumbora22_23/chica.bmp", "no es un dibujo");
-  Iniciar();
-  EXPECT_TRUE(FaltanFicheros);
-  EXPECT_TRUE(Mensajes().empty());
-  ASSERT_NE(BmpChica, nullptr);
-  EXPECT_TRUE(BmpChica->Empty());
-  EXPECT_EQ(BmpSuelo->Width(), 16);  // the start-up went on
-}
-
-TEST_F(Arranque, AShortOrUnreadablePixelFileIsAMissingOne) {
-  Escribir({"puntos3"});
-  Guardar(0, false);
-  platform::WriteFileBytes(exe_ + "rumbora22_23/puntos3", std::string(714863, '\1'));
-  Iniciar();
-  EXPECT_TRUE(FaltanFicheros);
-  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Faltan ficheros"});
-  EXPECT_EQ(InformaLineasCount, 0);
+// A damaged picture or pixel file is named like a missing one: the start
+// never ends without saying why.
+TEST_F(Arranque, ADamagedPictureOrPixelFileIsNamed) {
+  struct Case {
+    std::string nombre;
+    std::function<std::string(const std::string&)> danar;  // the damaged bytes from the good ones
+    bool informaLeido;
+  };
+  // The header of a Windows bitmap past its first two bytes, overwritten.
+  auto cabecera = [](const std::string& b) { return b.substr(0, 2) + std::string(52, '\xFF') + b.substr(54); };
+  const Case cases[] = {
+      {"chica.bmp", cabecera, true},
+      {"chica.bmp", [](const std::string&) { return std::string("no es un dibujo"); }, true},
+      {"mapac", cabecera, true},
+      {"suelo", [](const std::string& b) { return b.substr(0, 20); }, true},
+      {"puntos3", [](const std::string& b) { return b.substr(0, b.size() - 1); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nombre);
+    ResetAll();
+    Escribir();
+    Guardar(0, false);
+    const std::string path = exe_ + "rumbora22_23/" + c.nombre;
+    std::string bytes;
+    for (unsigned char b : platform::ReadBlock(path, std::filesystem::file_size(path))) bytes.push_back(char(b));
+    platform::WriteFileBytes(path, c.danar(bytes));
+    Iniciar();
+    EXPECT_TRUE(FaltanFicheros);
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{Faltan(path)});
+    EXPECT_EQ(InformaLineasCount > 0, c.informaLeido);
+    ASSERT_NE(BmpSuelo, nullptr);
+  }
   EXPECT_THROW(LoadPuntosFile(exe_ + "rumbora22_23/puntos3"), platform::EInOutError);
 
   ResetAll();
@@ -306,7 +319,7 @@ TEST_F(Arranque, AShortOrUnreadablePixelFileIsAMissingOne) {
   std::filesystem::create_directories(exe_ + "rumbora22_23/puntos3");
   Iniciar();
   EXPECT_TRUE(FaltanFicheros);
-  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Faltan ficheros"});
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Faltan(exe_ + "rumbora22_23/puntos3")});
 }
 
 TEST_F(Arranque, ProbeFileModeTurnsBinaryFilesReadOnlyWhenTheFileCannotBeWritten) {
