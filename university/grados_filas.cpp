@@ -162,6 +162,11 @@ Arbol ArbolActividades() {
   return arbol;
 }
 
+std::string NombreGrado(int grado) {
+  if (grado == 0) return UI[48].str();
+  return (grado >= 1 && grado <= Grados()) ? GradosNames[grado].str() : "";
+}
+
 std::string HintGrado(int grado) {
   if (grado < 1 || grado > kMaxGrados) return {};
   const auto& titulos = GradoTitulosSet[grado];

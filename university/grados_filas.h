@@ -55,6 +55,12 @@ Arbol ArbolActividades();   // professional activities, through the professions
 // their order) and leaves in indices[1..n] where each came from.
 void OrdenaNombres(std::span<enlace::Str60> names, std::span<int> indices, int n);
 
+// The name of degree 1..GradosCount as its list holds it. Degree 0 (a heading
+// row) reads as the lists' heading, UI text 48, and never as entry 0 of the
+// list itself, which holds the file's path until the load completes. Empty
+// for any other number.
+std::string NombreGrado(int grado);
+
 // The grid hint of a degree with official titles: the heading, then one
 // "-" line per title. Empty for a heading or a degree without titles.
 std::string HintGrado(int grado);

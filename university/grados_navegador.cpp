@@ -21,7 +21,7 @@ namespace {
 constexpr std::array<int, 6> kIconoRama = {0, 5, 1, 4, 2, 3};
 
 std::string NombreRecortado(int grado) {
-  return (grado >= 0 && grado <= enlace::kMaxLista) ? Trim(enlace::GradosNames[grado].str()) : std::string();
+  return Trim(grados::NombreGrado(grado));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr TColor kRojo = 0x0000FF;
 bool GradoEnRango(int grado) { return grado >= 1 && grado <= std::min(enlace::GradosCount, enlace::kMaxGrados); }
 
 std::string NombreRecortado(int grado) {
-  return (grado >= 0 && grado <= enlace::kMaxLista) ? Trim(enlace::GradosNames[grado].str()) : std::string();
+  return Trim(grados::NombreGrado(grado));
 }
 
 void LlenaGrid(StringGrid* grid, const std::vector<grados::FilaNotas>& filas) {

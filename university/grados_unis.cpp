@@ -6,6 +6,7 @@
 #include "core/data/textos.h"
 #include "platform/reset.h"
 #include "platform/text.h"
+#include "university/grados_filas.h"
 
 using namespace enlace;
 
@@ -28,8 +29,16 @@ std::string Linea(const Lista60& lista, int i) {
   return (i >= 0 && i <= kMaxLista) ? lista[i].str() : std::string();
 }
 
-std::string NombreGrado(int grado) {
-  return (grado >= 0 && grado <= kMaxLista) ? GradosNames[grado].str() : std::string();
+// The other degree of pair p of university u when the pair holds `grado`;
+// 0 when it does not, or when the other code named no degree.
+int OtroGrado(int u, int p, int grado) {
+  int otro = 0;
+  if (DoblesGradoA[u][p] == grado) {
+    otro = DoblesGradoB[u][p];
+  } else if (DoblesGradoB[u][p] == grado) {
+    otro = DoblesGradoA[u][p];
+  }
+  return GradoValido(otro) ? otro : 0;
 }
 
 // "- " and the region's name: characters 3.. of its entry.
@@ -128,7 +137,7 @@ ListaDobles ConstruyeListaDobles(int grado) {
   std::vector<bool> tiene(static_cast<std::size_t>(unis) + 1, false);
   for (int u = 1; u <= unis; ++u) {
     for (int p = 1; p <= pares(u); ++p)
-      if (DoblesGradoA[u][p] == grado || DoblesGradoB[u][p] == grado) tiene[u] = true;
+      if (OtroGrado(u, p, grado) != 0) tiene[u] = true;
     const int r = DoblesUniRegion[u];
     if (tiene[u] && r >= 1 && r <= kRegiones) RegionMarcada[r] = true;
     lista.alguna = lista.alguna || tiene[u];
@@ -145,12 +154,8 @@ ListaDobles ConstruyeListaDobles(int grado) {
       if (!tiene[u]) continue;
       lineas.push_back("- " + DoblesUniNames[u].str());
       for (int p = 1; p <= pares(u); ++p) {
-        int otro = -1;
-        if (DoblesGradoA[u][p] == grado)
-          otro = DoblesGradoB[u][p];
-        else if (DoblesGradoB[u][p] == grado)
-          otro = DoblesGradoA[u][p];
-        if (otro < 0) continue;
+        const int otro = OtroGrado(u, p, grado);
+        if (otro == 0) continue;
         const std::string nombreOtro = (NombreGrado(otro) + std::string(45, ' ')).substr(0, 45);
         lineas.push_back("+ " + nombreOtro + DoblesNota[u][p].str());
       }

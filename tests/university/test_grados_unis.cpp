@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_grados_datos.h"
+#include "university/grados_filas.h"
 #include "university/grados_unis.h"
 
 using namespace enlace;
@@ -141,6 +142,53 @@ TEST_F(Dobles, DegreeInNoPairGetsTheFourFixedRowsAndNoDot) {
                                                   {"", ""},
                                                   {"     No forma parte de ningun doble grado.", ""}}));
   for (int r = 1; r <= kRegiones; ++r) EXPECT_FALSE(RegionMarcada[r]) << r;
+}
+
+// Entry 0 of a list holds the file's path (or a heading), never an item: no
+// row of the browser, the universities or the double degrees shows it, even
+// where the data point at 0 (no group, no area, an unknown university or
+// degree code), and degree 0 is named by the heading text.
+TEST_F(Dobles, NoViewShowsEntryZeroOfATable) {
+  const std::string ruta = "/datos/rumbora22_23/cas/carreran";
+  for (Lista60* t : {&GradosNames, &GruposNames, &AreaNames, &ActividadesNames, &UnisNames, &ComunidadesNames})
+    (*t)[0] = ruta;
+  DoblesUniNames[0] = ruta;
+  TitulosNames[0] = ruta;
+  GradosData[1][3] = 0;
+  GradosData[2][4] = 1;
+  GradosData[1][5] = 0;
+  AreaCount = 2;
+  ActividadesCount = 1;
+  Region(1, "Andalucia");
+  Uni(1, "Universidad B", 1);
+  Unis(1, {{0, 95}, {1, 80}});
+  GradoTitulosSet[1] = {2, 0, 1};
+  TitulosNames[1] = "Grado en Derecho";
+  Par(1, 3, 1, 0, " 7,0");  // the other code named no degree
+  Par(2, 2, 0, 4, " 6,0");
+
+  std::vector<std::string> textos;
+  for (int rama = 1; rama <= 6; ++rama) {
+    const int n = grados::ConstruyeListaRama(rama);
+    for (int i = 1; i <= n; ++i) textos.push_back(ListaTemp[i].str());
+  }
+  for (const grados::Arbol& arbol : {grados::ArbolGrupos(), grados::ArbolAlfabetico(), grados::ArbolAreas(),
+                                     grados::ArbolActividades()})
+    for (const auto& nodo : arbol) textos.push_back(nodo.texto);
+  for (const FilaNotas& f : grados::FilasGridUnis(grados::ConstruyeListaUnis(1))) textos.push_back(f.col0);
+  for (int d : {1, 2, 4}) {
+    for (const FilaNotas& f : grados::ConstruyeListaDobles(d).filas) textos.push_back(f.col0 + f.col1);
+  }
+  textos.push_back(grados::HintGrado(1));
+  ASSERT_GT(textos.size(), 20u);
+  for (const std::string& t : textos) EXPECT_EQ(t.find("carreran"), std::string::npos) << t;
+
+  UI[48] = "Grado";
+  EXPECT_EQ(grados::NombreGrado(0), "Grado");  // a heading row: the lists' heading
+  EXPECT_EQ(grados::NombreGrado(5), "");       // past GradosCount
+  EXPECT_EQ(platform::TrimRight(grados::NombreGrado(4)), "Solo");
+  // Degree 4 pairs only with a code that named no degree: it has no double degree.
+  EXPECT_FALSE(grados::ConstruyeListaDobles(4).alguna);
 }
 
 }  // namespace
