@@ -72,7 +72,8 @@ bool AnimacionGuardada(const std::optional<std::string>& valor) {
 // says so and sets FaltanFicheros.
 void LeerSettings(const std::string& path) {
   FicheroIni ini;
-  if (!std::filesystem::exists(path)) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && !ec) {
     ini.Poner(kClaveIdioma, std::to_string(kIdiomaInicial));
     ini.Poner(kClaveAnimacion, kAnimacionInicial ? "true" : "false");
     ini.Poner(kClaveCentro, kCentroInicial);

@@ -91,7 +91,7 @@ std::string EscribirValor(const std::string& valor) {
 bool FicheroIni::Leer(const std::string& path) {
   lineas_.clear();
   std::error_code ec;
-  if (!fs::exists(path, ec)) return true;
+  if (!fs::exists(path, ec)) return !ec;
   if (fs::is_directory(path, ec)) return false;
   std::ifstream f(path, std::ios::binary);
   if (!f) return false;

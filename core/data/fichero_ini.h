@@ -18,7 +18,7 @@ namespace enlace {
 class FicheroIni {
  public:
   // Reads the file. A file that does not exist reads as empty; false when it
-  // exists but cannot be read (a folder, no permission).
+  // exists but cannot be read (a folder, no permission) or cannot be looked at.
   bool Leer(const std::string& path);
 
   // The value of `clave` in the general part; the last one when the key
