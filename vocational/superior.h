@@ -100,7 +100,6 @@ class TForm8 : public TVentanaSeccion {
   int TituloSelGS = 0;           // the title's line in TitulosFPGS
   int ModoDibujoLista = 1001;
   int AltoListSelFPGS = 0;
-  int FamiliaEstadistica = 5;
   superior::EleccionRegiones Eleccion;  // the region choice of a long report
   // The place search.
   fp::RegionElegida Region;
@@ -211,6 +210,8 @@ class TForm8 : public TVentanaSeccion {
   void MapaLimpio();
   // Ends a region choice left open (back, or any other way out).
   void TerminaEleccion();
+  // Opens the statistics window on view 1, 2 or 3 for the title shown.
+  void AbreEstadisticas(int vista);
 };
 
 extern TForm8* Form8;

@@ -183,17 +183,18 @@ void TForm8::TerminaEleccion() {
 
 // ------------------------------------------------------------ statistics
 
-// The statistics window opens over this one, which stays visible.
-void TForm8::ButtonEstad1Click(Component*) {
+// The statistics window opens over this one, which stays visible. It gets
+// the view, the title and its family through the shared values and keeps its
+// own selection.
+void TForm8::AbreEstadisticas(int vista) {
+  enlace::VistaEstadisticaFP = vista;
+  enlace::TituloEstadistica = TituloSelGS;
+  enlace::FamiliaEstadistica = superior::FamiliaEstadisticaTitulo(TituloSelGS);
   navegacion::AbrirEncima(navegacion::Destino::EstadisticasFP, {}, *this);
 }
 
-void TForm8::ButtonEstad2Click(Component*) {
-  FamiliaEstadistica = superior::FamiliaEstadisticaTitulo(TituloSelGS);
-  navegacion::AbrirEncima(navegacion::Destino::EstadisticasFP, {}, *this);
-}
+void TForm8::ButtonEstad1Click(Component*) { AbreEstadisticas(1); }
 
-void TForm8::ButtonEstad3Click(Component*) {
-  FamiliaEstadistica = superior::FamiliaEstadisticaTitulo(TituloSelGS);
-  navegacion::AbrirEncima(navegacion::Destino::EstadisticasFP, {}, *this);
-}
+void TForm8::ButtonEstad2Click(Component*) { AbreEstadisticas(2); }
+
+void TForm8::ButtonEstad3Click(Component*) { AbreEstadisticas(3); }

@@ -175,6 +175,9 @@ int AjusteFuente = 0;
 int PuertaSel = 0;
 int FamiliaMarcaGS = 0;
 int FamiliaMarcaGM = 0;
+int VistaEstadisticaFP = 0;
+int TituloEstadistica = 0;
+int FamiliaEstadistica = 0;
 bool DesdeCuestionarioGM = false;
 Str45 AlumnoNombre;
 int ImpCountCuestionario = 0;
@@ -313,6 +316,7 @@ void ResetAll() {
               ParpadeoPaso, ModoLugar, ModoTitulo, ModoLugarGS, HeliIntro, DetalleFijo, AjusteFuente,
               PuertaSel, FamiliaMarcaGS, FamiliaMarcaGM, DesdeCuestionarioGM, AlumnoNombre,
               ImpCountCuestionario, IconoResultado);
+  LimpiarTodo(VistaEstadisticaFP, TituloEstadistica, FamiliaEstadistica);
   Paleta = TPaleta{};
   FreeSharedBitmaps();
   ResetTextosUI();

@@ -328,6 +328,13 @@ extern int AjusteFuente;
 extern int PuertaSel;
 extern int FamiliaMarcaGS;
 extern int FamiliaMarcaGM;
+// What the FP Grado Superior window hands to the FP statistics window before
+// it opens it: the view (1 the title chart, 2 the family chart, 3 the
+// information panel), the title chosen (a line of TitulosFPGS) and the family
+// 1..26 whose row the family chart animates.
+extern int VistaEstadisticaFP;
+extern int TituloEstadistica;
+extern int FamiliaEstadistica;
 extern bool DesdeCuestionarioGM;
 extern Str45 AlumnoNombre;
 extern int ImpCountCuestionario;

@@ -178,7 +178,7 @@ TEST_F(VentanaSuperior, PupilBrowsesAFamilyAndReadsATitlesPages) {
   Form8->MenuFPTitEst->Click();
   EXPECT_TRUE(Form8->PanelEstadistica->Visible());
   Form8->ButtonEstad2->Click();
-  EXPECT_EQ(Form8->FamiliaEstadistica, superior::FamiliaEstadisticaTitulo(t));
+  EXPECT_EQ(FamiliaEstadistica, superior::FamiliaEstadisticaTitulo(t));
 
   // Another title of the family, then back to the start.
   Form8->MenuFpTit6->Click();
