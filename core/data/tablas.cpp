@@ -42,6 +42,7 @@ Lista60 CualidadItems;
 Lista60 InteresItems;
 Lista60 CuestionItems;
 Lista60 ListaLineas;         int ListaCount = 0;
+std::array<Str35, 8> ModalidadesNames;
 Lista60 ListaTemp;
 Lista60 ListaResultados;
 Lista60 ListaTitulosCategoria;
@@ -95,6 +96,8 @@ std::array<std::string, 11> PrefamiliasGS;
 std::array<std::array<int, 4>, kPrefamilias + 1> PrefamiliasGSFam;
 int PrefamiliasCount = 0;
 int LineaMarcaGS1 = 0;
+int LineaMarcaGM1 = 0;
+int LineaMarcaGM2 = 0;
 
 std::array<Str100, kMaxInforma + 1> InformaLineas;   int InformaLineasCount = 0;
 std::array<Str100, kMaxInforma + 1> MateriasLineas;  int MateriasLineasCount = 0;
@@ -286,7 +289,7 @@ void ResetAll() {
               FamiliasFPGM, FamiliasFPGMCount, FamiliasFPGMLinea, TitulosFPBas, TitulosFPBasCount,
               CertificadosNames, CertificadosCount, CualidadItems, InteresItems, CuestionItems,
               ListaLineas, ListaCount, ListaTemp, ListaResultados, ListaTitulosCategoria,
-              PreguntasTexto, ResultCua, ResultInt);
+              PreguntasTexto, ResultCua, ResultInt, ModalidadesNames);
   LimpiarTodo(Textos, CuesgmItems, CuesgmTitulos, ListaInteresesGM, ImpBuffer, ImpBuffer2, ImpBuffer3,
               ImpNegritas);
   LimpiarTodo(AsignaturasGS, AsignaturasGM, AsignaturasBas, AsignaturasOtros, PerfilesCua, PerfilesInt,
@@ -297,7 +300,7 @@ void ResetAll() {
               OfertaGM3, OfertaGM4, OfertaBas1, OfertaBas2, OfertaBas3, OfertaBas4, CertificadosDatos);
   LimpiarTodo(MateriasNames, MateriasCount, ProfesionesNames, ProfesionesCount, ProfesionesCodigo1,
               ProfesionesCodigo2, ActividadesCodigos, RamasNames, PrefamiliasGS, PrefamiliasGSFam,
-              PrefamiliasCount, LineaMarcaGS1);
+              PrefamiliasCount, LineaMarcaGS1, LineaMarcaGM1, LineaMarcaGM2);
   LimpiarTodo(InformaLineas, InformaLineasCount, MateriasLineas, MateriasLineasCount);
   LimpiarTodo(DoblesUniNames, DoblesCount, DoblesUniRegion, DoblesParesCount, DoblesGradoA, DoblesGradoB,
               DoblesNota);

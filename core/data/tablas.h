@@ -26,6 +26,7 @@ namespace enlace {
 using platform::FixedString;
 using Str2 = FixedString<2>;
 using Str4 = FixedString<4>;
+using Str35 = FixedString<35>;
 using Str40 = FixedString<40>;
 using Str45 = FixedString<45>;
 using Str50 = FixedString<50>;
@@ -156,6 +157,9 @@ extern Lista60 ListaTitulosCategoria;
 extern Lista60 PreguntasTexto;
 extern Lista60 ResultCua;
 extern Lista60 ResultInt;
+// The seven Bachillerato modalities (lines 21..27 of "itinerar", with their
+// trailing blanks), entries 1..7.
+extern std::array<Str35, 8> ModalidadesNames;
 
 // ------------------------------------------------------- lists of text (75)
 
@@ -223,6 +227,9 @@ extern std::array<std::array<int, 4>, kPrefamilias + 1> PrefamiliasGSFam;
 extern int PrefamiliasCount;
 // The first line of TitulosFPGS whose second character is "|".
 extern int LineaMarcaGS1;
+// The first lines of TitulosFPGM whose second character is "|" and "!".
+extern int LineaMarcaGM1;
+extern int LineaMarcaGM2;
 
 // ---------------------------------------------------- information texts
 

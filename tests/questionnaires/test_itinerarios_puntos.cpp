@@ -1,0 +1,190 @@
+// The scoring of the weighted interests questionnaire: answer scores, the
+// global mark and its gate and bands, category marks and the modalities.
+#include <gtest/gtest.h>
+
+#include "core/data/tablas.h"
+#include "core/data/textos.h"
+#include "questionnaires/itinerarios_puntos.h"
+#include "support/clean_state.h"
+
+using namespace itinerario;
+
+namespace {
+
+class ItinPuntos : public testsupport::CleanStateTest {};
+
+enlace::PerfilArea Perfil(std::initializer_list<int> items) {
+  enlace::PerfilArea p{};
+  p[0] = static_cast<std::uint8_t>(items.size());
+  int i = 0;
+  for (int item : items) p[++i] = static_cast<std::uint8_t>(item);
+  return p;
+}
+
+TEST_F(ItinPuntos, AnswerScoresByWeightClassAndType) {
+  struct Caso {
+    const char* nombre;
+    std::string linea;
+    int opcion;
+    double puntos;
+    double maximo;
+  };
+  const Caso casos[] = {
+      {"never clicked: option 1 scores 0, maximum still counts", "54texto", 1, 0, 10},
+      {"class 5 option 4", "54texto", 4, 10, 10},
+      {"class 8 option 5", "86texto", 5, 20, 20},
+      {"class 9 option 3", "95texto", 3, 16, 30},
+      {"type 2 of class 9, option 1", "92texto", 1, 0, 30},
+      {"type 2 of class 9, option 2", "92texto", 2, 30, 30},
+      {"type 2 of class 2, option 2", "22texto", 2, 3, 3},
+      {"class as a letter", "A5texto", 5, 0, 7},
+      {"class blank", " 5texto", 4, 0, 7},
+      {"class 7 not in the table", "75texto", 4, 0, 7},
+      {"type 6 scores like type 5", "96texto", 4, 23, 30},
+      {"option 5 of class 5 scores 0", "55texto", 5, 0, 10},
+      {"option outside the table", "85texto", 6, 0, 20},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Pregunta p = LeePregunta(c.linea);
+    p.respuesta = c.opcion;
+    EXPECT_DOUBLE_EQ(Puntos(p), c.puntos);
+    EXPECT_DOUBLE_EQ(PuntosMaximos(p.peso), c.maximo);
+  }
+  EXPECT_EQ(TextoPregunta("54Te gusta leer"), "Te gusta leer");
+}
+
+TEST_F(ItinPuntos, OptionsCycleAndTypeSixOffersTheOptionsOfFive) {
+  struct Caso {
+    int tipo;
+    std::vector<int> ciclo;  // options from 1 on, pressing each time
+  };
+  const Caso casos[] = {
+      {2, {1, 2, 1}}, {3, {1, 2, 3, 4, 1}}, {4, {1, 2, 3, 4, 1}},
+      {5, {1, 2, 3, 4, 5, 1}}, {6, {1, 2, 3, 4, 5, 1}}, {0, {1, 1}}, {7, {1, 1}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    for (std::size_t i = 0; i + 1 < c.ciclo.size(); ++i) EXPECT_EQ(AvanzaRespuesta(c.ciclo[i], c.tipo), c.ciclo[i + 1]);
+  }
+  for (int k = 127; k <= 131; ++k) enlace::UI[k] = "op" + std::to_string(k);
+  const Opciones cinco = OpcionesRespuesta(5);
+  const Opciones seis = OpcionesRespuesta(6);
+  ASSERT_EQ(seis.n, 5);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(seis.texto[k], cinco.texto[k]);
+    EXPECT_EQ(seis.estrellas[k], cinco.estrellas[k]);
+  }
+  EXPECT_EQ(seis.texto[3], "op129");
+  EXPECT_EQ(seis.estrellas[5], "***");
+}
+
+TEST_F(ItinPuntos, GlobalMarkCountsTheFirstPartOnly) {
+  // All 35 at the top option: just under 10.
+  std::vector<Pregunta> todas;
+  const int pesos[] = {2, 3, 4, 5, 8, 9};
+  for (int q = 1; q <= 40; ++q) {
+    Pregunta p{pesos[q % 6], 5, 4};
+    if (p.peso >= 8) p.respuesta = 5;
+    if (q > 35) p.respuesta = 1;  // past the first part: never counted
+    todas.push_back(p);
+  }
+  const double nota = NotaGlobal(todas);
+  EXPECT_LT(nota, 10.0);
+  EXPECT_GT(nota, 9.99);
+
+  // Nothing clicked: 0. Half the maximum on a single class: just under 5.
+  std::vector<Pregunta> nada(35, Pregunta{8, 5, 1});
+  EXPECT_DOUBLE_EQ(NotaGlobal(nada), 0.0);
+  std::vector<Pregunta> mitad(35, Pregunta{8, 5, 3});
+  EXPECT_LT(NotaGlobal(mitad), 5.0);
+  EXPECT_FALSE(Aprobada(NotaGlobal(mitad)));
+}
+
+TEST_F(ItinPuntos, GateAndBandsCompareTheMarkExactly) {
+  struct Caso {
+    double nota;
+    bool pendiente;
+    bool aprobada;
+    Banda banda;
+  };
+  const Caso casos[] = {
+      {6.01, true, true, Banda::Alta},      {6.0, true, true, Banda::Media},
+      {5.0, true, true, Banda::Media},      {5.0, false, true, Banda::Media},
+      {4.99, false, false, Banda::Baja},    {4.4, true, false, Banda::Ampliada},
+      {4.4, false, false, Banda::Baja},     {4.39, true, false, Banda::Baja},
+      {0.0, true, false, Banda::Baja},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.nota << (c.pendiente ? " first time" : " again"));
+    EXPECT_EQ(Aprobada(c.nota), c.aprobada);
+    EXPECT_EQ(BandaNota(c.nota, c.pendiente), c.banda);
+  }
+}
+
+TEST_F(ItinPuntos, CategoryMarks) {
+  // Questions 1..40, class 5 (maximum 10): q 2 at option 4, q 37 at option 3.
+  std::vector<Pregunta> p(40, Pregunta{5, 4, 1});
+  p[1].respuesta = 4;
+  p[36].respuesta = 3;
+
+  EXPECT_FALSE(NotaPrimeraParte(Perfil({36, 37}), p, 35).has_value());
+  EXPECT_FALSE(NotaPrimeraParte(Perfil({}), p, 35).has_value());
+  EXPECT_DOUBLE_EQ(*NotaPrimeraParte(Perfil({1, 2, 37}), p, 35), 10.0 * 10 / 20);
+
+  struct Caso {
+    const char* nombre;
+    enlace::PerfilArea perfil;
+    double nota1;
+    double nota2;
+  };
+  const Caso casos[] = {
+      {"first part only: mark2 0", Perfil({1, 2}), 10.0 * 10 / 20.05, 0},
+      {"both parts", Perfil({2, 37}), 10.0 * 17 / 20.05, 10.0 * 7 / 10.05},
+      {"an item past the questions is not counted", Perfil({37, 90}), 10.0 * 7 / 10.05, 10.0 * 7 / 10.05},
+      {"no items", Perfil({}), 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const NotasCategoria n = NotasCompletas(c.perfil, p);
+    EXPECT_DOUBLE_EQ(n.nota1, c.nota1);
+    EXPECT_DOUBLE_EQ(n.nota2, c.nota2);
+  }
+}
+
+TEST_F(ItinPuntos, RecommendedModalities) {
+  enlace::UI[123] = "o quiza";
+  std::vector<std::string> m;
+  for (int k = 1; k <= 7; ++k) {
+    std::string nombre = "Modalidad " + std::to_string(k);
+    nombre.resize(35, ' ');
+    m.push_back(nombre);
+  }
+  struct Caso {
+    const char* nombre;
+    int b1, b2;
+    std::string primera;
+    int categoria2;
+  };
+  const Caso casos[] = {
+      {"first category 1: no second", 1, 2, "Modalidad 7 o " + m[5], 0},
+      {"first category 10: no second", 10, 2, "Modalidad 4 o " + m[2], 0},
+      {"the same modality twice", 5, 7, m[3], 0},
+      {"13 against 11", 13, 11, m[4], 0},
+      {"13 against 12", 13, 12, m[4], 0},
+      {"first contained in the second", 3, 1, m[5], 0},
+      {"two modalities", 2, 8, m[1], 8},
+      {"a second category without modality", 2, 14, m[1], 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const Recomendacion r = ModalidadRecomendada(c.b1, c.b2, m);
+    EXPECT_EQ(r.primera, c.primera);
+    EXPECT_EQ(r.categoria1, c.b1);
+    EXPECT_EQ(r.categoria2, c.categoria2);
+    EXPECT_EQ(r.segunda.empty(), c.categoria2 == 0);
+  }
+  EXPECT_EQ(ModalidadRecomendada(2, 8, m).segunda, "o quiza " + m[2]);
+}
+
+}  // namespace
