@@ -26,9 +26,6 @@ void Tesela(Image* imagen, const Bitmap* grafico) {
   enlace::TileGraphic(*imagen, *grafico);
 }
 
-// The headings of the FP Grado Medio questionnaire at the top of "cuesgm".
-constexpr int kCabecerasCuesgm = 11;
-
 // The help topics of this window: UI text numbers, 0 an empty line.
 const ayuda::Tema* TemaAyuda(int topic) {
   static const ayuda::Tema k20 = {22, 23, 24, 25, 26, 27, 28, 0};
@@ -117,16 +114,9 @@ void TForm2::LoadItinerariosData() {
     }
   if (familias >= 0) enlace::FamiliasFPGMLinea[static_cast<std::size_t>(familias) + 1] = enlace::TitulosFPGMCount + 1;
 
-  for (int i = 1; i <= kCabecerasCuesgm; ++i) enlace::CuesgmTitulos[i] = enlace::CuesgmItems[i];
-  CuesgmCount = std::clamp(CuesgmCount - kCabecerasCuesgm, 0, enlace::kMaxLista - kCabecerasCuesgm);
-  for (int i = 1; i <= CuesgmCount; ++i) enlace::CuesgmItems[i] = enlace::CuesgmItems[i + kCabecerasCuesgm];
-  CuesgmCodigo1.assign(static_cast<std::size_t>(CuesgmCount), 0);
-  CuesgmCodigo2.assign(static_cast<std::size_t>(CuesgmCount), 0);
-  for (int i = 1; i <= CuesgmCount; ++i) {
-    const std::string& item = enlace::CuesgmItems[i].str();
-    CuesgmCodigo1[static_cast<std::size_t>(i) - 1] = StrToInt(item.substr(0, 1));
-    CuesgmCodigo2[static_cast<std::size_t>(i) - 1] = StrToInt(item.size() > 1 ? item.substr(1, 1) : std::string());
-  }
+  itinerario::CodigosCuesgm codigos = itinerario::SeparaCuesgm(CuesgmCount);
+  CuesgmCodigo1 = std::move(codigos.codigo1);
+  CuesgmCodigo2 = std::move(codigos.codigo2);
 
   for (int k = 1; k <= 7; ++k) enlace::ModalidadesNames[k] = enlace::AreaNames[20 + k].str();
 

@@ -1,5 +1,7 @@
 #include "questionnaires/itinerarios_puntos.h"
 
+#include <algorithm>
+
 #include "core/data/textos.h"
 #include "platform/text.h"
 
@@ -115,6 +117,19 @@ std::string TextoPregunta(std::string_view linea) {
 }
 
 double Puntos(const Pregunta& p) { return PuntosRespuesta(p.respuesta, p.peso, p.tipo); }
+
+CodigosCuesgm SeparaCuesgm(int& count) {
+  for (int i = 1; i <= kCabecerasCuesgm; ++i) enlace::CuesgmTitulos[i] = enlace::CuesgmItems[i];
+  count = std::clamp(count - kCabecerasCuesgm, 0, enlace::kMaxLista - kCabecerasCuesgm);
+  for (int i = 1; i <= count; ++i) enlace::CuesgmItems[i] = enlace::CuesgmItems[i + kCabecerasCuesgm];
+  CodigosCuesgm c;
+  for (int i = 1; i <= count; ++i) {
+    const std::string& item = enlace::CuesgmItems[i].str();
+    c.codigo1.push_back(platform::StrToInt(item.substr(0, std::min<std::size_t>(1, item.size()))));
+    c.codigo2.push_back(platform::StrToInt(item.size() > 1 ? item.substr(1, 1) : std::string()));
+  }
+  return c;
+}
 
 double NotaGlobal(const std::vector<Pregunta>& preguntas, int parte) {
   double s = 0;

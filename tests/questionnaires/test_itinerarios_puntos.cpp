@@ -5,6 +5,7 @@
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "questionnaires/itinerarios_puntos.h"
+#include "platform/text.h"
 #include "support/clean_state.h"
 
 using namespace itinerario;
@@ -185,6 +186,27 @@ TEST_F(ItinPuntos, RecommendedModalities) {
     EXPECT_EQ(r.segunda.empty(), c.categoria2 == 0);
   }
   EXPECT_EQ(ModalidadRecomendada(2, 8, m).segunda, "o quiza " + m[2]);
+}
+
+TEST_F(ItinPuntos, GradoMedioItemsMoveOverTheirHeadings) {
+  for (int i = 1; i <= 11; ++i) enlace::CuesgmItems[i] = "cabecera " + std::to_string(i);
+  enlace::CuesgmItems[12] = "12 primer item";
+  enlace::CuesgmItems[13] = "07 segundo";
+  int n = 13;
+  const CodigosCuesgm c = SeparaCuesgm(n);
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(enlace::CuesgmTitulos[11].str(), "cabecera 11");
+  EXPECT_EQ(enlace::CuesgmItems[1].str(), "12 primer item");
+  EXPECT_EQ(c.codigo1, (std::vector<int>{1, 0}));
+  EXPECT_EQ(c.codigo2, (std::vector<int>{2, 7}));
+
+  // Fewer lines than headings: no items. A code that is not a number raises.
+  int corto = 5;
+  EXPECT_TRUE(SeparaCuesgm(corto).codigo1.empty());
+  EXPECT_EQ(corto, 0);
+  enlace::CuesgmItems[12] = "x2 item";
+  n = 12;
+  EXPECT_THROW(SeparaCuesgm(n), platform::EConvertError);
 }
 
 }  // namespace
