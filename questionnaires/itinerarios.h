@@ -142,6 +142,8 @@ class TForm2 : public TVentanaSeccion {
 
  private:
   void LoadItinerariosData();
+  // The whole questionnaire or its first part.
+  void EntraCuestionario(bool completo);
   void PonEstilos();
   // Reads the weight class, type and text of questions desde..hasta into
   // the grid, each unanswered.

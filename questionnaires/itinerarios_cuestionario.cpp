@@ -28,31 +28,22 @@ constexpr int kAltoLinea = 20;
 
 // ---------------------------------------------------------------- entries
 
-void TForm2::BotCuestio1Click(Component*) {
+void TForm2::EntraCuestionario(bool completo) {
   CuestionarioAbierto = true;
   botCuestio->SetEnabled(false);
   for (Control* c : std::initializer_list<Control*>{BotLOMCE, PanelMenu2, BitAcabarLogse}) c->Hide();
   PanelCuestio->Show();
   Curso = 4;
   PreguntasParte = itinerario::kPreguntasParte;
-  PreguntasEnJuego = PreguntasCount;
-  ModoPrimeraParte = false;
+  PreguntasEnJuego = completo ? PreguntasCount : itinerario::kPreguntasParte;
+  ModoPrimeraParte = !completo;
   PrimeraParteAprobada = false;
   PreparaCuestionario();
 }
 
-void TForm2::BotCuestio3Click(Component*) {
-  CuestionarioAbierto = true;
-  botCuestio->SetEnabled(false);
-  for (Control* c : std::initializer_list<Control*>{BotLOMCE, PanelMenu2, BitAcabarLogse}) c->Hide();
-  PanelCuestio->Show();
-  Curso = 4;
-  PreguntasParte = itinerario::kPreguntasParte;
-  PreguntasEnJuego = itinerario::kPreguntasParte;
-  ModoPrimeraParte = true;
-  PrimeraParteAprobada = false;
-  PreparaCuestionario();
-}
+void TForm2::BotCuestio1Click(Component*) { EntraCuestionario(true); }
+
+void TForm2::BotCuestio3Click(Component*) { EntraCuestionario(false); }
 
 void TForm2::BotCuestio2Click(Component*) {
   enlace::AlumnoNombre.Clear();

@@ -22,8 +22,9 @@ TForm2::TForm2() : TVentanaSeccion(navegacion::Destino::Itinerarios, Cierre::Sal
   TilIzq = Nuevo<Image>(PanelItiner, "TilIzq", 0, 0, 16, 720);
   TilDer = Nuevo<Image>(PanelItiner, "TilDer", 1024 - 16, 0, 16, 720);
 
-  LabelAno = Nuevo<Label>(PanelItiner, "LabelAno", 380, 200, 600, 120);
-  LabelNom = Nuevo<Label>(PanelItiner, "LabelNom", 380, 340, 600, 60);
+  // Right of the questionnaires' sub-menu.
+  LabelAno = Nuevo<Label>(PanelItiner, "LabelAno", 620, 200, 380, 120);
+  LabelNom = Nuevo<Label>(PanelItiner, "LabelNom", 620, 340, 380, 90);
   for (Label* l : {LabelAno, LabelNom}) {
     l->SetAutoSize(false);
     l->SetWordWrap(true);
