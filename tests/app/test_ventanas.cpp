@@ -138,9 +138,9 @@ TEST_F(VentanasCreadasTest, EveryRollDownPanelRollsToItsDesignHeight) {
 }
 
 TEST_F(VentanasCreadasTest, TheDegreesWindowAsksBeforeEndingAndTheEmptySectionsGoBack) {
-  // No to the notice dialog leaves the degrees, FP Grado Superior and
-  // questionnaire windows open as they were.
-  for (TVentanaSeccion* f : std::initializer_list<TVentanaSeccion*>{Form1, Form8, FormCon}) {
+  // No to the notice dialog leaves the degrees, FP Grado Superior,
+  // questionnaire and pathways windows open as they were.
+  for (TVentanaSeccion* f : std::initializer_list<TVentanaSeccion*>{Form1, Form8, FormCon, Form2}) {
     SCOPED_TRACE(f->Name);
     f->Show();
     {
@@ -157,7 +157,7 @@ TEST_F(VentanasCreadasTest, TheDegreesWindowAsksBeforeEndingAndTheEmptySectionsG
   enlace::DesdeAsistente = false;
   const std::size_t mensajes = (*dialogs_)->Messages.size();
   for (TVentanaSeccion* f :
-       std::initializer_list<TVentanaSeccion*>{Form2, Form3, FIniPro, Certifica, profe, FormCat}) {
+       std::initializer_list<TVentanaSeccion*>{Form3, FIniPro, Certifica, profe, FormCat}) {
     ASSERT_NE(f, nullptr);
     SCOPED_TRACE(f->Name);
     form0->Hide();
