@@ -1,0 +1,124 @@
+// The lists of the FP Basica window on a small catalogue: groups, families,
+// titles, the jobs preview and the three pages.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/data/cadenas.h"
+#include "fp_datos.h"
+#include "vocational/basica_listas.h"
+
+using namespace enlace;
+using fp_test::Pad;
+
+namespace {
+
+class ListasBasica : public fp_test::FPTest {
+ protected:
+  static void Fichero(std::initializer_list<const char*> lineas) {
+    int i = 0;
+    for (const char* s : lineas) TitulosFPBas[++i] = Pad(s, 60);
+    TitulosFPBasCount = i;
+  }
+  // Block of title t: jobs "J1".."J5", subjects "S6".."S25".
+  static void Bloque(int t) {
+    for (int k = 1; k <= 25; ++k) AsignaturasBas[t][k] = (k <= 5 ? "J" : "S") + std::to_string(k);
+  }
+};
+
+TEST_F(ListasBasica, FamiliesListTheirTitlesUpToTheNextHeaderOrTheEnd) {
+  struct Caso {
+    const char* nombre;
+    std::initializer_list<const char*> fichero;
+    int familia;
+    int cabecera;
+    std::vector<std::string> titulos;
+  };
+  const std::initializer_list<const char*> f = {"-Alfa", "A uno", "A dos", "-Beta", "-Gamma", "G uno", "G dos", "G tres"};
+  for (const Caso& c : {
+           Caso{"first family", f, 1, 1, {"A uno", "A dos"}},
+           Caso{"family without titles", f, 2, 4, {}},
+           Caso{"last family lists all its titles", f, 3, 5, {"G uno", "G dos", "G tres"}},
+           Caso{"last header with nothing after it", {"-Alfa", "A uno", "-Beta"}, 2, 3, {}},
+           Caso{"not a family", f, 4, 0, {}},
+           Caso{"family 0", f, 0, 0, {}},
+       }) {
+    SCOPED_TRACE(c.nombre);
+    Fichero(c.fichero);
+    const basica::TitulosFamilia t = basica::Titulos(c.familia, basica::LineasFamilias());
+    EXPECT_EQ(t.cabecera, c.cabecera);
+    std::vector<std::string> v;
+    for (const std::string& s : t.titulos) v.push_back(TrimRightSpaces(s));
+    EXPECT_EQ(v, c.titulos);
+  }
+}
+
+TEST_F(ListasBasica, GroupsReadTheirFamiliesAndListOnlyThoseTheFileHas) {
+  Fichero({"-Alfa", "A uno", "-Beta", "B uno", "-Gamma", "G uno"});
+  for (int l = 40; l <= 48; ++l) FamiliasNames[l] = Pad("000000Vacio", 60);
+  FamiliasNames[40] = Pad("0300 1  Primero  ", 60);
+  FamiliasNames[41] = Pad("070900Fuera", 60);
+  const auto g = basica::LeeGrupos();
+  EXPECT_EQ(g[1], (basica::Grupo{"Primero", {3, 0, 1}}));
+  EXPECT_EQ(g[9].familias[0], 0);
+  const auto cab = basica::LineasFamilias();
+  EXPECT_EQ(cab, (std::vector<int>{1, 3, 5}));
+  // Item k is the k-th family the group lists, whatever gaps its entries have.
+  std::vector<std::string> items;
+  for (const std::string& s : basica::FamiliasDeGrupo(g[1], cab)) items.push_back(TrimRightSpaces(s));
+  EXPECT_EQ(items, (std::vector<std::string>{"Gamma", "Alfa"}));
+  EXPECT_EQ(basica::FamiliasDeItems(g[1], cab), (std::array<int, 4>{0, 3, 1, 0}));
+  // Family numbers past the file's headers give no item.
+  EXPECT_TRUE(basica::FamiliasDeGrupo(g[2], cab).empty());
+  EXPECT_EQ(basica::FamiliasDeItems(g[2], cab), (std::array<int, 4>{}));
+
+  FamiliasNames[44] = Pad("x10000Roto", 60);
+  EXPECT_ANY_THROW(basica::LeeGrupos());
+}
+
+TEST_F(ListasBasica, PreviewShowsTheJobsOfATitleOnly) {
+  Fichero({"-Alfa", "A uno", "-Beta"});
+  Bloque(2);
+  UI[271] = "Trabajos";
+  EXPECT_EQ(basica::Vista(2), (std::vector<std::string>{"    Trabajos", "J1", "J2", "J3", "J4", "J5"}));
+  for (int t : {1, 3, 0, 4, kMaxLista + 1}) {
+    SCOPED_TRACE(t);
+    EXPECT_TRUE(basica::Vista(t).empty());
+  }
+}
+
+TEST_F(ListasBasica, PagesAndReportSections) {
+  Fichero({"-Alfa", "A uno"});
+  Bloque(2);
+  UI[29] = "Requisitos";
+  UI[199] = "Salidas";
+  UI[312] = "Estudios";
+  InformaLineas[1] = " 9Se estudia";
+  InformaLineas[2] = "10Trabajo uno";
+  InformaLineas[3] = " 7otra cosa";
+  InformaLineas[4] = "10Trabajo dos";
+  InformaLineasCount = 4;
+  std::vector<std::string> s;
+  for (int k = 6; k <= 25; ++k) s.push_back("S" + std::to_string(k));
+  std::vector<std::string> estudios{"Se estudia", ""};
+  estudios.insert(estudios.end(), s.begin(), s.end());
+  const std::vector<std::string> trabajo{"", "  Salidas", "J1", "J2", "J3", "J4", "J5", "", "Trabajo uno", "Trabajo dos"};
+
+  // No " 8" lines: an empty requirements page.
+  EXPECT_TRUE(basica::LineasPagina(basica::Pagina::Requisitos, 2).empty());
+  EXPECT_EQ(basica::LineasPagina(basica::Pagina::Estudios, 2), estudios);
+  EXPECT_EQ(basica::LineasPagina(basica::Pagina::Trabajo, 2), trabajo);
+
+  InformaLineas[5] = " 8Tener 15 a" "\xF1" "os";
+  InformaLineasCount = 5;
+  EXPECT_EQ(basica::LineasPagina(basica::Pagina::Requisitos, 2), (std::vector<std::string>{"Tener 15 a\xF1os"}));
+  EXPECT_EQ(basica::SeccionInforme(basica::Pagina::Requisitos, 2),
+            (std::vector<std::string>{"** Requisitos **", "Tener 15 a\xF1os"}));
+  std::vector<std::string> e2{"** Estudios **"};
+  e2.insert(e2.end(), estudios.begin(), estudios.end());
+  EXPECT_EQ(basica::SeccionInforme(basica::Pagina::Estudios, 2), e2);
+  EXPECT_EQ(basica::SeccionInforme(basica::Pagina::Trabajo, 2),
+            (std::vector<std::string>{"** Salidas **", "J1", "J2", "J3", "J4", "J5", "", "Trabajo uno", "Trabajo dos"}));
+}
+
+}  // namespace

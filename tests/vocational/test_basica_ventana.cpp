@@ -1,0 +1,209 @@
+// The FP Basica window on the sample data: a pupil picks a group, a family
+// and a title, reads its pages, steps back and leaves. Each step is rendered
+// to PNG to be looked at.
+#include <gtest/gtest.h>
+
+#include "core/data/arranque.h"
+#include "core/data/cadenas.h"
+#include "core/data/tablas.h"
+#include "core/data/textos.h"
+#include "core/ui/navegacion.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "support/fixture_folder.h"
+#include "support/screenshot.h"
+#include "university/MapaEstrellas.h"
+#include "university/grados.h"
+#include "vocational/inipro.h"
+
+using namespace enlace;
+using platform::Application;
+
+namespace {
+
+class VentanaBasica : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ResetAll();
+    Application::ResetForTests();
+    dialogs_ = new platform::ScopedScriptedDialogs();
+    config_ = new testsupport::FixtureFolder();
+    OpcionesArranque o;
+    o.exeDir = std::string(RUMBORA_SOURCE_DIR) + "/data/";
+    o.settingsPath = config_->PathOf("rumbora.ini");
+    IniciarEnlace(o);
+    // The degrees window reads the family names the groups come from.
+    Application::CreateForm(Form7);
+    Application::CreateForm(Form1);
+    Application::CreateForm(FIniPro);
+  }
+  static void TearDownTestSuite() {
+    delete FIniPro;
+    delete Form1;
+    delete Form7;
+    FIniPro = nullptr;
+    Form1 = nullptr;
+    Form7 = nullptr;
+    delete config_;
+    delete dialogs_;
+    Application::ResetForTests();
+    ResetAll();
+  }
+  void SetUp() override {
+    // Every test starts on the group list.
+    DesdeAsistente = false;
+    if (FIniPro->Visible()) {
+      if (!FIniPro->ListSelFp->Visible()) FIniPro->BotRetrocederFPClick(nullptr);
+      FIniPro->BotRetrocederFPClick(nullptr);
+      FIniPro->Hide();  // no entry screen here to go back to
+    }
+    navegacion::Entrada e;
+    e.selFP = true;
+    navegacion::Abrir(navegacion::Destino::Basica, e);
+  }
+
+  static void Mira(const std::string& nombre) {
+    for (int i = 0; i < 200 && FIniPro->TimerSlide->Enabled(); ++i) FIniPro->TimerSlide->Tick();
+    Application::ProcessMessages();
+    EXPECT_FALSE(testsupport::SaveScreenshot(FIniPro->Handle(), nombre).empty());
+  }
+  static void Mueve(platform::ListBox* l, int fila) {
+    l->OnMouseMove(l, 0, 20, (fila - 1) * l->ItemHeight() + 4);
+  }
+  static void Grupo(int g) {
+    FIniPro->ListSelFp->SetItemIndex(g - 1);
+    FIniPro->ListSelFp->OnMouseUp(FIniPro->ListSelFp, platform::TMouseButton::mbLeft, 0, 20, 4);
+  }
+  static void Familia(int k) {
+    FIniPro->ListPreFam->SetItemIndex(k - 1);
+    FIniPro->ListPreFam->OnMouseDown(FIniPro->ListPreFam, platform::TMouseButton::mbLeft, 0, 20, 4);
+  }
+  static void Titulo(int fila) {
+    FIniPro->ListTitFP->SetItemIndex(fila - 1);
+    FIniPro->ListTitFP->OnMouseUp(FIniPro->ListTitFP, platform::TMouseButton::mbLeft, 0, 20, 4);
+  }
+  static std::vector<std::string> Items(const platform::ListBox* l) {
+    std::vector<std::string> v;
+    for (int i = 0; i < l->Items.Count(); ++i) v.push_back(l->Items[i]);
+    return v;
+  }
+
+  static platform::ScopedScriptedDialogs* dialogs_;
+  static testsupport::FixtureFolder* config_;
+};
+
+platform::ScopedScriptedDialogs* VentanaBasica::dialogs_ = nullptr;
+testsupport::FixtureFolder* VentanaBasica::config_ = nullptr;
+
+TEST_F(VentanaBasica, CreationLoadsTheGroupsAndItsOwnCentreTable) {
+  EXPECT_EQ(FIniPro->ListSelFp->Items.Count(), 9);
+  EXPECT_FALSE(FIniPro->LabelFPIp1->Caption().empty());
+  EXPECT_GT(TitulosFPBasCount, 0);
+  ASSERT_GT(FIniPro->CentrosFP2BasCount, 0);
+  // Madrid's centres (from the first "8" line to the first "D" one) lose
+  // their area column in this window's copy.
+  const auto& t = *FIniPro->CentrosFP2Bas;
+  bool enMadrid = false;
+  for (int i = 1; i <= FIniPro->CentrosFP2BasCount; ++i) {
+    const char c = t[i].At(1);
+    if (c == 'D') break;
+    enMadrid = enMadrid || c == '8';
+    if (enMadrid) {
+      EXPECT_EQ(t[i].At(45), ' ') << i;
+    }
+  }
+  EXPECT_TRUE(FIniPro->ListSelFp->Visible());
+  EXPECT_TRUE(FIniPro->BotLug->Visible());
+  EXPECT_TRUE(FIniPro->BotRetrocederFP->Visible());
+  Mira("basica_grupos");
+}
+
+TEST_F(VentanaBasica, PupilPicksAGroupFamilyAndTitleAndReadsItsPages) {
+  // Hovering moves the highlight until a group is clicked.
+  Mueve(FIniPro->ListSelFp, 2);
+  EXPECT_TRUE(FIniPro->ListSelFp->Selected(1));
+  Grupo(1);
+  ASSERT_EQ(FIniPro->ListPreFam->Items.Count(), 3);
+  Mueve(FIniPro->ListSelFp, 4);
+  EXPECT_FALSE(FIniPro->ListSelFp->Selected(3));
+  EXPECT_TRUE(FIniPro->ListSelFp->Selected(0));
+  EXPECT_EQ(FIniPro->PanelSelTit->Caption(), UI[578].str());
+
+  Familia(1);
+  ASSERT_GT(FIniPro->ListTitFP->Items.Count(), 0);
+  EXPECT_EQ(FIniPro->Labeltitulo->Caption(), std::string(26, ' ') + UI[307] + "...");
+  Mueve(FIniPro->ListTitFP, 1);
+  ASSERT_FALSE(FIniPro->ListFPExpli->Items.Count() == 0);
+  EXPECT_EQ(FIniPro->ListFPExpli->Items[0], "    " + UI[271]);
+  Mira("basica_familia");
+
+  const std::string titulo = TrimRightSpaces(FIniPro->ListTitFP->Items[0]);
+  Titulo(1);
+  EXPECT_EQ(TrimRightSpaces(TitulosFPBas[FIniPro->TituloSelBas]), titulo);
+  EXPECT_FALSE(FIniPro->ListSelFp->Visible());
+  EXPECT_EQ(FIniPro->PanelCarSel->Caption(), titulo);
+  for (auto* b : {FIniPro->BotRequisitos, FIniPro->BotAsig, FIniPro->BotTra, FIniPro->BotImprimir})
+    EXPECT_TRUE(b->Visible());
+  int marcadas = 0;
+  for (int r = 1; r <= kRegiones; ++r) marcadas += RegionMarcada[r];
+  EXPECT_GT(marcadas, 0);
+
+  FIniPro->BotAsig->Click();
+  EXPECT_EQ(FIniPro->PanelSelTit->Caption(), UI[312].str());
+  EXPECT_GT(FIniPro->Listsel->Items.Count(), 20);
+  Mira("basica_estudios");
+
+  // Back to the family: the page buttons stay and show the last title.
+  FIniPro->BotRetrocederFPClick(nullptr);
+  EXPECT_TRUE(FIniPro->ListSelFp->Visible());
+  EXPECT_TRUE(FIniPro->ListTitFP->Visible());
+  EXPECT_TRUE(FIniPro->BotTra->Visible());
+  FIniPro->BotTra->Click();
+  EXPECT_TRUE(FIniPro->Listsel->Visible());
+  ASSERT_GT(FIniPro->Listsel->Items.Count(), 7);
+  EXPECT_EQ(FIniPro->Listsel->Items[2], AsignaturasBas[FIniPro->TituloSelBas][1].str());
+  Mira("basica_vuelta");
+}
+
+TEST_F(VentanaBasica, AGroupClickWithNoGroupChosenDoesNothing) {
+  DetalleFijo = false;
+  FIniPro->ListSelFp->SetItemIndex(-1);
+  FIniPro->ListSelFp->OnMouseUp(FIniPro->ListSelFp, platform::TMouseButton::mbLeft, 0, 20, 400);
+  EXPECT_FALSE(FIniPro->panelsel->Visible());
+  EXPECT_FALSE(DetalleFijo);
+}
+
+TEST_F(VentanaBasica, FromTheAssistantLeavingShowsOnlyTheAssistant) {
+  platform::Form asistente, menu;
+  navegacion::Alta a(navegacion::Destino::Asistente, &asistente);
+  navegacion::Alta m(navegacion::Destino::Menu, &menu);
+  struct Caso {
+    const char* nombre;
+    bool conTitulo;
+    bool cierre;  // the close box, else the step back
+  };
+  for (const Caso& c : {Caso{"step back from the groups", false, false}, Caso{"close from the groups", false, true},
+                        Caso{"close from a title", true, true}}) {
+    SCOPED_TRACE(c.nombre);
+    navegacion::Entrada e;
+    e.selFP = true;
+    navegacion::Abrir(navegacion::Destino::Basica, e, &asistente);
+    DesdeAsistente = true;
+    if (c.conTitulo) {
+      Grupo(1);
+      Familia(1);
+      Titulo(1);
+    }
+    if (c.cierre)
+      FIniPro->Close();
+    else
+      FIniPro->BotRetrocederFPClick(nullptr);
+    EXPECT_FALSE(FIniPro->Visible());
+    EXPECT_TRUE(asistente.Visible());
+    EXPECT_FALSE(menu.Visible());
+    asistente.Hide();
+  }
+  DesdeAsistente = false;
+}
+
+}  // namespace

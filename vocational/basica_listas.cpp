@@ -1,0 +1,143 @@
+#include "vocational/basica_listas.h"
+
+#include <algorithm>
+
+#include "core/data/cadenas.h"
+#include "core/data/tablas.h"
+#include "core/data/textos.h"
+#include "platform/text.h"
+
+namespace basica {
+
+using namespace enlace;
+
+namespace {
+
+bool EsTitulo(int t) { return t >= 1 && t <= std::min(TitulosFPBasCount, kMaxLista); }
+bool EsCabecera(int t) { return EsTitulo(t) && !TitulosFPBas[t].str().empty() && TitulosFPBas[t].str()[0] == '-'; }
+
+// The information lines of a section code (columns 1-2), from column 3.
+std::vector<std::string> Informacion(const char* codigo) {
+  std::vector<std::string> v;
+  for (int i = 1; i <= std::min(InformaLineasCount, kMaxInforma); ++i) {
+    const std::string linea = InformaLineas[i].str();
+    if (linea.compare(0, 2, codigo) == 0) v.push_back(platform::Copy(linea, 3, AnchoLinea));
+  }
+  return v;
+}
+
+// Lines a..b of the title's block (none for a line that has no block).
+void AnadeBloque(std::vector<std::string>& v, int titulo, int a, int b) {
+  if (titulo < 1 || titulo > kMaxTitulosFP) return;
+  for (int k = a; k <= b; ++k) v.push_back(AsignaturasBas[titulo][k].str());
+}
+
+}  // namespace
+
+std::array<Grupo, kGrupos + 1> LeeGrupos() {
+  std::array<Grupo, kGrupos + 1> g{};
+  for (int linea = 40; linea <= 48; ++linea) {
+    const std::string s = FamiliasNames[linea].str();
+    Grupo& x = g[linea - 39];
+    x.nombre = platform::Trim(platform::Copy(s, 7, 60));
+    for (int k = 0; k < 3; ++k) x.familias[k] = platform::StrToInt(platform::Trim(platform::Copy(s, 1 + 2 * k, 2)));
+  }
+  return g;
+}
+
+std::vector<int> LineasFamilias() {
+  std::vector<int> v;
+  for (int i = 1; i <= std::min(TitulosFPBasCount, kMaxLista); ++i)
+    if (EsCabecera(i)) v.push_back(i);
+  return v;
+}
+
+std::vector<std::string> FamiliasDeGrupo(const Grupo& grupo, const std::vector<int>& cabeceras) {
+  std::vector<std::string> v;
+  for (int f : grupo.familias)
+    if (f > 0 && f <= static_cast<int>(cabeceras.size()))
+      v.push_back(platform::Copy(TitulosFPBas[cabeceras[f - 1]].str(), 2, 60));
+  return v;
+}
+
+std::array<int, 4> FamiliasDeItems(const Grupo& grupo, const std::vector<int>& cabeceras) {
+  std::array<int, 4> v{};
+  int k = 0;
+  for (int f : grupo.familias)
+    if (f > 0 && f <= static_cast<int>(cabeceras.size())) v[++k] = f;
+  return v;
+}
+
+TitulosFamilia Titulos(int familia, const std::vector<int>& cabeceras) {
+  TitulosFamilia r;
+  if (familia < 1 || familia > static_cast<int>(cabeceras.size())) return r;
+  r.cabecera = cabeceras[familia - 1];
+  // The last family runs to the end of the file.
+  const int fin = familia < static_cast<int>(cabeceras.size()) ? cabeceras[familia]
+                                                               : std::min(TitulosFPBasCount, kMaxLista) + 1;
+  for (int t = r.cabecera + 1; t < fin; ++t) r.titulos.push_back(TitulosFPBas[t].str());
+  return r;
+}
+
+std::string RotuloTitulos(const std::string& familia, bool hayTitulos) {
+  return hayTitulos ? std::string(26, ' ') + UI[307] + "..." : familia + " - " + UI[292];
+}
+
+std::vector<std::string> Vista(int titulo) {
+  std::vector<std::string> v;
+  if (!EsTitulo(titulo) || EsCabecera(titulo)) return v;
+  v.push_back("    " + UI[271]);
+  AnadeBloque(v, titulo, 1, 5);
+  return v;
+}
+
+std::vector<std::string> LineasPagina(Pagina pagina, int titulo) {
+  std::vector<std::string> v;
+  switch (pagina) {
+    case Pagina::Requisitos: return Informacion(" 8");
+    case Pagina::Estudios:
+      v = Informacion(" 9");
+      v.emplace_back();
+      AnadeBloque(v, titulo, 6, 25);
+      return v;
+    case Pagina::Trabajo: {
+      v.emplace_back();
+      v.push_back("  " + UI[199]);
+      AnadeBloque(v, titulo, 1, 5);
+      v.emplace_back();
+      for (std::string& s : Informacion("10")) v.push_back(std::move(s));
+      return v;
+    }
+  }
+  return v;
+}
+
+std::string RotuloPagina(Pagina pagina) { return UI[pagina == Pagina::Requisitos ? 29 : 312]; }
+
+std::vector<std::string> SeccionInforme(Pagina pagina, int titulo) {
+  std::vector<std::string> v;
+  switch (pagina) {
+    case Pagina::Requisitos:
+      v.push_back("** " + UI[29] + " **");
+      for (std::string& s : Informacion(" 8")) v.push_back(std::move(s));
+      break;
+    case Pagina::Estudios:
+      v.push_back("** " + UI[312] + " **");
+      for (std::string& s : Informacion(" 9")) v.push_back(std::move(s));
+      v.emplace_back();
+      AnadeBloque(v, titulo, 6, 25);
+      break;
+    case Pagina::Trabajo:
+      v.push_back("** " + UI[199] + " **");
+      AnadeBloque(v, titulo, 1, 5);
+      v.emplace_back();
+      for (std::string& s : Informacion("10")) v.push_back(std::move(s));
+      break;
+  }
+  for (std::string& s : v) s = s.substr(0, 65);
+  return v;
+}
+
+std::string TituloNivel() { return platform::Trim(platform::Copy(InformaLineas[54].str(), 4, 60)); }
+
+}  // namespace basica
