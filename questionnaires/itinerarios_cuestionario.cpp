@@ -147,8 +147,9 @@ void TForm2::VuelveMenuCuestionario() {
   PanelCar->Hide();
   PanelMenu2->Show();
   PanelMenu->Show();
+  // The hint of the result list goes with it.
   for (Control* c : std::initializer_list<Control*>{PanelCuestio, ListresCues, BotResCues, AcabarCues, ImpResul,
-                                                    grabar})
+                                                    grabar, LabelAviso})
     c->Hide();
   CuestionarioAbierto = false;
   CuestionarioTerminado = true;
@@ -168,6 +169,7 @@ void TForm2::BotResCuesClick(Component*) {
     Gcuestio->Show();
     PanelCar->Hide();
     ListresCues->Hide();
+    LabelAviso->Hide();
     BotResCues->SetCaption(UI[45]);
     grabar->Hide();
     ImpResul->Hide();

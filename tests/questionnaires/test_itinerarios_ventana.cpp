@@ -224,6 +224,16 @@ TEST_F(VentanaItinerarios, FirstPartPassedGoesOnWithTheRest) {
   EXPECT_EQ(Form2->AyudaLineas()[0], UI[213].str().substr(0, 35));
   Mira("itinerarios_4_resultados");
 
+  // The hint shows over the six ranked lines only, and goes with the list.
+  Form2->ListresCuesMouseMove(Form2->ListresCues, 0, 40, 16 * 20 + 5);
+  EXPECT_TRUE(Form2->LabelAviso->Visible());
+  Form2->ListresCuesMouseMove(Form2->ListresCues, 0, 40, 5);
+  EXPECT_FALSE(Form2->LabelAviso->Visible());
+  Form2->ListresCuesMouseMove(Form2->ListresCues, 0, 40, 21 * 20 + 5);
+  Form2->BotResCues->Click();
+  EXPECT_FALSE(Form2->LabelAviso->Visible());
+  Form2->BotResCues->Click();
+
   // A ranked category opens its studies; Esc closes them.
   Form2->ListresCues->SetItemIndex(16);
   Form2->ListresCues->Click();
