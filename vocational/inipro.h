@@ -17,6 +17,7 @@
 #include "platform/lists.h"
 #include "platform/timer.h"
 #include "vocational/basica_listas.h"
+#include "vocational/fp_centros.h"
 #include "vocational/fp_mapa.h"
 
 class TFIniPro : public TVentanaSeccion {
@@ -73,6 +74,8 @@ class TFIniPro : public TVentanaSeccion {
   int FilaTituloHoverBas = 0;
   bool ModoImprimirBas = false;
   bool RegionElegidaBas = false;
+  int ComunidadSel = 0;
+  fp::RegionElegida Region;  // the region last clicked
   // The window's own copy of the group "2" centres (Madrid's area column blank).
   std::unique_ptr<enlace::Lista60> CentrosFP2Bas;
   int CentrosFP2BasCount = 0;
@@ -98,6 +101,10 @@ class TFIniPro : public TVentanaSeccion {
   void TimerParpadeoTimer(platform::Component* Sender);
   void TimerAyuTimer(platform::Component* Sender);
   void TimerEstrellasTimer(platform::Component* Sender);
+  // A region of the map: with a title, the region's centres teaching it.
+  void mapaClick(int region);
+  void rejaDrawCell(platform::Component* Sender, int ACol, int ARow, platform::TRect Rect,
+                    platform::TGridDrawState State);
   void degradeMapa2MouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
 
  protected:
@@ -111,6 +118,7 @@ class TFIniPro : public TVentanaSeccion {
   void CargaCentros2();
   void MuestraPagina(basica::Pagina pagina);
   void VaciaReja();
+  void LlenaReja(const std::vector<fp::FilaCentro>& filas);
   // The step back; true when the window left.
   bool Retrocede();
 };

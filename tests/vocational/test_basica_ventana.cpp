@@ -82,6 +82,17 @@ class VentanaBasica : public ::testing::Test {
     FIniPro->ListTitFP->SetItemIndex(fila - 1);
     FIniPro->ListTitFP->OnMouseUp(FIniPro->ListTitFP, platform::TMouseButton::mbLeft, 0, 20, 4);
   }
+  // A click on the region map at some pixel of region v.
+  static void ClicMapa(int v) {
+    for (int x = 1; x <= kPuntosX; ++x)
+      for (int y = 1; y <= fp::AltoMapa(fp::TipoMapa::Regiones); ++y)
+        if (fp::ValorMapa(fp::TipoMapa::Regiones, x, y) == v) {
+          FIniPro->MapaRegiones->Mueve(x, y);
+          FIniPro->MapaRegiones->Clic();
+          return;
+        }
+    ADD_FAILURE() << "no pixel of region " << v;
+  }
   static std::vector<std::string> Items(const platform::ListBox* l) {
     std::vector<std::string> v;
     for (int i = 0; i < l->Items.Count(); ++i) v.push_back(l->Items[i]);
@@ -163,6 +174,33 @@ TEST_F(VentanaBasica, PupilPicksAGroupFamilyAndTitleAndReadsItsPages) {
   ASSERT_GT(FIniPro->Listsel->Items.Count(), 7);
   EXPECT_EQ(FIniPro->Listsel->Items[2], AsignaturasBas[FIniPro->TituloSelBas][1].str());
   Mira("basica_vuelta");
+}
+
+TEST_F(VentanaBasica, ARegionClickListsItsCentresTeachingTheTitle) {
+  Grupo(1);
+  Familia(1);
+  Titulo(1);
+  int con = 0, sin = 0;
+  for (int r = 1; r <= kRegiones; ++r) (RegionMarcada[r] ? con : sin) = r;
+  ASSERT_GT(con, 0);
+  ClicMapa(con);
+  EXPECT_TRUE(FIniPro->RegionElegidaBas);
+  EXPECT_EQ(FIniPro->PanelSelTit->Caption(), UI[323].str());
+  EXPECT_TRUE(FIniPro->reja->Visible());
+  EXPECT_FALSE(FIniPro->Listsel->Visible());
+  EXPECT_NE(FIniPro->reja->Cells(0, 0), UI[292].str());
+  EXPECT_FALSE(FIniPro->reja->Cells(0, 0).empty());
+  Mira("basica_region");
+  if (sin > 0) {
+    ClicMapa(sin);
+    EXPECT_EQ(FIniPro->reja->RowCount(), 1);
+    EXPECT_EQ(FIniPro->reja->Cells(0, 0), UI[292].str());
+    ASSERT_EQ(FIniPro->Listsel->Items.Count(), 1);
+  }
+  // A page hides the grid again.
+  FIniPro->BotRequisitos->Click();
+  EXPECT_FALSE(FIniPro->reja->Visible());
+  EXPECT_TRUE(FIniPro->Listsel->Visible());
 }
 
 TEST_F(VentanaBasica, AGroupClickWithNoGroupChosenDoesNothing) {

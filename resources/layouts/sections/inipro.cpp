@@ -138,5 +138,7 @@ TFIniPro::TFIniPro() : TVentanaSeccion(navegacion::Destino::Basica, Cierre::Prop
   TimerParpadeo->OnTimer = Bind(this, &TFIniPro::TimerParpadeoTimer);
   TimerAyu->OnTimer = Bind(this, &TFIniPro::TimerAyuTimer);
   TimerEstrellas->OnTimer = Bind(this, &TFIniPro::TimerEstrellasTimer);
+  MapaRegiones->OnClic = [this](int r) { mapaClick(r); };
+  reja->OnDrawCell = Bind(this, &TFIniPro::rejaDrawCell);
   degradeMapa2->OnMouseMove = Bind(this, &TFIniPro::degradeMapa2MouseMove);
 }
