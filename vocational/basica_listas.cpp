@@ -5,6 +5,7 @@
 #include "core/data/cadenas.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
+#include "platform/codec.h"
 #include "platform/text.h"
 
 namespace basica {
@@ -139,5 +140,32 @@ std::vector<std::string> SeccionInforme(Pagina pagina, int titulo) {
 }
 
 std::string TituloNivel() { return platform::Trim(platform::Copy(InformaLineas[54].str(), 4, 60)); }
+
+}  // namespace basica
+
+namespace basica {
+
+Informe InformeTitulo(int titulo, int comunidad, const std::vector<std::pair<std::string, std::string>>& filas) {
+  using namespace enlace;
+  Informe r;
+  // The stored title, never the blinking caption (empty half the time).
+  const std::string nombre = EsTitulo(titulo) ? TrimRightSpaces(TitulosFPBas[titulo]) : std::string();
+  r.titulo = nombre + " (" + UI[263] + ")";
+  auto anade = [&r](const std::string& s) { r.lineas.push_back(s.substr(0, 65)); };
+  for (Pagina p : {Pagina::Requisitos, Pagina::Estudios, Pagina::Trabajo}) {
+    r.negritas.push_back(static_cast<int>(r.lineas.size()) + 1);
+    for (const std::string& s : SeccionInforme(p, titulo)) anade(s);
+    anade("");
+  }
+  r.negritas.push_back(static_cast<int>(r.lineas.size()) + 1);
+  anade(UI[323]);
+  const std::string region =
+      comunidad >= 1 && comunidad <= kRegiones ? platform::cp1252::UpperCase(platform::Copy(ComunidadesNames[comunidad].str(), 3, 30)) : std::string();
+  anade("***  " + region + "  ***");
+  for (const auto& [c0, c1] : filas) anade(c0 + "  " + c1);
+  for (std::size_t i = 0; i < r.lineas.size(); ++i)
+    if (r.lineas[i].rfind("***", 0) == 0) r.negritas.push_back(static_cast<int>(i) + 1);
+  return r;
+}
 
 }  // namespace basica

@@ -3,6 +3,7 @@
 // titles of a family, the preview of a title's jobs and the three pages of a
 // title (shown, or as sections of the printed report).
 #include <array>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -56,5 +57,20 @@ std::vector<std::string> SeccionInforme(Pagina pagina, int titulo);
 
 // The level heading: characters 4..63 of line 54 of InformaLineas, trimmed.
 std::string TituloNivel();
+
+}  // namespace basica
+
+namespace basica {
+
+// The title report: line 0 its title, then the three sections, UI text 323,
+// the region's heading and the grid rows (each its two columns). negritas:
+// the bold lines, 1-based into lineas (the three headings, UI text 323, then
+// every "***" line).
+struct Informe {
+  std::string titulo;
+  std::vector<std::string> lineas;
+  std::vector<int> negritas;
+};
+Informe InformeTitulo(int titulo, int comunidad, const std::vector<std::pair<std::string, std::string>>& filas);
 
 }  // namespace basica

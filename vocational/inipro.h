@@ -15,6 +15,7 @@
 #include "platform/grid.h"
 #include "platform/imagelist.h"
 #include "platform/lists.h"
+#include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "vocational/basica_listas.h"
 #include "vocational/fp_centros.h"
@@ -57,6 +58,7 @@ class TFIniPro : public TVentanaSeccion {
   platform::Button* BotImprimir = nullptr;
 
   // ------------------------------------------------------ non-visual
+  std::unique_ptr<platform::PrintDialog> impri;
   platform::ImageList* ImageListIconos = nullptr;
   platform::ImageList* ImageListBolas = nullptr;
   platform::Timer* TimerParpadeo = nullptr;
@@ -103,6 +105,9 @@ class TFIniPro : public TVentanaSeccion {
   void TimerEstrellasTimer(platform::Component* Sender);
   // A region of the map: with a title, the region's centres teaching it.
   void mapaClick(int region);
+  // Prints the title report (the title's sections and the region last
+  // clicked); asks for a region first.
+  void BotImprimirClick(platform::Component* Sender);
   void rejaDrawCell(platform::Component* Sender, int ACol, int ARow, platform::TRect Rect,
                     platform::TGridDrawState State);
   void degradeMapa2MouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);

@@ -3,6 +3,7 @@
 
 #include "core/data/cadenas.h"
 #include "core/data/textos.h"
+#include "core/services/impresion.h"
 #include "vocational/inipro.h"
 
 using namespace platform;
@@ -54,4 +55,37 @@ void TFIniPro::rejaDrawCell(Component*, int ACol, int ARow, TRect Rect, TGridDra
   c.FillRect(Rect);
   if (!enlace::IsBlank(t)) ImageListBolas->Draw(c, Rect.Left, Rect.Top + 3, 3);
   c.TextOut(Rect.Left + 20, Rect.Top + 2, t);
+}
+
+void TFIniPro::BotImprimirClick(Component*) {
+  // The place listing prints with the place search, still to come.
+  if (!enlace::ModoTitulo) return;
+  if (!RegionElegidaBas) {
+    ShowMessage(UI[585].str());
+    return;
+  }
+  ModoImprimirBas = true;
+  std::vector<std::pair<std::string, std::string>> filas;
+  for (int r = 0; r < reja->RowCount(); ++r) filas.emplace_back(reja->Cells(0, r), reja->Cells(1, r));
+  const basica::Informe inf = basica::InformeTitulo(TituloSelBas, ComunidadSel, filas);
+  enlace::ImpBuffer[0] = inf.titulo;
+  enlace::ListaCount = 0;
+  for (const std::string& s : inf.lineas) {
+    if (enlace::ListaCount >= enlace::kMaxImp) break;
+    enlace::ImpBuffer[++enlace::ListaCount] = s;
+  }
+  int b = 0;
+  for (int n : inf.negritas)
+    if (b < enlace::kMaxNegritas && n <= enlace::ListaCount) enlace::ImpNegritas[++b] = n;
+  enlace::ImpNegritas[0] = b;
+  Listsel->Show();
+  reja->Hide();
+  Listsel->Clear();
+  Listsel->Font = platform::Font{"Courier New", 9, Listsel->Font.Color, 0};
+  Listsel->ParentFont = false;
+  Listsel->Items.BeginUpdate();
+  for (int i = 1; i <= enlace::ListaCount; ++i) Listsel->Items.Add(enlace::ImpBuffer[i].str());
+  Listsel->Items.EndUpdate();
+  if (impri->Execute()) enlace::PrintListing(enlace::ImpBuffer, enlace::ListaCount, true, 10);
+  ModoImprimirBas = false;
 }

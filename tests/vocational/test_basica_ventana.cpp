@@ -9,7 +9,12 @@
 #include "core/data/textos.h"
 #include "core/ui/navegacion.h"
 #include "platform/application.h"
+#include <QFile>
+#include <QProcess>
+
+#include "platform/codec.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "support/fixture_folder.h"
 #include "support/screenshot.h"
 #include "university/MapaEstrellas.h"
@@ -201,6 +206,63 @@ TEST_F(VentanaBasica, ARegionClickListsItsCentresTeachingTheTitle) {
   FIniPro->BotRequisitos->Click();
   EXPECT_FALSE(FIniPro->reja->Visible());
   EXPECT_TRUE(FIniPro->Listsel->Visible());
+}
+
+TEST_F(VentanaBasica, TitleReportAsksForARegionThenPrintsTheLastOne) {
+  Grupo(1);
+  Familia(1);
+  Titulo(1);
+  testsupport::FixtureFolder salida;
+  const std::string pdf = salida.PathOf("basica.pdf");
+  auto previa = platform::SetPrinter(platform::MakePdfPrinter(pdf));
+  const std::size_t mensajes = (*dialogs_)->Messages.size();
+  FIniPro->BotImprimir->Click();
+  ASSERT_EQ((*dialogs_)->Messages.size(), mensajes + 1);
+  EXPECT_EQ((*dialogs_)->Messages.back().Text, UI[585].str());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+
+  int con = 0, otra = 0;
+  for (int r = 1; r <= kRegiones; ++r) (RegionMarcada[r] ? con : otra) = r;
+  ASSERT_GT(con, 0);
+  ASSERT_GT(otra, 0);
+  ClicMapa(con);
+  ClicMapa(otra);
+  // Cancelled first: nothing printed, the report stays on screen.
+  (*dialogs_)->PrintAnswers.push_back(false);
+  // Caught mid-blink: the report still takes the title's stored text.
+  FIniPro->PanelCarSel->SetCaption("");
+  FIniPro->BotImprimir->Click();
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+  EXPECT_EQ(ImpBuffer[0].str(), TrimRightSpaces(TitulosFPBas[FIniPro->TituloSelBas]) + " (" + UI[263] + ")");
+  const std::string otraNombre = platform::cp1252::UpperCase(platform::Copy(ComunidadesNames[otra].str(), 3, 30));
+  const std::string conNombre = platform::cp1252::UpperCase(platform::Copy(ComunidadesNames[con].str(), 3, 30));
+  int regiones = 0;
+  for (int i = 1; i <= ListaCount; ++i) {
+    const std::string l = ImpBuffer[i].str();
+    if (l.rfind("***", 0) == 0) {
+      ++regiones;
+      EXPECT_EQ(l, "***  " + otraNombre + "  ***");
+    }
+  }
+  EXPECT_EQ(regiones, 1);
+  EXPECT_EQ(ImpBuffer[ListaCount].str().substr(0, UI[292].str().size()), UI[292].str());
+  // The bold lines: the three headings, UI text 323 and the region's line.
+  ASSERT_EQ(ImpNegritas[0], 5);
+  EXPECT_EQ(ImpBuffer[ImpNegritas[1]].str(), "** " + UI[29] + " **");
+  EXPECT_EQ(ImpBuffer[ImpNegritas[2]].str(), "** " + UI[312] + " **");
+  EXPECT_EQ(ImpBuffer[ImpNegritas[3]].str(), "** " + UI[199] + " **");
+  EXPECT_EQ(ImpBuffer[ImpNegritas[4]].str(), UI[323].str());
+  EXPECT_EQ(ImpBuffer[ImpNegritas[5]].str().rfind("***", 0), 0u);
+  EXPECT_EQ(FIniPro->Listsel->Font.Name, "Courier New");
+  EXPECT_EQ(FIniPro->Listsel->Items.Count(), ListaCount);
+  EXPECT_FALSE(FIniPro->ModoImprimirBas);
+  Mira("basica_informe");
+  (*dialogs_)->PrintAnswers.push_back(true);
+  FIniPro->BotImprimir->Click();
+  platform::SetPrinter(std::move(previa));
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", QString::fromStdString(pdf),
+                                 QString(RUMBORA_SCREENSHOT_DIR) + "/basica_informe_pdf"});
 }
 
 TEST_F(VentanaBasica, AGroupClickWithNoGroupChosenDoesNothing) {

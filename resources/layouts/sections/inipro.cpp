@@ -103,6 +103,7 @@ TFIniPro::TFIniPro() : TVentanaSeccion(navegacion::Destino::Basica, Cierre::Prop
   reja->Hide();
 
   // ------------------------------------------------------ non-visual
+  impri = std::make_unique<PrintDialog>();
   ImageListIconos = new ImageList(this, 30, 30);
   ImageListIconos->Name = "ImageListIconos";
   ImageListBolas = new ImageList(this, 16, 16);
@@ -139,6 +140,7 @@ TFIniPro::TFIniPro() : TVentanaSeccion(navegacion::Destino::Basica, Cierre::Prop
   TimerAyu->OnTimer = Bind(this, &TFIniPro::TimerAyuTimer);
   TimerEstrellas->OnTimer = Bind(this, &TFIniPro::TimerEstrellasTimer);
   MapaRegiones->OnClic = [this](int r) { mapaClick(r); };
+  BotImprimir->OnClick = Bind(this, &TFIniPro::BotImprimirClick);
   reja->OnDrawCell = Bind(this, &TFIniPro::rejaDrawCell);
   degradeMapa2->OnMouseMove = Bind(this, &TFIniPro::degradeMapa2MouseMove);
 }
