@@ -212,7 +212,7 @@ void TFIniPro::ListSelFpMouseUp(Component*, TMouseButton, TShiftState, int, int)
   ItemFamiliaBas = g;
   for (int i = 0; i < ListSelFp->Items.Count(); ++i) ListSelFp->SetSelected(i, i == g - 1);
   if (GruposFPB[g].familias[0] == 0) {
-    // The place search belongs to the places view, still to come.
+    BotLugClick(ListSelFp);
     return;
   }
   FilaTituloHoverBas = 0;
@@ -381,6 +381,32 @@ void TFIniPro::VaciaReja() {
 void TFIniPro::BotRetrocederFPClick(Component*) { Retrocede(); }
 
 bool TFIniPro::Retrocede() {
+  if (enlace::ModoLugar) {
+    if (PasoLocalidad && Region.provinciasLista.size() >= 2) {
+      // From the localities or the centres back to the region's provinces.
+      PasoLocalidad = false;
+      VaciaReja();
+      ListSelLugFP->Items.Clear();
+      for (const std::string& p : Region.provincias) ListSelLugFP->Items.Add(p);
+      return false;
+    }
+    PasoLocalidad = false;
+    VaciaReja();
+    for (Control* c : std::initializer_list<Control*>{reja, PanelSelTit, PanelCarSel, BotImprimir, ListSelFp,
+                                                       PanelSelTit0, ListFPExpli, ListSelLugFP, panelsel, Listsel})
+      c->Hide();
+    MapaRegiones->Limpia();
+    TimerEstrellas->SetEnabled(false);
+    if (!mapa->Visible()) {
+      mapa->Show();
+      return false;
+    }
+    mapa->Hide();
+    PanelMapa->Hide();
+    BotRetrocederFP->Hide();
+    salida::VolverAtras(*this);
+    return true;
+  }
   if (enlace::ModoTitulo && !ListSelFp->Visible()) {
     // From a title back to its family and titles.
     Listsel->Hide();

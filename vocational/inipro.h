@@ -78,6 +78,10 @@ class TFIniPro : public TVentanaSeccion {
   bool RegionElegidaBas = false;
   int ComunidadSel = 0;
   fp::RegionElegida Region;  // the region last clicked
+  bool PasoLocalidad = false;
+  char LugarGrupo = ' ';
+  char ProvinciaChar = ' ';
+  std::string NombreLugar;
   // The window's own copy of the group "2" centres (Madrid's area column blank).
   std::unique_ptr<enlace::Lista60> CentrosFP2Bas;
   int CentrosFP2BasCount = 0;
@@ -108,6 +112,12 @@ class TFIniPro : public TVentanaSeccion {
   // Prints the title report (the title's sections and the region last
   // clicked); asks for a region first.
   void BotImprimirClick(platform::Component* Sender);
+  // The place search: the map, a region's provinces, a province's
+  // localities, the centres of the province from the chosen locality on.
+  void BotLugClick(platform::Component* Sender);
+  void ListSelLugFPClick(platform::Component* Sender);
+  void ListSelLugFPDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
+                            platform::TOwnerDrawState State);
   void rejaDrawCell(platform::Component* Sender, int ACol, int ARow, platform::TRect Rect,
                     platform::TGridDrawState State);
   void degradeMapa2MouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);

@@ -14,6 +14,20 @@ void TFIniPro::mapaClick(int r) {
   ModoImprimirBas = false;
   PanelMapa->Hide();
   Region = fp::LeeRegion(r);
+  if (enlace::ModoLugar) {
+    PasoLocalidad = false;
+    mapa->Hide();
+    ListSelLugFP->Show();
+    ListSelLugFP->Items.Clear();
+    for (const std::string& p : Region.provinciasLista) ListSelLugFP->Items.Add(p);
+    // A region of one province goes straight to its localities.
+    if (Region.provinciasLista.size() == 1) {
+      NombreLugar = enlace::TrimRightSpaces(Region.provinciasLista[0]);
+      ListSelLugFP->SetItemIndex(0);
+      ListSelLugFPClick(mapa);
+    }
+    return;
+  }
   if (!enlace::ModoTitulo) return;
   RegionElegidaBas = true;
   PanelSelTit->SetCaption(UI[323]);
@@ -88,4 +102,74 @@ void TFIniPro::BotImprimirClick(Component*) {
   Listsel->Items.EndUpdate();
   if (impri->Execute()) enlace::PrintListing(enlace::ImpBuffer, enlace::ListaCount, true, 10);
   ModoImprimirBas = false;
+}
+
+// ------------------------------------------------------------- by place
+
+void TFIniPro::BotLugClick(Component*) {
+  enlace::ModoLugar = true;
+  enlace::ModoTitulo = false;
+  mapa->Show();
+  PanelSelTit->SetCaption(UI[190]);
+  PanelSelTit->Show();
+  for (Control* c : std::initializer_list<Control*>{ListPreFam, ListSelFp, Listsel, PanelSelTit0, ListTitFP,
+                                                     Labeltitulo, ListFPExpli, BotLug, BotTra, BotAsig, BotRequisitos,
+                                                     ListSelLugFP})
+    c->Hide();
+  MapaRegiones->Limpia();
+  TimerEstrellas->SetEnabled(false);
+  VaciaReja();
+  reja->Show();
+  panelsel->Show();
+  BotRetrocederFP->Show();
+  PanelCarSel->Show();
+  PanelCarSel->SetCaption("");
+  PasoLocalidad = false;
+}
+
+void TFIniPro::ListSelLugFPDrawItem(Component*, int Index, TRect Rect, TOwnerDrawState) {
+  auto& c = ListSelLugFP->Canvas();
+  c.FillRect(Rect);
+  ImageListBolas->Draw(c, Rect.Left + 2, Rect.Top, 5);
+  c.TextOut(Rect.Left + 20, Rect.Top, ListSelLugFP->Items[Index]);
+}
+
+void TFIniPro::ListSelLugFPClick(Component*) {
+  BotRetrocederFP->Show();
+  BotImprimir->Show();
+  const int i = ListSelLugFP->ItemIndex() + 1;
+  if (i == 0) return;
+  int localidad = 0;
+  if (!PasoLocalidad) {
+    int p = Region.provinciaPrimera + i - 1;
+    // "4A" lists the centres of "45".
+    if (p == 35) p = 34;
+    if (p < 1 || p > enlace::kProvincias) return;
+    LugarGrupo = enlace::ProvinciaCodigos[p].At(1);
+    ProvinciaChar = enlace::ProvinciaCodigos[p].At(2);
+    if (Region.provinciasLista.size() >= 2) NombreLugar = enlace::TrimRightSpaces(ListSelLugFP->Items[i - 1]);
+  } else {
+    localidad = i;
+  }
+  fp::Lugar lugar;
+  lugar.grupo = LugarGrupo;
+  lugar.provincia = ProvinciaChar;
+  lugar.claveLarga = fp::ClaveLocalidadLarga(fp::Nivel::Basica, LugarGrupo, ProvinciaChar);
+  const std::vector<int> centros = fp::CentrosLugar(fp::Nivel::Basica, lugar);
+  const std::vector<fp::Localidad> localidades = fp::Localidades(lugar.grupo, centros, lugar.claveLarga);
+  PanelCarSel->Show();
+  PanelCarSel->SetCaption(NombreLugar);
+  PanelSelTit->Show();
+  if (!PasoLocalidad) {
+    ListSelLugFP->Items.Clear();
+    for (const fp::Localidad& l : localidades) ListSelLugFP->Items.Add(l.clave);
+    PasoLocalidad = true;
+    return;
+  }
+  const int primero = localidad <= static_cast<int>(localidades.size()) ? localidades[localidad - 1].primerCentro : 0;
+  const fp::ListadoLugar listado = fp::FilasCentrosLugar(fp::Nivel::Basica, lugar.grupo, centros, false, primero);
+  PanelSelTit->SetCaption(fp::TituloListadoLugar(fp::Nivel::Basica, false));
+  Listsel->Hide();
+  LlenaReja(listado.filas);
+  reja->SetTopRow(std::clamp(listado.filaArriba, 0, std::max(reja->RowCount() - 1, 0)));
 }

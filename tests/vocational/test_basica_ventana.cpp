@@ -265,6 +265,51 @@ TEST_F(VentanaBasica, TitleReportAsksForARegionThenPrintsTheLastOne) {
                                  QString(RUMBORA_SCREENSHOT_DIR) + "/basica_informe_pdf"});
 }
 
+TEST_F(VentanaBasica, ByPlaceFromRegionToProvinceToLocalityAndBack) {
+  // The last group has no families: it opens the place search.
+  Grupo(9);
+  EXPECT_TRUE(ModoLugar);
+  EXPECT_TRUE(FIniPro->mapa->Visible());
+  EXPECT_FALSE(FIniPro->ListSelFp->Visible());
+  int varias = 0, una = 0;
+  for (int r = 1; r <= kRegiones; ++r) (fp::LeeRegion(r).provinciasLista.size() >= 2 ? varias : una) = r;
+  ASSERT_GT(varias, 0);
+  ASSERT_GT(una, 0);
+
+  // A one-province region goes straight to its localities.
+  ClicMapa(una);
+  EXPECT_TRUE(FIniPro->PasoLocalidad);
+  EXPECT_FALSE(FIniPro->mapa->Visible());
+  FIniPro->BotRetrocederFPClick(nullptr);
+  EXPECT_TRUE(FIniPro->mapa->Visible());
+
+  ClicMapa(varias);
+  const auto provincias = Items(FIniPro->ListSelLugFP);
+  ASSERT_GE(provincias.size(), 2u);
+  FIniPro->ListSelLugFP->SetItemIndex(0);
+  FIniPro->ListSelLugFP->OnClick(FIniPro->ListSelLugFP);
+  ASSERT_TRUE(FIniPro->PasoLocalidad);
+  ASSERT_GT(FIniPro->ListSelLugFP->Items.Count(), 0);
+  FIniPro->ListSelLugFP->SetItemIndex(0);
+  FIniPro->ListSelLugFP->OnClick(FIniPro->ListSelLugFP);
+  EXPECT_TRUE(FIniPro->reja->Visible());
+  EXPECT_EQ(FIniPro->reja->Cells(0, 0).rfind("-", 0), 0u);
+  EXPECT_TRUE(FIniPro->BotImprimir->Visible());
+  EXPECT_EQ(FIniPro->PanelCarSel->Caption(), TrimRightSpaces(provincias[0]));
+  EXPECT_EQ(FIniPro->PanelSelTit->Caption(), fp::TituloListadoLugar(fp::Nivel::Basica, false));
+  Mira("basica_lugar");
+
+  // Back: the provinces, then the map, then out of the window.
+  FIniPro->BotRetrocederFPClick(nullptr);
+  EXPECT_FALSE(FIniPro->PasoLocalidad);
+  EXPECT_EQ(FIniPro->ListSelLugFP->Items.Count(), static_cast<int>(provincias.size()));
+  FIniPro->BotRetrocederFPClick(nullptr);
+  EXPECT_TRUE(FIniPro->mapa->Visible());
+  FIniPro->BotRetrocederFPClick(nullptr);
+  EXPECT_FALSE(FIniPro->mapa->Visible());
+  ModoLugar = false;
+}
+
 TEST_F(VentanaBasica, AGroupClickWithNoGroupChosenDoesNothing) {
   DetalleFijo = false;
   FIniPro->ListSelFp->SetItemIndex(-1);

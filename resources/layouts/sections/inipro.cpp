@@ -52,7 +52,7 @@ TFIniPro::TFIniPro() : TVentanaSeccion(navegacion::Destino::Basica, Cierre::Prop
   // ------------------------------------------------------------ map
   mapa = Nuevo<Image>(this, "mapa", 28, 494, 303, 223);
   mapa->Hide();
-  ListSelLugFP = Lista(this, "ListSelLugFP", 40, 494, 440, 210, 17);
+  ListSelLugFP = Lista(this, "ListSelLugFP", 28, 494, 303, 210, 17);
   ListSelLugFP->SetCursor(TCursor::crHandPoint);
   ListSelLugFP->Hide();
   PanelMapa = Nuevo<Panel>(this, "PanelMapa", 40, 660, 115, 20);
@@ -140,6 +140,9 @@ TFIniPro::TFIniPro() : TVentanaSeccion(navegacion::Destino::Basica, Cierre::Prop
   TimerAyu->OnTimer = Bind(this, &TFIniPro::TimerAyuTimer);
   TimerEstrellas->OnTimer = Bind(this, &TFIniPro::TimerEstrellasTimer);
   MapaRegiones->OnClic = [this](int r) { mapaClick(r); };
+  BotLug->OnClick = Bind(this, &TFIniPro::BotLugClick);
+  ListSelLugFP->OnClick = Bind(this, &TFIniPro::ListSelLugFPClick);
+  ListSelLugFP->OnDrawItem = Bind(this, &TFIniPro::ListSelLugFPDrawItem);
   BotImprimir->OnClick = Bind(this, &TFIniPro::BotImprimirClick);
   reja->OnDrawCell = Bind(this, &TFIniPro::rejaDrawCell);
   degradeMapa2->OnMouseMove = Bind(this, &TFIniPro::degradeMapa2MouseMove);
