@@ -82,6 +82,7 @@ class TFIniPro : public TVentanaSeccion {
   char LugarGrupo = ' ';
   char ProvinciaChar = ' ';
   std::string NombreLugar;
+  std::vector<fp::FilaCentro> FilasLugar;  // the place listing last shown
   // The window's own copy of the group "2" centres (Madrid's area column blank).
   std::unique_ptr<enlace::Lista60> CentrosFP2Bas;
   int CentrosFP2BasCount = 0;

@@ -4,6 +4,7 @@
 #include "core/data/cadenas.h"
 #include "core/data/textos.h"
 #include "core/services/impresion.h"
+#include "platform/text.h"
 #include "vocational/inipro.h"
 
 using namespace platform;
@@ -72,7 +73,19 @@ void TFIniPro::rejaDrawCell(Component*, int ACol, int ARow, TRect Rect, TGridDra
 }
 
 void TFIniPro::BotImprimirClick(Component*) {
-  // The place listing prints with the place search, still to come.
+  if (enlace::ModoLugar) {
+    // Nothing listed yet: nothing to print.
+    if (!PasoLocalidad || FilasLugar.empty()) return;
+    enlace::ImpBuffer[0] = (UI[289] + ": " + NombreLugar + " - " + UI[263]).substr(0, 65);
+    enlace::ListaCount = 0;
+    for (const fp::FilaCentro& f : FilasLugar) {
+      if (enlace::ListaCount >= enlace::kMaxImp) break;
+      enlace::ImpBuffer[++enlace::ListaCount] = (platform::Copy(f.col0, 1, 44) + f.col1).substr(0, 65);
+    }
+    enlace::ImpNegritas[0] = 0;
+    if (impri->Execute()) enlace::PrintListing(enlace::ImpBuffer, enlace::ListaCount, true, 10);
+    return;
+  }
   if (!enlace::ModoTitulo) return;
   if (!RegionElegidaBas) {
     ShowMessage(UI[585].str());
@@ -141,6 +154,7 @@ void TFIniPro::ListSelLugFPClick(Component*) {
   if (i == 0) return;
   int localidad = 0;
   if (!PasoLocalidad) {
+    FilasLugar.clear();
     int p = Region.provinciaPrimera + i - 1;
     // "4A" lists the centres of "45".
     if (p == 35) p = 34;
@@ -168,6 +182,7 @@ void TFIniPro::ListSelLugFPClick(Component*) {
   }
   const int primero = localidad <= static_cast<int>(localidades.size()) ? localidades[localidad - 1].primerCentro : 0;
   const fp::ListadoLugar listado = fp::FilasCentrosLugar(fp::Nivel::Basica, lugar.grupo, centros, false, primero);
+  FilasLugar = listado.filas;
   PanelSelTit->SetCaption(fp::TituloListadoLugar(fp::Nivel::Basica, false));
   Listsel->Hide();
   LlenaReja(listado.filas);

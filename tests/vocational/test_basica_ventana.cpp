@@ -298,6 +298,17 @@ TEST_F(VentanaBasica, ByPlaceFromRegionToProvinceToLocalityAndBack) {
   EXPECT_EQ(FIniPro->PanelCarSel->Caption(), TrimRightSpaces(provincias[0]));
   EXPECT_EQ(FIniPro->PanelSelTit->Caption(), fp::TituloListadoLugar(fp::Nivel::Basica, false));
   Mira("basica_lugar");
+  (*dialogs_)->PrintAnswers.push_back(true);
+  testsupport::FixtureFolder salida;
+  const std::string pdf = salida.PathOf("lugar.pdf");
+  auto previa = platform::SetPrinter(platform::MakePdfPrinter(pdf));
+  FIniPro->BotImprimir->Click();
+  platform::SetPrinter(std::move(previa));
+  EXPECT_EQ(ImpBuffer[0].str(), (UI[289] + ": " + TrimRightSpaces(provincias[0]) + " - " + UI[263]).substr(0, 65));
+  EXPECT_GT(ListaCount, 0);
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", QString::fromStdString(pdf),
+                                 QString(RUMBORA_SCREENSHOT_DIR) + "/basica_lugar_pdf"});
 
   // Back: the provinces, then the map, then out of the window.
   FIniPro->BotRetrocederFPClick(nullptr);
