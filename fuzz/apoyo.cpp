@@ -40,6 +40,8 @@ const std::string& Carpeta() {
 std::string Escribir(std::string_view nombre, std::string_view bytes) {
   const fs::path path = fs::path(Carpeta()) / nombre;
   fs::create_directories(path.parent_path());
+  // Never through a link into the sample folder.
+  if (fs::is_symlink(path)) std::abort();
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   f.close();
@@ -69,7 +71,7 @@ void AplicacionGrafica(int* argc, char*** argv) {
   (void)app;
 }
 
-std::string EnlazarMuestra(const std::string& destino, std::initializer_list<std::string_view> excepto) {
+std::string EnlazarMuestra(const std::string& destino, std::initializer_list<std::string_view> propias) {
   const fs::path muestra = RUMBORA_SAMPLE_DATA_DIR;
   for (const auto& e : fs::recursive_directory_iterator(muestra)) {
     const fs::path rel = fs::relative(e.path(), muestra);
@@ -78,13 +80,16 @@ std::string EnlazarMuestra(const std::string& destino, std::initializer_list<std
       fs::create_directories(dst);
       continue;
     }
-    bool saltar = false;
-    for (std::string_view x : excepto) saltar = saltar || rel.generic_string() == x;
-    if (saltar) continue;
+    bool copia = false;
+    for (std::string_view x : propias) copia = copia || rel.generic_string() == x;
     fs::create_directories(dst.parent_path());
     std::error_code ec;
     fs::remove(dst, ec);
-    fs::create_symlink(e.path(), dst);
+    if (copia) {
+      fs::copy_file(e.path(), dst);
+    } else {
+      fs::create_symlink(e.path(), dst);
+    }
   }
   std::string d = destino;
   if (d.empty() || d.back() != '/') d += '/';

@@ -35,9 +35,10 @@ void OlvidarMensajes();
 void AplicacionGrafica(int* argc, char*** argv);
 
 // The sample data folder under `destino` (made), file by file as symbolic
-// links, leaving out the files named in `excepto` (relative paths such as
-// "grados.txt" or "cas/textos"). Returns `destino` ending in "/".
-std::string EnlazarMuestra(const std::string& destino, std::initializer_list<std::string_view> excepto = {});
+// links, but the files named in `propias` (relative paths such as
+// "grados.txt" or "cas/textos") are copies the target may overwrite.
+// Returns `destino` ending in "/".
+std::string EnlazarMuestra(const std::string& destino, std::initializer_list<std::string_view> propias = {});
 
 // Runs a reader; the errors it reports to the user (a file it cannot read, a
 // value that is not a number) are what it should do, not faults.

@@ -8,19 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "apoyo.h"
-#include "core/data/arranque.h"
+#include "catalogo_apoyo.h"
 #include "core/data/lectores_tablas.h"
-#include "core/data/mensajes.h"
 #include "core/data/tablas.h"
 #include "platform/files.h"
-#include "platform/system.h"
-#include "university/grados_carga.h"
 #include "university/grados_pagina.h"
 
 namespace {
-
-std::string carpetaDatos;
 
 // The degrees a page is built for: the first one and those of the first few
 // keys of the file that name a degree of the catalogue.
@@ -38,21 +32,7 @@ std::vector<int> Grados(const std::vector<std::string>& lineas) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzzapoyo::AplicacionGrafica(argc, argv);
-  fuzzapoyo::SinDialogos();
-  platform::ForceDirectXVersion(0);
-  const std::string exe = fuzzapoyo::Carpeta() + "programa/";
-  carpetaDatos = fuzzapoyo::EnlazarMuestra(exe + "rumbora22_23", {"grados.txt"});
-  enlace::OpcionesArranque o;
-  o.exeDir = exe;
-  o.settingsPath = fuzzapoyo::Carpeta() + "ajustes.ini";
-  o.argumentos = {"N"};
-  enlace::IniciarEnlace(o);
-  grados::CargarListasIdioma();
-  grados::CompletarListasIdioma();
-  grados::CargarTablasDatos();
-  if (enlace::FaltanFicheros || enlace::GradosCount < 1) std::abort();
-  fuzzapoyo::OlvidarMensajes();
+  fuzzapoyo::CargarCatalogo(argc, argv, {"grados.txt"});
   return 0;
 }
 
