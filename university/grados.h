@@ -261,7 +261,8 @@ class TForm1 : public TVentanaSeccion {
   void MuestraBotonesGrado();
   void MuestraMapaEstrellas();
   void OcultaMapaEstrellas();
-  void AbreForm6();
+  // Opens the cut-off marks window on its cut-off page or its weighting page.
+  void AbreForm6(bool ponderacion);
   // The university's degrees in GridNotas (a click on a region list row).
   void MuestraUniversidad(int fila);
   void MuestraDoblesDeGrado(int fila);

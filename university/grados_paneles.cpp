@@ -14,6 +14,7 @@
 #include "university/grados_filas.h"
 #include "university/grados_pagina.h"
 #include "university/grados_unis.h"
+#include "university/pasarelaFP.h"
 #include "vocational/fp_mapa.h"
 
 using namespace platform;
@@ -205,16 +206,22 @@ void TForm1::BotImprimirNClick(Component*) {
 
 // ------------------------------------- the cut-off marks and weighting window
 
-void TForm1::AbreForm6() {
+void TForm1::AbreForm6(bool ponderacion) {
   GridNotas->Hide();
   ModoDobles = false;
   OcultaMapaEstrellas();
-  navegacion::Abrir(navegacion::Destino::NotasCorte, {}, this);
+  if (!navegacion::Abrir(navegacion::Destino::NotasCorte, {}, this)) return;
+  auto* f = dynamic_cast<TForm6*>(navegacion::Ventana(navegacion::Destino::NotasCorte));
+  if (!f) return;
+  if (ponderacion)
+    f->Ponderacion();
+  else
+    f->NotasCorte();
 }
 
-void TForm1::BotCorteMouseUp(Component*, TMouseButton, TShiftState, int, int) { AbreForm6(); }
+void TForm1::BotCorteMouseUp(Component*, TMouseButton, TShiftState, int, int) { AbreForm6(false); }
 
-void TForm1::BotPondeMouseUp(Component*, TMouseButton, TShiftState, int, int) { AbreForm6(); }
+void TForm1::BotPondeMouseUp(Component*, TMouseButton, TShiftState, int, int) { AbreForm6(true); }
 
 // ------------------------------------------------- drawing and clicks
 
