@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "university/grados_carga.h"
+#include "university/grados_estructura_vista.h"
 #include "university/grados_regiones.h"
 #include "university/grados_retroceso.h"
 #include "vocational/fp_mapa.h"
@@ -241,6 +242,11 @@ void TForm1::BotMenuGradosClick(Component*) {
 void TForm1::BotMenuRetroClick(Component*) {
   PanelMenu->Hide();
   salida::VolverAtras(*this);
+}
+
+void TForm1::botinfo1Click(Component*) {
+  PanelMenu2->Hide();
+  Estructura->botinfo1Click();
 }
 
 void TForm1::ButEstadisticasClick(Component*) {

@@ -22,6 +22,10 @@
 #include "university/grados_artes.h"
 #include "university/grados_filas.h"
 
+namespace grados {
+class VistaEstructura;
+}
+
 namespace fp {
 class MapaFP;
 }
@@ -106,6 +110,7 @@ class TForm1 : public TVentanaSeccion {
   std::unique_ptr<fp::MapaFP> MapaRegiones;
 
   platform::Panel* PanelGradosT = nullptr;  // the degree-structure animation
+  std::unique_ptr<grados::VistaEstructura> Estructura;
 
   // Also run by other windows before they print.
   std::unique_ptr<platform::PrintDialog> impri;
@@ -165,6 +170,7 @@ class TForm1 : public TVentanaSeccion {
   void BotMenuGradosClick(platform::Component* Sender);
   void BotMenuRetroClick(platform::Component* Sender);
   void ButEstadisticasClick(platform::Component* Sender);
+  void botinfo1Click(platform::Component* Sender);
   void MenuInfoMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
   void MenuArtesMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
   void MenuSinSubmenuMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);

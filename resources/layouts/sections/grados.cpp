@@ -5,6 +5,7 @@
 #include "core/data/tablas.h"
 #include "platform/bitmap.h"
 #include "resources/layouts/core/disposicion.h"
+#include "university/grados_estructura_vista.h"
 #include "vocational/fp_mapa.h"
 
 using namespace platform;
@@ -248,6 +249,7 @@ TForm1::TForm1() : TVentanaSeccion(navegacion::Destino::Grados, Cierre::Salida, 
   Timerfrase->Name = "Timerfrase";
   Timerfrase->SetInterval(10);
   Timerfrase->SetEnabled(false);
+  Estructura = std::make_unique<grados::VistaEstructura>(PanelGradosT, Timergrado, Timerfrase);
   PrepararRollo(PanelSel);
 
   // ------------------------------------------------------- events
@@ -257,6 +259,7 @@ TForm1::TForm1() : TVentanaSeccion(navegacion::Destino::Grados, Cierre::Salida, 
   BotMenuGrados->OnClick = Bind(this, &TForm1::BotMenuGradosClick);
   BotMenuRetro->OnClick = Bind(this, &TForm1::BotMenuRetroClick);
   ButEstadisticas->OnClick = Bind(this, &TForm1::ButEstadisticasClick);
+  botinfo1->OnClick = Bind(this, &TForm1::botinfo1Click);
   BotMenuInfo->OnMouseMove = Bind(this, &TForm1::MenuInfoMouseMove);
   PanelMenu2->OnMouseMove = Bind(this, &TForm1::MenuInfoMouseMove);
   BotMenuArtes->OnMouseMove = Bind(this, &TForm1::MenuArtesMouseMove);
