@@ -1,0 +1,62 @@
+#pragma once
+// What the education-system diagram shows at each step and behind each info
+// button, without a screen: the steps' texts and blinking parts, the info
+// buttons' explanations, the implementation calendar and the arrows.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace lomce {
+
+inline constexpr int kUltimoPaso = 9;
+inline constexpr int kBotonesInfo = 40;
+
+// The lines of section `codigo` of "informa_l" or "materias_l": the lines
+// whose first two characters are the code right-aligned, each from its
+// third character, 60 characters at most.
+std::vector<std::string> SeccionInforma(int codigo);
+std::vector<std::string> SeccionMaterias(int codigo);
+// Line n of "informa_l" from its fourth character, 60 at most, trimmed.
+std::string LineaInforma(int n);
+
+// The step text: section 50 + paso, an empty line and, before the last
+// step, the "next" line.
+std::vector<std::string> TextoPaso(int paso);
+
+// The arrows after a step: each one enabled unless the step is at its end.
+struct Flechas {
+  bool izquierda = false;
+  bool derecha = false;
+  bool operator==(const Flechas&) const = default;
+};
+Flechas EstadoFlechas(int paso);
+// The step an arrow leads to: one more or one less, never past 0 or 9.
+int Mueve(int paso, int delta);
+
+// The parts of a step that blink, and those left visible when it stops.
+struct Parpadeo {
+  std::vector<std::string> partes;
+  std::vector<std::string> quedan;
+};
+const Parpadeo& ParpadeoPaso(int paso);
+// The ticks of the blink timer (500 ms) a step's parts blink for.
+inline constexpr int kTicsParpadeo = 6;
+
+// What info button k (1..40, in creation order) explains: section a of
+// "informa_l", or the subjects heading with sections a and b of
+// "materias_l" (b 0 for none).
+struct BotonInfo {
+  const char* nombre;
+  bool materias;
+  int a;
+  int b;
+};
+const std::array<BotonInfo, kBotonesInfo>& BotonesInfo();
+// The lines the explanation panel shows for info button k.
+std::vector<std::string> Explicacion(int k);
+
+// The implementation calendar: 11 rows of two cells from sections 70..80.
+using Calendario = std::array<std::array<std::string, 2>, 11>;
+Calendario CalendarioImplantacion();
+
+}  // namespace lomce
