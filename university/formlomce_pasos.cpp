@@ -98,33 +98,45 @@ std::vector<std::string> Explicacion(int k) {
   return v;
 }
 
+namespace {
+
+// The cell each calendar code fills and the cells it empties.
+struct CeldaCalendario {
+  int col;
+  int fila;
+  int vacias;
+  std::array<std::array<int, 2>, 3> vacia;
+};
+
+constexpr std::array<CeldaCalendario, 11> kCeldas = {{
+    {0, 0, 0, {}},
+    {1, 0, 2, {{{0, 1}, {1, 1}}}},
+    {0, 2, 0, {}},
+    {1, 2, 0, {}},
+    {1, 3, 3, {{{0, 3}, {0, 4}, {1, 4}}}},
+    {0, 5, 0, {}},
+    {1, 5, 0, {}},
+    {1, 6, 3, {{{0, 6}, {0, 7}, {1, 7}}}},
+    {0, 8, 0, {}},
+    {1, 8, 0, {}},
+    {1, 10, 3, {{{0, 9}, {1, 9}, {0, 10}}}},
+}};
+
+}  // namespace
+
 Calendario CalendarioImplantacion() {
-  struct Celda {
-    int col, fila;
-    std::vector<std::pair<int, int>> vacia;
-  };
-  static const std::array<Celda, 11> kCeldas = {{
-      {0, 0, {}},
-      {1, 0, {{0, 1}, {1, 1}}},
-      {0, 2, {}},
-      {1, 2, {}},
-      {1, 3, {{0, 3}, {0, 4}, {1, 4}}},
-      {0, 5, {}},
-      {1, 5, {}},
-      {1, 6, {{0, 6}, {0, 7}, {1, 7}}},
-      {0, 8, {}},
-      {1, 8, {}},
-      {1, 10, {{0, 9}, {1, 9}, {0, 10}}},
-  }};
-  Calendario c{};
+  Calendario c;  // every cell starts empty
   for (int i = 1; i <= std::clamp(InformaLineasCount, 0, kMaxInforma); ++i) {
     const std::string l = InformaLineas[static_cast<std::size_t>(i)].str();
     if (l.size() < 2 || l[0] < '7' || l[0] > '8' || l[1] < '0' || l[1] > '9') continue;
     const int codigo = (l[0] - '0') * 10 + (l[1] - '0');
     if (codigo < 70 || codigo > 80) continue;
-    const Celda& celda = kCeldas[static_cast<std::size_t>(codigo - 70)];
+    const CeldaCalendario& celda = kCeldas[static_cast<std::size_t>(codigo - 70)];
     c[static_cast<std::size_t>(celda.fila)][static_cast<std::size_t>(celda.col)] = platform::Copy(l, 3, 60);
-    for (auto [col, fila] : celda.vacia) c[static_cast<std::size_t>(fila)][static_cast<std::size_t>(col)].clear();
+    for (int k = 0; k < celda.vacias; ++k) {
+      const auto& v = celda.vacia[static_cast<std::size_t>(k)];
+      c[static_cast<std::size_t>(v[1])][static_cast<std::size_t>(v[0])].clear();
+    }
   }
   return c;
 }
