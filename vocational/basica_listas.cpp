@@ -33,6 +33,20 @@ void AnadeBloque(std::vector<std::string>& v, int titulo, int a, int b) {
   for (int k = a; k <= b; ++k) v.push_back(AsignaturasBas[titulo][k].str());
 }
 
+// Family number k (0..2) of a group line. A blank field is no family (the
+// file, or an earlier one, may be missing or short); anything else that is not
+// a number says which file and line it stands on.
+int NumeroFamilia(const std::string& s, int k, int linea) {
+  const std::string campo = platform::Trim(platform::Copy(s, 1 + 2 * k, 2));
+  if (campo.empty()) return 0;
+  try {
+    return platform::StrToInt(campo);
+  } catch (const platform::EConvertError& e) {
+    throw platform::EConvertError(std::string(e.what()) + " en el fichero " + FamiliasNames[0].str() + " (l\xEDnea " +
+                                  std::to_string(linea) + ")");
+  }
+}
+
 }  // namespace
 
 std::array<Grupo, kGrupos + 1> LeeGrupos() {
@@ -41,7 +55,7 @@ std::array<Grupo, kGrupos + 1> LeeGrupos() {
     const std::string s = FamiliasNames[linea].str();
     Grupo& x = g[linea - 39];
     x.nombre = platform::Trim(platform::Copy(s, 7, 60));
-    for (int k = 0; k < 3; ++k) x.familias[k] = platform::StrToInt(platform::Trim(platform::Copy(s, 1 + 2 * k, 2)));
+    for (int k = 0; k < 3; ++k) x.familias[k] = NumeroFamilia(s, k, linea);
   }
   return g;
 }

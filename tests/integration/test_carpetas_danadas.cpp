@@ -241,16 +241,7 @@ class CarpetaDanada : public testing::TestWithParam<Caso> {
   std::unique_ptr<platform::ScreenService> previousScreen;
 };
 
-// These still show a conversion error without its file ("'' no es un valor
-// entero valido") since the FP Basica and pathways windows read the lists.
-bool FalloConocido(const Caso& c) {
-  return (c.fichero == "cas/materiasp" && c.dano == Dano::Falta) ||
-         (c.fichero == "cas/carrenue" && c.dano == Dano::Falta) ||
-         (c.fichero == "cas/familias" && (c.dano == Dano::Vacio || c.dano == Dano::Cortado || c.dano == Dano::Azar));
-}
-
 TEST_P(CarpetaDanada, GoesOnOrEndsWithAMessageThatNamesTheFile) {
-  if (FalloConocido(GetParam())) GTEST_SKIP() << "a conversion error that does not name its file";
   Danar();
   inicio::Opciones o;
   o.datos.exeDir = exe;

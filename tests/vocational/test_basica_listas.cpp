@@ -72,8 +72,18 @@ TEST_F(ListasBasica, GroupsReadTheirFamiliesAndListOnlyThoseTheFileHas) {
   EXPECT_TRUE(basica::FamiliasDeGrupo(g[2], cab).empty());
   EXPECT_EQ(basica::FamiliasDeItems(g[2], cab), (std::array<int, 4>{}));
 
+  // A blank line (a missing or short file) is a group without families; a
+  // field that is not a number names the file and its line.
+  FamiliasNames[43] = "";
+  EXPECT_EQ(basica::LeeGrupos()[4].familias, (std::array<int, 3>{}));
+  FamiliasNames[0] = "/datos/cas/familias";
   FamiliasNames[44] = Pad("x10000Roto", 60);
-  EXPECT_ANY_THROW(basica::LeeGrupos());
+  try {
+    basica::LeeGrupos();
+    ADD_FAILURE() << "a family number that is not a number was taken";
+  } catch (const platform::EConvertError& e) {
+    EXPECT_NE(std::string(e.what()).find("/datos/cas/familias (l\xEDnea 44)"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(ListasBasica, PreviewShowsTheJobsOfATitleOnly) {
