@@ -127,11 +127,14 @@ void ListBox::SetItemIndex(int index) {
     std::fill(selected_.begin(), selected_.end(), false);
     if (index >= 0) selected_[static_cast<std::size_t>(index)] = true;
   }
-  if (index >= 0) {
-    if (index < top_) SetTopIndex(index);
-    else if (index >= top_ + VisibleCount()) SetTopIndex(index - VisibleCount() + 1);
-  }
+  ScrollIntoView(index);
   Invalidate();
+}
+
+void ListBox::ScrollIntoView(int index) {
+  if (index < 0) return;
+  if (index < top_) SetTopIndex(index);
+  else if (index >= top_ + VisibleCount()) SetTopIndex(index - VisibleCount() + 1);
 }
 
 void ListBox::SetMultiSelect(bool v) {
@@ -198,10 +201,7 @@ void ListBox::ClickItem(int index, bool toggle, TShiftState shift) {
     selected_[static_cast<std::size_t>(index)] = true;
     itemIndex_ = anchor_ = index;
   }
-  if (multiSelect_) {
-    if (index < top_) SetTopIndex(index);
-    else if (index >= top_ + VisibleCount()) SetTopIndex(index - VisibleCount() + 1);
-  }
+  if (multiSelect_) ScrollIntoView(index);
   Invalidate();
   Click();
 }
@@ -264,7 +264,16 @@ bool ListBoxAccess::Key(ListBox& list, QKeyEvent* e) {
       return true;
     default: return false;
   }
-  if (i != list.itemIndex_) list.ClickItem(i, false, ShiftOf(e->modifiers()));
+  if (i == list.itemIndex_) return true;
+  const TShiftState shift = ShiftOf(e->modifiers());
+  if (list.multiSelect_ && (!list.ExtendedSelect || (shift & ssCtrl))) {
+    // Only the focus moves: the other items keep their selection (a pupil's
+    // ticks stay). OnClick runs, as for every move with the keys.
+    list.SetItemIndex(i);
+    list.Click();
+  } else {
+    list.ClickItem(i, false, shift);
+  }
   return true;
 }
 

@@ -31,8 +31,10 @@ class ListBox : public Control {
   bool MultiSelect() const { return multiSelect_; }
   void SetMultiSelect(bool v);
   // With multiple selection: extended (the classic default) selects only the
-  // clicked item, Ctrl+click toggles one, Shift+click selects a range; not
-  // extended, every click toggles the clicked item.
+  // clicked item, Ctrl+click toggles one, Shift+click selects a range, and
+  // the arrow keys select as clicks do (with Ctrl they only move the focus);
+  // not extended, every click toggles the clicked item, the keys only move
+  // the focus and Space toggles the item with the focus.
   bool ExtendedSelect = true;
   bool Selected(int index) const;
   void SetSelected(int index, bool v);
@@ -70,6 +72,7 @@ class ListBox : public Control {
   void ItemsChanged();
   void UpdateScroll();
   void ClickItem(int index, bool toggle, TShiftState shift = 0);
+  void ScrollIntoView(int index);
 
   std::unique_ptr<Impl> impl_;
   platform::Canvas canvas_;

@@ -262,27 +262,12 @@ void TFormCon::MenuRetroConClick(Component*) {
 }
 
 void TFormCon::FormKeyDown(Component*, int& Key, TShiftState) {
+  // Enter ticks or unticks the item with the focus (the list itself moves
+  // the focus with the other keys and leaves the ticks alone).
+  if (Key != VK_RETURN) return;
   for (ListBox* l : {ListCua, Listint}) {
-    if (!l->Visible() || !l->Focused() || l->Items.Count() == 0) continue;
-    const int i = l->ItemIndex();
-    const int ultimo = l->Items.Count() - 1;
-    int destino = -1;
-    switch (Key) {
-      case VK_RETURN:
-        // Enter ticks or unticks the item with the focus.
-        if (i >= 0) l->SetSelected(i, !l->Selected(i));
-        Key = 0;
-        return;
-      // The keys that move the focus leave the pupil's ticks as they are.
-      case VK_UP: destino = std::max(0, i - 1); break;
-      case VK_DOWN: destino = std::min(ultimo, i + 1); break;
-      case VK_PRIOR: destino = std::max(0, i - l->VisibleCount()); break;
-      case VK_NEXT: destino = std::min(ultimo, std::max(0, i) + l->VisibleCount()); break;
-      case VK_HOME: destino = 0; break;
-      case VK_END: destino = ultimo; break;
-      default: return;
-    }
-    l->SetItemIndex(destino);
+    if (!l->Visible() || !l->Focused() || l->ItemIndex() < 0) continue;
+    l->SetSelected(l->ItemIndex(), !l->Selected(l->ItemIndex()));
     Key = 0;
     return;
   }
