@@ -81,7 +81,10 @@ void Strings::Delete(int i) {
 
 void Strings::Clear() {
   items_.clear();
-  Changed();
+  // Told at once, even within an update: whatever was chosen among the old
+  // items goes with them, not onto the new item in the same place.
+  pending_ = false;
+  if (OnChange) OnChange();
 }
 
 int Strings::IndexOf(const std::string& s) const {

@@ -75,7 +75,7 @@ class Strings {
   int IndexOf(const std::string& s) const;
   void Assign(const std::vector<std::string>& items);
   const std::vector<std::string>& Items() const { return items_; }
-  // Several changes, one report.
+  // Several changes, one report (Clear reports at once).
   void BeginUpdate();
   void EndUpdate();
 

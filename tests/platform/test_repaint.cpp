@@ -110,3 +110,39 @@ TEST_F(Repaint, ChoosingAnotherRowLeavesOnlyThatRowHighlighted) {
     EXPECT_TRUE(OnScreen(*c) == first) << "back to the first row, as it was";
   }
 }
+
+TEST_F(Repaint, AListChangedInItsOwnClickShowsItsNewState) {
+  struct Case {
+    const char* what;
+    std::function<void()> inClick;
+  };
+  const Case cases[] = {
+      {"nothing chosen", [&] { list->SetItemIndex(-1); }},
+      {"other items, nothing chosen", [&] {
+         list->Items.BeginUpdate();
+         list->Items.Clear();
+         for (const char* s : {"Barcelona", "Girona", "Lleida", "Tarragona"}) list->Items.Add(s);
+         list->Items.EndUpdate();
+       }},
+      {"shorter, nothing chosen", [&] {
+         list->SetHeight(120);
+         list->SetItemIndex(-1);
+       }},
+  };
+  QWidget* viewport = list->Handle()->findChild<QWidget*>("qt_scrollarea_viewport");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list->SetHeight(190);
+    Fill({"Catalu\xF1" "a", "Madrid", "Navarra", "Pa\xEDs Vasco"});
+    list->SetItemIndex(0);
+    Settle();
+    list->OnClick = [&](Component*) { c.inClick(); };
+    const int h = list->ItemHeight();
+    drive::Click(viewport, QPoint(20, 2 * h + h / 2));
+    list->OnClick = nullptr;
+    Settle();
+    EXPECT_EQ(list->ItemIndex(), -1);
+    for (int i = 0; i < list->Items.Count(); ++i) EXPECT_FALSE(list->Selected(i)) << i;
+    EXPECT_TRUE(OnScreen(*list) == Painted(*list)) << "the screen shows no chosen row";
+  }
+}
