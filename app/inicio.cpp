@@ -1,18 +1,10 @@
 #include "app/inicio.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <thread>
 
 #include "core/data/tablas.h"
 #include "core/services/liberar.h"
@@ -101,31 +93,10 @@ void Crear(const std::string& nombre) {
 
 // Until the message loop runs, the program handles only what the window
 // system asks of the splash (its exposure and paint): no input, no timer, so
-// no window created meanwhile runs anything before it is shown. The pacing of
-// the start-up has no counterpart in the platform layer, hence Qt here.
-constexpr QEventLoop::ProcessEventsFlags kSoloPintar =
-    QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
-
+// no window created meanwhile runs anything before it is shown.
 void PintarBienvenida() {
   if (Bienvenida) Bienvenida->Repaint();
-  QCoreApplication::processEvents(kSoloPintar);
-}
-
-// Sleeps `ms`, waking only to paint the splash when the window system asks.
-void DormirPintando(std::uint32_t ms) {
-  QAbstractEventDispatcher* eventos = QAbstractEventDispatcher::instance();
-  if (!eventos) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    return;
-  }
-  std::atomic<bool> despierto = false;
-  std::thread despertador([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    despierto = true;
-    eventos->wakeUp();
-  });
-  while (!despierto) QCoreApplication::processEvents(kSoloPintar | QEventLoop::WaitForMoreEvents);
-  despertador.join();
+  platform::Application::ProcessPaintsOnly();
 }
 
 // Waits with the splash on screen. The time is the platform clock's, so
@@ -136,7 +107,7 @@ void Pausa(int ms) {
   const auto total = static_cast<std::uint32_t>(std::max(ms, 0));
   PintarBienvenida();
   for (std::uint32_t pasado = platform::GetTickCount() - t0; pasado < total; pasado = platform::GetTickCount() - t0)
-    DormirPintando(total - pasado);
+    platform::Application::WaitPaintingOnly(total - pasado);
 }
 
 void Progreso(int valor) {
@@ -144,21 +115,6 @@ void Progreso(int valor) {
   if (!Bienvenida) return;
   Bienvenida->ProgressBar1->SetPosition(valor);
   PintarBienvenida();
-}
-
-// Installs Qt's own catalogue (message box buttons, the print dialog) in
-// place of the one installed before. Without the catalogue on the machine
-// those texts stay in English.
-void InstalarCatalogoQt(const std::string& catalogo) {
-  static std::unique_ptr<QTranslator> instalado;
-  static std::string nombre;
-  if (instalado && nombre == catalogo) return;
-  if (instalado) QCoreApplication::removeTranslator(instalado.get());
-  instalado = std::make_unique<QTranslator>();
-  nombre = catalogo;
-  if (!instalado->load(QString::fromStdString(catalogo), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-      !QCoreApplication::installTranslator(instalado.get()))
-    instalado.reset();
 }
 
 int Fin(const std::string& motivo) {
@@ -205,9 +161,9 @@ int Ejecutar(const Opciones& opciones) {
   // The data store first (its own messages are Spanish); then Qt's texts
   // follow the language of the run, and floating point never raises for the
   // rest of the run, before any window exists.
-  InstalarCatalogoQt(CatalogoQt(enlace::CarpetaIdioma(0)));
+  platform::Application::InstallToolkitCatalogue(CatalogoQt(enlace::CarpetaIdioma(0)));
   enlace::IniciarEnlace(opciones.datos);
-  InstalarCatalogoQt(CatalogoQt(enlace::LangSuffix));
+  platform::Application::InstallToolkitCatalogue(CatalogoQt(enlace::LangSuffix));
   platform::MaskFloatingPointExceptions();
   // The FP Grado Medio centre grids show their second column from the start.
   enlace::MostrarSegundaColumna = true;

@@ -1,14 +1,20 @@
 #include "platform/application.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "platform/control_qt.h"
 #include "platform/dialogs.h"
@@ -303,6 +309,42 @@ void UnregisterModalLoop(QEventLoop* loop) {
 
 bool Application::Terminated() { return State().terminated; }
 void Application::ProcessMessages() { QCoreApplication::processEvents(); }
+
+namespace {
+constexpr QEventLoop::ProcessEventsFlags kPaintsOnly =
+    QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+}  // namespace
+
+void Application::ProcessPaintsOnly() { QCoreApplication::processEvents(kPaintsOnly); }
+
+void Application::WaitPaintingOnly(std::uint32_t ms) {
+  QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
+  if (!events) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return;
+  }
+  // A thread wakes the loop when the time is up: no timer may run meanwhile.
+  std::atomic<bool> awake = false;
+  std::thread alarm([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    awake = true;
+    events->wakeUp();
+  });
+  while (!awake) QCoreApplication::processEvents(kPaintsOnly | QEventLoop::WaitForMoreEvents);
+  alarm.join();
+}
+
+void Application::InstallToolkitCatalogue(const std::string& name) {
+  static std::unique_ptr<QTranslator> installed;
+  static std::string installedName;
+  if (installed && installedName == name) return;
+  if (installed) QCoreApplication::removeTranslator(installed.get());
+  installed = std::make_unique<QTranslator>();
+  installedName = name;
+  if (!installed->load(QString::fromStdString(name), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(installed.get()))
+    installed.reset();
+}
 
 Form* Application::MainForm() { return State().mainForm; }
 void Application::SetMainForm(Form* form) { State().mainForm = form; }

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: the main window, the hint machinery, the error
 // dialog for handlers that raise, and the end of the run.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +68,16 @@ class Application {
   static void Terminate();
   static bool Terminated();
   static void ProcessMessages();
+  // Before the loop runs: handles only what the window system asks to be
+  // painted (no input, no timer, no socket), so no window created meanwhile
+  // runs anything before it is shown.
+  static void ProcessPaintsOnly();
+  // Sleeps `ms` milliseconds, waking only to paint as above.
+  static void WaitPaintingOnly(std::uint32_t ms);
+  // Installs the toolkit's own catalogue `name` (its message box buttons,
+  // print dialog...) in place of the one installed before. Without that
+  // catalogue on the machine those texts stay in English.
+  static void InstallToolkitCatalogue(const std::string& name);
 
   static Form* MainForm();
   // The first form created becomes the main form unless one is set.
