@@ -43,6 +43,15 @@ class ListWidget : public QAbstractScrollArea {
   // Accepted here, so the frame does not see the same event again.
   void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
   void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+  // The focus mark comes and goes with the focus.
+  void focusInEvent(QFocusEvent* e) override {
+    QAbstractScrollArea::focusInEvent(e);
+    owner_->Invalidate();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QAbstractScrollArea::focusOutEvent(e);
+    owner_->Invalidate();
+  }
   void keyPressEvent(QKeyEvent* e) override {
     if (!ListBoxAccess::Key(*owner_, e)) QAbstractScrollArea::keyPressEvent(e);
   }
@@ -56,6 +65,21 @@ class ListWidget : public QAbstractScrollArea {
 };
 
 ListWidget* WidgetOf(const ListBox& l) { return static_cast<ListWidget*>(l.Handle()); }
+
+// The dotted frame around the item with the focus. Its dots invert what is
+// under them, so it shows on the selection colours and on whatever an
+// owner-drawn item painted.
+void DrawFocusMark(QPainter& p, const QRect& r) {
+  if (r.width() < 2 || r.height() < 2) return;
+  QPolygon dots;
+  for (int x = r.left(); x <= r.right(); x += 2) dots << QPoint(x, r.top()) << QPoint(x, r.bottom());
+  for (int y = r.top() + 2; y < r.bottom(); y += 2) dots << QPoint(r.left(), y) << QPoint(r.right(), y);
+  p.save();
+  p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  p.setPen(QPen(Qt::white, 0));
+  p.drawPoints(dots);
+  p.restore();
+}
 
 }  // namespace
 
@@ -236,6 +260,7 @@ void ListBoxAccess::Paint(ListBox& list, QWidget* viewport) {
       c.TextOut(r.Left + 2, r.Top, list.Items[i]);
     }
     p.restore();
+    if (state & odFocused) DrawFocusMark(p, ToQRect(r));
   }
   c.impl().Detach();
 }

@@ -146,3 +146,55 @@ TEST_F(Repaint, AListChangedInItsOwnClickShowsItsNewState) {
     EXPECT_TRUE(OnScreen(*list) == Painted(*list)) << "the screen shows no chosen row";
   }
 }
+
+TEST_F(Repaint, AListFramesTheItemWithTheFocusWhileItHasTheFocus) {
+  form.Handle()->activateWindow();
+  ASSERT_TRUE(drive::WaitFor([&] { return form.Handle()->isActiveWindow(); }));
+  struct Case {
+    const char* what;
+    bool ownerDrawn;
+    bool ticks;
+  };
+  const Case cases[] = {
+      {"plain list, its selected item", false, false},
+      {"owner-drawn tick list, an item not ticked", true, true},
+  };
+  QWidget* viewport = list->Handle()->findChild<QWidget*>("qt_scrollarea_viewport");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list->SetStyle(c.ownerDrawn ? TListBoxStyle::lbOwnerDrawFixed : TListBoxStyle::lbStandard);
+    list->SetItemHeight(20);
+    list->OnDrawItem = [&](Component*, int, TRect r, TOwnerDrawState) {
+      list->Canvas().Brush.Color = RGB(200, 230, 200);
+      list->Canvas().FillRect(r);
+    };
+    list->SetMultiSelect(c.ticks);
+    list->ExtendedSelect = !c.ticks;
+    if (c.ticks) list->SetSelected(1, true);
+    list->SetItemIndex(2);
+    grid->SetFocus();
+    Settle();
+    const QImage without = OnScreen(*list);
+    list->SetFocus();
+    Settle();
+    const QImage with = OnScreen(*list);
+    EXPECT_TRUE(with == Painted(*list)) << "the focus reaches the screen";
+    // Only the outline of the item changes, all of it dotted.
+    const TRect item = list->ItemRect(2);
+    const QRect r = QRect(item.Left, item.Top, item.Right - item.Left, item.Bottom - item.Top)
+                        .translated(viewport->mapTo(list->Handle(), QPoint(0, 0)));
+    int changed = 0, elsewhere = 0;
+    for (int y = 0; y < with.height(); ++y)
+      for (int x = 0; x < with.width(); ++x) {
+        if (with.pixel(x, y) == without.pixel(x, y)) continue;
+        const bool edge = r.contains(x, y) && (x == r.left() || x == r.right() || y == r.top() || y == r.bottom());
+        ++(edge ? changed : elsewhere);
+      }
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_GE(changed, r.width() + r.height() - 4) << "a dot every other pixel round the item";
+    grid->SetFocus();
+    Settle();
+    EXPECT_TRUE(OnScreen(*list) == without) << "the mark goes with the focus";
+  }
+  list->OnDrawItem = nullptr;
+}
