@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -148,14 +149,20 @@ TreeView::TreeView(Control* parent) : Control(parent), impl_(std::make_unique<Im
   QObject::connect(w, &QTreeWidget::currentItemChanged, [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
     Fire(OnChange, this, NodeOf(item));
   });
+  // A hint over the tree speaks of rows that go or move.
+  QObject::connect(w, &QTreeWidget::itemExpanded, [this] { HintTargetChanged(this); });
+  QObject::connect(w, &QTreeWidget::itemCollapsed, [this] { HintTargetChanged(this); });
+  QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, [this] { HintTargetChanged(this); });
   SetBounds(0, 0, 121, 97);
 }
 
 TreeView::~TreeView() = default;
 
 void TreeNode::SetText(const std::string& text) {
+  if (text_ == text) return;
   text_ = text;
   if (auto* item = ItemOf(this)) item->setText(0, Q(text));
+  HintTargetChanged(tree_);
 }
 
 int TreeNode::Level() const {
@@ -194,6 +201,7 @@ TreeNode* TreeView::Add(TreeNode* parent, const std::string& text) {
   }
   owned_.push_back(std::move(node));
   Reindex();
+  HintTargetChanged(this);
   return n;
 }
 
@@ -212,6 +220,7 @@ void TreeView::Clear() {
   WidgetOf(*this)->clear();
   nodes_.clear();
   owned_.clear();
+  HintTargetChanged(this);
 }
 
 TreeNode* TreeView::Node(int i) const {

@@ -12,6 +12,7 @@
 #include "platform/forms.h"
 #include "platform/grid.h"
 #include "platform/lists.h"
+#include "platform/tree.h"
 
 using namespace platform;
 
@@ -23,7 +24,7 @@ class Hints : public ::testing::Test {
     Application::ResetForTests();
     Application::HintPause = 0;
     Application::HintHidePause = 0;  // stays up until something sends it away
-    form.SetClientSize(400, 300);
+    form.SetClientSize(600, 300);
     grid = new StringGrid(&form);
     grid->SetBounds(0, 0, 200, 150);
     grid->SetRowCount(4);
@@ -37,7 +38,9 @@ class Hints : public ::testing::Test {
     button->SetBounds(10, 10, 80, 25);
     other = new StringGrid(&form);
     other->SetBounds(200, 150, 200, 150);
-    for (Control* c : std::initializer_list<Control*>{grid, list, panel, other}) {
+    tree = new TreeView(&form);
+    tree->SetBounds(400, 0, 200, 300);
+    for (Control* c : std::initializer_list<Control*>{grid, list, panel, other, tree}) {
       c->Hint = "Pista de " + c->Name;
       c->ShowHint = true;
     }
@@ -62,6 +65,7 @@ class Hints : public ::testing::Test {
   Panel* panel;
   Button* button;
   StringGrid* other;
+  TreeView* tree;
 };
 
 }  // namespace
@@ -85,6 +89,13 @@ TEST_F(Hints, AHintGoesWhenWhatItSpeaksOfChangesOrIsHidden) {
       {"the control is hidden", list, [&] { list->Hide(); }, true},
       {"its window is hidden", grid, [&] { form.Hide(); }, true},
       {"a control inside the panel is hidden", panel, [&] { button->Hide(); }, true},
+      {"the tree gets another node", tree, [&] { tree->Add(nullptr, "Ciencias"); }, true},
+      {"the tree is emptied", tree, [&] { tree->Clear(); }, true},
+      {"a node of the tree is renamed", tree, [&] { tree->Node(0)->SetText("Artes"); }, true},
+      {"a branch of the tree opens", tree, [&] { tree->Node(0)->Expand(); }, true},
+      {"the tree scrolls", tree, [&] { tree->SetSelected(tree->Node(tree->Count() - 1)); }, true},
+      {"the same name written again", tree, [&] { tree->Node(0)->SetText("Letras"); }, false},
+      {"another node in sight chosen", tree, [&] { tree->SetSelected(tree->Node(2)); }, false},
       {"the mouse is pressed on it", grid, [&] { drive::Click(grid->Handle()->findChild<QWidget*>("qt_scrollarea_viewport"), QPoint(5, 5)); }, true},
       {"the same text written again", grid, [&] { grid->SetCell(1, 1, "Derecho"); }, false},
       {"another row chosen", grid, [&] { grid->SetRow(2); }, false},
@@ -98,6 +109,10 @@ TEST_F(Hints, AHintGoesWhenWhatItSpeaksOfChangesOrIsHidden) {
     grid->SetRowCount(4);
     grid->SetTopRow(1);
     grid->SetCell(1, 1, "Derecho");
+    tree->Clear();
+    tree->Add(tree->Add(nullptr, "Letras"), "Filolog\xED" "a");
+    for (int i = 0; i < 30; ++i) tree->Add(nullptr, "Rama");
+    tree->SetSelected(tree->Node(0));  // at the top
     ASSERT_TRUE(HintOn(c.under));
     c.change();
     QApplication::processEvents();
