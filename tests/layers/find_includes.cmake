@@ -1,0 +1,20 @@
+# find_includes(<out> <include regex> <folder>...): the lines of the .h and
+# .cpp files under the folders (relative to ROOT) that include what the regex
+# matches, each as "<file>: <line>"; files matching EXCLUDE_FILES are skipped.
+function(find_includes out regex)
+  set(found)
+  foreach(dir ${ARGN})
+    file(GLOB_RECURSE files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
+    if(EXCLUDE_FILES)
+      list(FILTER files EXCLUDE REGEX "${EXCLUDE_FILES}")
+    endif()
+    foreach(f IN LISTS files)
+      file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*${regex}")
+      foreach(line IN LISTS lines)
+        file(RELATIVE_PATH rel ${ROOT} ${f})
+        list(APPEND found "${rel}: ${line}")
+      endforeach()
+    endforeach()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
