@@ -117,9 +117,13 @@ void Progreso(int valor) {
   PintarBienvenida();
 }
 
-int Fin(const std::string& motivo) {
+// A start that stops on missing data ends with a failing exit status, so a
+// script or a desktop launcher can tell it from a normal end.
+constexpr int kCodigoFaltanFicheros = 1;
+
+int Fin(const std::string& motivo, int codigo = 0) {
   Log().push_back("fin: " + motivo);
-  return 0;
+  return codigo;
 }
 
 }  // namespace
@@ -177,7 +181,7 @@ int Ejecutar(const Opciones& opciones) {
     Instancia().reset();
     return Fin("ya funciona");
   }
-  if (enlace::FaltanFicheros) return Fin("faltan ficheros");
+  if (enlace::FaltanFicheros) return Fin("faltan ficheros", kCodigoFaltanFicheros);
 
   bienvenida::Crear();
   if (Bienvenida) {
@@ -195,7 +199,7 @@ int Ejecutar(const Opciones& opciones) {
     for (const std::string& nombre : g.ventanas) Crear(nombre);
     if (g.comprobar) {
       Log().push_back("comprobar");
-      if (enlace::FaltanFicheros) return Fin("faltan ficheros");
+      if (enlace::FaltanFicheros) return Fin("faltan ficheros", kCodigoFaltanFicheros);
     }
   }
 

@@ -193,7 +193,7 @@ TEST_F(InicioTest, ASecondCopyOnlySaysSoAndCreatesNoWindow) {
 TEST_F(InicioTest, AMissingLanguageListEndsAfterItsGroupWithoutAnEntryScreen) {
   opciones.datos.argumentos = {"N"};
   carpeta.Quitar("cas/carreran");
-  inicio::Ejecutar(opciones);
+  EXPECT_EQ(inicio::Ejecutar(opciones), 1);
   EXPECT_TRUE(Mensaje("Faltan ficheros (" + carpeta.data() + "cas/carreran). Vuelva a instalar el programa"));
   const Lista creadas = Creadas();
   ASSERT_FALSE(creadas.empty());
@@ -222,7 +222,7 @@ TEST_F(InicioTest, AMissingFileEndsTheStartAtTheCheckAfterItsGroup) {
     opciones.carpetaInstancia = copia.exe();
     opciones.datos.argumentos = {"N"};
     copia.Quitar(c.fichero);
-    inicio::Ejecutar(opciones);
+    EXPECT_EQ(inicio::Ejecutar(opciones), 1);
     ASSERT_FALSE(Creadas().empty());
     EXPECT_EQ(Creadas().back(), c.ultima);
     EXPECT_EQ(inicio::Registro().back(), "fin: faltan ficheros");
