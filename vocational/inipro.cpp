@@ -6,12 +6,10 @@
 #include "core/data/lectores.h"
 #include "core/data/lectores_tablas.h"
 #include "core/data/textos.h"
-#include "core/services/dibujo.h"
-#include "core/ui/principal_imagenes.h"
 #include "core/ui/salida.h"
-#include "platform/bitmap.h"
 #include "platform/text.h"
 #include "vocational/fp_centros.h"
+#include "vocational/fp_marco.h"
 
 TFIniPro* FIniPro = nullptr;
 
@@ -20,20 +18,8 @@ using enlace::UI;
 
 namespace {
 
-constexpr int kIconos = 44;
-constexpr int kBolas = 6;
 constexpr TColor kGranate = 0x000080;
 constexpr TColor kMarino = 0x800000;
-
-void Dibujo(Image* imagen, const Bitmap* grafico, bool tesela = false) {
-  if (!grafico || grafico->Empty()) return;
-  if (!tesela) {
-    imagen->SetPicture(*grafico);
-    return;
-  }
-  imagen->Picture().SetSize(imagen->Width(), imagen->Height());
-  enlace::TileGraphic(*imagen, *grafico);
-}
 
 // The row under the mouse, 1-based, from the list's top item.
 int FilaBajo(const ListBox* lista, int Y) {
@@ -104,22 +90,9 @@ void TFIniPro::CargaCentros2() {
 }
 
 void TFIniPro::PreparaVentana() {
-  degradeMapa2->SetBounds(0, 0, 1024, 720);
-  TilArr->SetBounds(0, 0, 1024, 50);
-  TilIzq->SetHeight(720);
-  TilDer->SetHeight(720);
-  if (enlace::BmpMarcoIzq && !enlace::BmpMarcoIzq->Empty()) {
-    TilIzq->SetWidth(enlace::BmpMarcoIzq->Width());
-    TilDer->SetWidth(enlace::BmpMarcoDer ? enlace::BmpMarcoDer->Width() : enlace::BmpMarcoIzq->Width());
-  }
-  TilDer->SetLeft(1024 - TilDer->Width());
-  Dibujo(mapa, enlace::BmpMapa);
-  Dibujo(degradeMapa2, enlace::BmpSuelo, true);
-  Dibujo(TilArr, enlace::BmpMarcoArriba);
-  Dibujo(TilDer, enlace::BmpMarcoDer, true);
-  Dibujo(TilIzq, enlace::BmpMarcoIzq, true);
-  principal::CargarLista(*ImageListIconos, "form0.ImageListIconos", kIconos);
-  principal::CargarLista(*ImageListBolas, "Form1.ImageList1", kBolas);
+  fp::PintaMarco({degradeMapa2, TilArr, TilIzq, TilDer});
+  fp::Dibujo(mapa, enlace::BmpMapa);
+  fp::CargaIconos(*ImageListIconos, *ImageListBolas);
 }
 
 void TFIniPro::PonTextos() {

@@ -4,33 +4,13 @@
 #include "core/data/lectores.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
-#include "core/services/dibujo.h"
-#include "core/ui/principal_imagenes.h"
 #include "core/ui/salida.h"
-#include "platform/bitmap.h"
+#include "vocational/fp_marco.h"
 
 TForm8* Form8 = nullptr;
 
 using namespace platform;
 using enlace::UI;
-
-namespace {
-
-constexpr int kIconos = 44;  // families, groups, areas and the back arrow
-constexpr int kBolas = 6;
-
-// A shared picture shown as it is, or tiled over the whole control.
-void Dibujo(Image* imagen, const Bitmap* grafico, bool tesela = false) {
-  if (!grafico || grafico->Empty()) return;
-  if (!tesela) {
-    imagen->SetPicture(*grafico);
-    return;
-  }
-  imagen->Picture().SetSize(imagen->Width(), imagen->Height());
-  enlace::TileGraphic(*imagen, *grafico);
-}
-
-}  // namespace
 
 TForm8::~TForm8() = default;
 
@@ -57,28 +37,15 @@ void TForm8::FormCreate(Component*) {
 }
 
 void TForm8::PreparaVentana() {
-  degradeini->SetBounds(0, 0, 1024, 720);
-  TilArr->SetBounds(0, 0, 1024, 50);
-  Dibujo(TilArr, enlace::BmpMarcoArriba);
-  TilIzq->SetHeight(720);
-  TilDer->SetHeight(720);
-  if (enlace::BmpMarcoIzq && !enlace::BmpMarcoIzq->Empty()) {
-    TilIzq->SetWidth(enlace::BmpMarcoIzq->Width());
-    TilDer->SetWidth(enlace::BmpMarcoDer ? enlace::BmpMarcoDer->Width() : enlace::BmpMarcoIzq->Width());
-  }
-  TilDer->SetLeft(1024 - TilDer->Width());
-  Dibujo(degradeini, enlace::BmpSuelo, true);
-  Dibujo(TilIzq, enlace::BmpMarcoIzq, true);
-  Dibujo(TilDer, enlace::BmpMarcoDer, true);
-  Dibujo(mapa, enlace::BmpMapa);
-  Dibujo(mapac, enlace::BmpMapaC);
-  Dibujo(mapam, enlace::BmpMapaM);
+  fp::PintaMarco({degradeini, TilArr, TilIzq, TilDer});
+  fp::Dibujo(mapa, enlace::BmpMapa);
+  fp::Dibujo(mapac, enlace::BmpMapaC);
+  fp::Dibujo(mapam, enlace::BmpMapaM);
   labelCentro->BringToFront();
   LabelFP1->BringToFront();
   impri->AllowPrintToFile = true;
   impri->WarnIfNoPrinter = true;
-  principal::CargarLista(*ImageListIconos, "form0.ImageListIconos", kIconos);
-  principal::CargarLista(*ImageListBolas, "Form1.ImageList1", kBolas);
+  fp::CargaIconos(*ImageListIconos, *ImageListBolas);
 }
 
 void TForm8::PonFuentes() {

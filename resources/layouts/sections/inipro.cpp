@@ -4,24 +4,19 @@
 
 #include "core/ui/salida.h"
 #include "resources/layouts/core/disposicion.h"
+#include "resources/layouts/sections/fp_marco.h"
 
 using namespace platform;
 
 namespace {
 
 using disposicion::Nuevo;
+using fp_disposicion::Lista;
 
 Button* Boton(Control* padre, const char* nombre, int x, int y, int w, int h) {
   auto* b = Nuevo<Button>(padre, nombre, x, y, w, h);
   b->Hide();
   return b;
-}
-
-ListBox* Lista(Control* padre, const char* nombre, int x, int y, int w, int h, int alto) {
-  auto* l = Nuevo<ListBox>(padre, nombre, x, y, w, h);
-  l->SetStyle(TListBoxStyle::lbOwnerDrawFixed);
-  l->SetItemHeight(alto);
-  return l;
 }
 
 }  // namespace
@@ -30,10 +25,11 @@ TFIniPro::TFIniPro() : TVentanaSeccion(navegacion::Destino::Basica, Cierre::Prop
   Name = "FIniPro";
   SetBorderIcons(biSystemMenu | biMinimize);
 
-  degradeMapa2 = Nuevo<Image>(this, "degradeMapa2", 0, 0, 1024, 720);
-  TilArr = Nuevo<Image>(this, "TilArr", 0, 0, 1024, 50);
-  TilIzq = Nuevo<Image>(this, "TilIzq", 0, 0, 16, 720);
-  TilDer = Nuevo<Image>(this, "TilDer", 1024 - 16, 0, 16, 720);
+  const fp::Marco marco = fp_disposicion::NuevoMarco(this, "degradeMapa2");
+  degradeMapa2 = marco.fondo;
+  TilArr = marco.arriba;
+  TilIzq = marco.izquierda;
+  TilDer = marco.derecha;
 
   LabelFPIp1 = Nuevo<Label>(this, "LabelFPIp1", 40, 54, 940, 36);
   LabelFPIp1->SetTransparent(true);
@@ -55,11 +51,7 @@ TFIniPro::TFIniPro() : TVentanaSeccion(navegacion::Destino::Basica, Cierre::Prop
   ListSelLugFP = Lista(this, "ListSelLugFP", 28, 494, 303, 210, 17);
   ListSelLugFP->SetCursor(TCursor::crHandPoint);
   ListSelLugFP->Hide();
-  PanelMapa = Nuevo<Panel>(this, "PanelMapa", 40, 660, 115, 20);
-  PanelMapa->SetColor(clYellow);
-  PanelMapa->Font = platform::Font{"Arial", 8, clBlack, 0};
-  PanelMapa->ParentFont = false;
-  PanelMapa->Hide();
+  PanelMapa = fp_disposicion::PanelHint(this);
 
   BotRequisitos = Boton(this, "BotRequisitos", 338, 494, 148, 40);
   BotAsig = Boton(this, "BotAsig", 338, 540, 148, 40);
@@ -89,25 +81,11 @@ TFIniPro::TFIniPro() : TVentanaSeccion(navegacion::Destino::Basica, Cierre::Prop
   ListFPExpli->Hide();
   Listsel = Lista(panelsel, "Listsel", 8, 8, 478, 524, 17);
   Listsel->Hide();
-  reja = new StringGrid(panelsel);
-  reja->Name = "reja";
-  reja->SetBounds(8, 8, 478, 524);
-  reja->SetColCount(2);
-  reja->SetRowCount(1);
-  reja->SetFixedCols(0);
-  reja->SetFixedRows(0);
-  reja->SetDefaultRowHeight(18);
-  reja->SetColWidth(0, 297);
-  reja->SetColWidth(1, 70);
-  reja->GridLineWidth = 0;
-  reja->Hide();
+  reja = fp_disposicion::Reja(panelsel, 8, 8, 478, 524, 297, 70);
 
   // ------------------------------------------------------ non-visual
   impri = std::make_unique<PrintDialog>();
-  ImageListIconos = new ImageList(this, 30, 30);
-  ImageListIconos->Name = "ImageListIconos";
-  ImageListBolas = new ImageList(this, 16, 16);
-  ImageListBolas->Name = "ImageListBolas";
+  fp_disposicion::ListasImagenes(this, ImageListIconos, ImageListBolas);
   PrepararRollo(panelsel);
   TimerParpadeo = disposicion::NuevoTimer(this, "TimerParpadeo", 200);
   TimerAyu = disposicion::NuevoTimer(this, "TimerAyu", 200);

@@ -4,22 +4,17 @@
 #include "vocational/superior.h"
 
 #include "resources/layouts/core/disposicion.h"
+#include "resources/layouts/sections/fp_marco.h"
 
 using namespace platform;
 
 namespace {
 
 using disposicion::Nuevo;
+using fp_disposicion::Lista;
 
 Button* Boton(Control* padre, const char* nombre, int x, int y, int w, int h) {
   return Nuevo<Button>(padre, nombre, x, y, w, h);
-}
-
-ListBox* Lista(Control* padre, const char* nombre, int x, int y, int w, int h, int alto) {
-  auto* l = Nuevo<ListBox>(padre, nombre, x, y, w, h);
-  l->SetStyle(TListBoxStyle::lbOwnerDrawFixed);
-  l->SetItemHeight(alto);
-  return l;
 }
 
 }  // namespace
@@ -28,10 +23,11 @@ TForm8::TForm8() : TVentanaSeccion(navegacion::Destino::Superior, Cierre::Salida
   Name = "Form8";
   SetBorderIcons(biSystemMenu | biMinimize);
 
-  degradeini = Nuevo<Image>(this, "degradeini", 0, 0, 1024, 720);
-  TilArr = Nuevo<Image>(this, "TilArr", 0, 0, 1024, 50);
-  TilIzq = Nuevo<Image>(this, "TilIzq", 0, 0, 16, 720);
-  TilDer = Nuevo<Image>(this, "TilDer", 1024 - 16, 0, 16, 720);
+  const fp::Marco marco = fp_disposicion::NuevoMarco(this, "degradeini");
+  degradeini = marco.fondo;
+  TilArr = marco.arriba;
+  TilIzq = marco.izquierda;
+  TilDer = marco.derecha;
 
   labelCentro = new RxLabel(this);
   labelCentro->Name = "labelCentro";
@@ -140,18 +136,7 @@ TForm8::TForm8() : TVentanaSeccion(navegacion::Destino::Superior, Cierre::Salida
   Labeltitulo->Hide();
   listSelFP = Lista(PanelSel, "listSelFP", 8, 8, 498, 480, 17);
   listSelFP->Hide();
-  reja = new StringGrid(PanelSel);
-  reja->Name = "reja";
-  reja->SetBounds(8, 8, 498, 480);
-  reja->SetColCount(2);
-  reja->SetRowCount(1);
-  reja->SetFixedCols(0);
-  reja->SetFixedRows(0);
-  reja->SetDefaultRowHeight(18);
-  reja->SetColWidth(0, 367);
-  reja->SetColWidth(1, 76);
-  reja->GridLineWidth = 0;
-  reja->Hide();
+  reja = fp_disposicion::Reja(PanelSel, 8, 8, 498, 480, 367, 76);
 
   BotRetrocederFP = Boton(PanelSel, "BotRetrocederFP", 8, 496, 110, 34);
   botTodaFP = Boton(PanelSel, "botTodaFP", 124, 496, 150, 34);
@@ -159,18 +144,11 @@ TForm8::TForm8() : TVentanaSeccion(navegacion::Destino::Superior, Cierre::Salida
   BotImprimir = Boton(PanelSel, "BotImprimir", 396, 496, 110, 34);
   for (Button* b : {BotRetrocederFP, botTodaFP, BotInternetC, BotImprimir}) b->Hide();
 
-  PanelMapa = Nuevo<Panel>(this, "PanelMapa", 40, 660, 115, 20);
-  PanelMapa->SetColor(clYellow);
-  PanelMapa->Font = platform::Font{"Arial", 8, clBlack, 0};
-  PanelMapa->ParentFont = false;
-  PanelMapa->Hide();
+  PanelMapa = fp_disposicion::PanelHint(this);
 
   // ------------------------------------------------------ non-visual
   impri = std::make_unique<PrintDialog>();
-  ImageListIconos = new ImageList(this, 30, 30);
-  ImageListIconos->Name = "ImageListIconos";
-  ImageListBolas = new ImageList(this, 16, 16);
-  ImageListBolas->Name = "ImageListBolas";
+  fp_disposicion::ListasImagenes(this, ImageListIconos, ImageListBolas);
   PrepararRollo(PanelSel);
   TimerParpadeo = disposicion::NuevoTimer(this, "TimerParpadeo", 200);
   TimerEstrellas = disposicion::NuevoTimer(this, "TimerEstrellas", 200);

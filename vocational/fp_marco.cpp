@@ -1,0 +1,51 @@
+#include "vocational/fp_marco.h"
+
+#include "core/data/tablas.h"
+#include "core/services/dibujo.h"
+#include "core/ui/principal_imagenes.h"
+#include "platform/bitmap.h"
+#include "platform/controls.h"
+#include "platform/graphics.h"
+#include "platform/imagelist.h"
+
+namespace fp {
+
+namespace {
+
+constexpr int kIconos = 44;  // families, groups, areas and the back arrow
+constexpr int kBolas = 6;
+
+}  // namespace
+
+void Dibujo(platform::Image* imagen, const platform::Bitmap* grafico, bool tesela) {
+  if (!imagen || !grafico || grafico->Empty()) return;
+  if (!tesela) {
+    imagen->SetPicture(*grafico);
+    return;
+  }
+  imagen->Picture().SetSize(imagen->Width(), imagen->Height());
+  enlace::TileGraphic(*imagen, *grafico);
+}
+
+void PintaMarco(const Marco& m) {
+  m.fondo->SetBounds(0, 0, 1024, 720);
+  m.arriba->SetBounds(0, 0, 1024, 50);
+  m.izquierda->SetHeight(720);
+  m.derecha->SetHeight(720);
+  if (enlace::BmpMarcoIzq && !enlace::BmpMarcoIzq->Empty()) {
+    m.izquierda->SetWidth(enlace::BmpMarcoIzq->Width());
+    m.derecha->SetWidth(enlace::BmpMarcoDer ? enlace::BmpMarcoDer->Width() : enlace::BmpMarcoIzq->Width());
+  }
+  m.derecha->SetLeft(1024 - m.derecha->Width());
+  Dibujo(m.fondo, enlace::BmpSuelo, true);
+  Dibujo(m.arriba, enlace::BmpMarcoArriba);
+  Dibujo(m.izquierda, enlace::BmpMarcoIzq, true);
+  Dibujo(m.derecha, enlace::BmpMarcoDer, true);
+}
+
+void CargaIconos(platform::ImageList& iconos, platform::ImageList& bolas) {
+  principal::CargarLista(iconos, "form0.ImageListIconos", kIconos);
+  principal::CargarLista(bolas, "Form1.ImageList1", kBolas);
+}
+
+}  // namespace fp
