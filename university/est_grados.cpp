@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "resources/layouts/core/disposicion.h"
 
 using namespace platform;
 
@@ -15,12 +16,6 @@ TFormEstGra* FormEstGra = nullptr;
 namespace {
 
 constexpr int kIconosRamas = 7;
-
-template <class F>
-void Recorre(Control* c, const F& f) {
-  f(c);
-  for (int i = 0; i < c->ControlCount(); ++i) Recorre(c->Controls(i), f);
-}
 
 std::string UI(int n) { return enlace::UI[n].str(); }
 
@@ -74,7 +69,7 @@ void TFormEstGra::FormCreate(Component*) {
   LabelEst2->SetTop(35);
   LabelEst2->SetCaption("\n" + UI(409) + ". " + UI(175) + " 2021-22");
 
-  Recorre(this, [&](Control* c) {
+  disposicion::CadaControl(this, [&](Control* c) {
     if (dynamic_cast<Label*>(c)) {
       c->Font = platform::Font{"Arial", 11, c->Font.Color, 0};
     } else if (dynamic_cast<Button*>(c)) {

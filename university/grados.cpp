@@ -11,6 +11,7 @@
 #include "core/ui/ventanas.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "resources/layouts/core/disposicion.h"
 #include "university/grados_carga.h"
 #include "university/grados_estructura_vista.h"
 #include "university/grados_regiones.h"
@@ -26,15 +27,6 @@ namespace {
 
 constexpr int kIconosLista1 = 6;  // headings, degrees, the bullet, universities
 constexpr int kIconosRamas = 7;   // the branches, all degrees, other
-
-// Every control of the window, children after their parent.
-template <class F>
-void Recorre(Control* c, const F& f) {
-  for (int i = 0; i < c->ControlCount(); ++i) {
-    f(c->Controls(i));
-    Recorre(c->Controls(i), f);
-  }
-}
 
 void Tesela(Image* imagen, const Bitmap* grafico) {
   if (!grafico || grafico->Empty()) return;
@@ -131,7 +123,7 @@ void TForm1::PonFuentes() {
   const enlace::TPaleta& p = enlace::Paleta;
   labelCentro->Font.Size = 15;
   labelCentro->Font.Color = p.ColorEtiqueta;
-  Recorre(this, [&](Control* c) {
+  disposicion::CadaControl(this, [&](Control* c) {
     if (dynamic_cast<RxLabel*>(c)) return;
     if (dynamic_cast<Label*>(c)) {
       c->Font = platform::Font{"Arial", 10, c->Font.Color, 0};

@@ -7,6 +7,7 @@
 #include "core/services/dibujo.h"
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "resources/layouts/core/disposicion.h"
 #include "university/grados_unis.h"
 
 using namespace platform;
@@ -14,12 +15,6 @@ using namespace platform;
 TForm6* Form6 = nullptr;
 
 namespace {
-
-template <class F>
-void Recorre(Control* c, const F& f) {
-  f(c);
-  for (int i = 0; i < c->ControlCount(); ++i) Recorre(c->Controls(i), f);
-}
 
 std::string Recorta(const std::string& s) {
   const auto a = s.find_first_not_of(' ');
@@ -50,7 +45,7 @@ void TForm6::FormCreate(Component*) {
   BotCerrar3->SetCaption(UI[13].str());
   Botcerrar4->SetCaption(UI[13].str());
 
-  Recorre(this, [](Control* c) {
+  disposicion::CadaControl(this, [](Control* c) {
     if (dynamic_cast<Label*>(c)) {
       c->Font = platform::Font{"Arial", 10, c->Font.Color, 0};
     } else if (dynamic_cast<Button*>(c)) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the window layouts repeat: a control made with its name and bounds,
-// a named timer, and the hidden roll-down result panel of a section.
+// a named timer, the hidden roll-down result panel of a section, and the walk
+// over a window's controls that restyles them by kind.
 #include "platform/controls.h"
 #include "platform/timer.h"
 
@@ -29,6 +30,16 @@ inline platform::Panel* PanelResultados(platform::Control* padre, const char* no
   p->SetBevelOuter(platform::TBevelCut::bvNone);
   p->Hide();
   return p;
+}
+
+// Runs f on every control inside `padre`, each before the controls inside it.
+template <class F>
+void CadaControl(platform::Control* padre, const F& f) {
+  for (int i = 0; i < padre->ControlCount(); ++i) {
+    platform::Control* c = padre->Controls(i);
+    f(c);
+    CadaControl(c, f);
+  }
 }
 
 }  // namespace disposicion
