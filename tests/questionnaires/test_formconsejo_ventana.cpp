@@ -24,6 +24,7 @@
 #include "questionnaires/formconsejo_puntos.h"
 #include "support/fixture_folder.h"
 #include "support/screenshot.h"
+#include "support/ventana_fixture.h"
 #include "university/grados.h"
 
 using namespace enlace;
@@ -32,40 +33,22 @@ using testsupport::RespuestaModal;
 
 namespace {
 
-class VentanaConsejo : public ::testing::Test {
+class VentanaConsejo : public testsupport::VentanaFixture {
  protected:
   static void SetUpTestSuite() {
-    ResetAll();
-    Application::ResetForTests();
-    dialogs_ = new platform::ScopedScriptedDialogs();
-    config_ = new testsupport::FixtureFolder();
-    OpcionesArranque o;
-    o.exeDir = std::string(RUMBORA_SOURCE_DIR) + "/data/";
-    o.settingsPath = config_->PathOf("rumbora.ini");
-    IniciarEnlace(o);
-    Application::CreateForm(form0);
-    Application::CreateForm(Form1);
-    Application::CreateForm(FormCon);
-    Application::CreateForm(Form4);
+    ArrancaMuestra();
+    Crea(form0);
+    Crea(Form1);
+    Crea(FormCon);
+    Crea(Form4);
   }
-  static void TearDownTestSuite() {
-    for (platform::Form* f : std::initializer_list<platform::Form*>{FormCon, Form4, Form1, form0}) delete f;
-    FormCon = nullptr;
-    Form4 = nullptr;
-    Form1 = nullptr;
-    form0 = nullptr;
-    delete config_;
-    delete dialogs_;
-    Application::ResetForTests();
-    ResetAll();
-  }
+  static void TearDownTestSuite() { TerminaMuestra(); }
 
   // The roll-down and the help run to their end, then the window is drawn.
   static void Mira(const std::string& nombre) {
     for (int i = 0; i < 200 && FormCon->TimerSlide->Enabled(); ++i) FormCon->TimerSlide->Tick();
     for (int i = 0; i < 20 && FormCon->TimerAyuda->Enabled(); ++i) FormCon->TimerAyuda->Tick();
-    Application::ProcessMessages();
-    EXPECT_FALSE(testsupport::SaveScreenshot(FormCon->Handle(), nombre).empty());
+    Retrata(FormCon, nombre);
   }
 
   static void Marca(platform::ListBox* l, std::initializer_list<int> items) {
@@ -100,13 +83,7 @@ class VentanaConsejo : public ::testing::Test {
   }
 
   static std::string Linea(int topic) { return UI[topic].str().substr(0, 35); }
-
-  static platform::ScopedScriptedDialogs* dialogs_;
-  static testsupport::FixtureFolder* config_;
 };
-
-platform::ScopedScriptedDialogs* VentanaConsejo::dialogs_ = nullptr;
-testsupport::FixtureFolder* VentanaConsejo::config_ = nullptr;
 
 TEST_F(VentanaConsejo, PupilTicksBothListsAndSeesTheMean) {
   FormCon->Show();

@@ -20,6 +20,7 @@
 #include "questionnaires/itinerarios.h"
 #include "support/fixture_folder.h"
 #include "support/screenshot.h"
+#include "support/ventana_fixture.h"
 #include "university/grados.h"
 
 using namespace enlace;
@@ -28,33 +29,16 @@ using testsupport::RespuestaModal;
 
 namespace {
 
-class VentanaItinerarios : public ::testing::Test {
+class VentanaItinerarios : public testsupport::VentanaFixture {
  protected:
   static void SetUpTestSuite() {
-    ResetAll();
-    Application::ResetForTests();
-    dialogs_ = new platform::ScopedScriptedDialogs();
-    config_ = new testsupport::FixtureFolder();
-    OpcionesArranque o;
-    o.exeDir = std::string(RUMBORA_SOURCE_DIR) + "/data/";
-    o.settingsPath = config_->PathOf("rumbora.ini");
-    IniciarEnlace(o);
-    Application::CreateForm(form0);
-    Application::CreateForm(Form1);
-    Application::CreateForm(Form2);
-    Application::CreateForm(Form4);
+    ArrancaMuestra();
+    Crea(form0);
+    Crea(Form1);
+    Crea(Form2);
+    Crea(Form4);
   }
-  static void TearDownTestSuite() {
-    for (platform::Form* f : std::initializer_list<platform::Form*>{Form2, Form4, Form1, form0}) delete f;
-    Form2 = nullptr;
-    Form4 = nullptr;
-    Form1 = nullptr;
-    form0 = nullptr;
-    delete config_;
-    delete dialogs_;
-    Application::ResetForTests();
-    ResetAll();
-  }
+  static void TearDownTestSuite() { TerminaMuestra(); }
 
   void SetUp() override {
     navegacion::Entrada e;
@@ -69,8 +53,7 @@ class VentanaItinerarios : public ::testing::Test {
   static void Mira(const std::string& nombre) {
     for (int i = 0; i < 200 && Form2->TimerSlide->Enabled(); ++i) Form2->TimerSlide->Tick();
     for (int i = 0; i < 20 && Form2->TimerAyuda->Enabled(); ++i) Form2->TimerAyuda->Tick();
-    Application::ProcessMessages();
-    EXPECT_FALSE(testsupport::SaveScreenshot(Form2->Handle(), nombre).empty());
+    Retrata(Form2, nombre);
   }
 
   // Presses row q of the grid n times.
@@ -117,13 +100,7 @@ class VentanaItinerarios : public ::testing::Test {
     auto r = Responde(true);
     entrada->Click();
   }
-
-  static platform::ScopedScriptedDialogs* dialogs_;
-  static testsupport::FixtureFolder* config_;
 };
-
-platform::ScopedScriptedDialogs* VentanaItinerarios::dialogs_ = nullptr;
-testsupport::FixtureFolder* VentanaItinerarios::config_ = nullptr;
 
 TEST_F(VentanaItinerarios, CreationLoadsTheQuestionnaireAndTheGradoMedioCatalogue) {
   EXPECT_GT(Form2->PreguntasCount, itinerario::kPreguntasParte);

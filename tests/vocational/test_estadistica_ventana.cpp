@@ -16,8 +16,8 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
-#include "support/fixture_folder.h"
 #include "support/screenshot.h"
+#include "support/ventana_fixture.h"
 #include "university/MapaEstrellas.h"
 #include "university/grados.h"
 #include "vocational/estadistica.h"
@@ -31,36 +31,16 @@ using platform::Application;
 
 namespace {
 
-class VentanaEstadistica : public ::testing::Test {
+class VentanaEstadistica : public testsupport::VentanaFixture {
  protected:
   static void SetUpTestSuite() {
-    ResetAll();
-    Application::ResetForTests();
-    dialogs_ = new platform::ScopedScriptedDialogs();
-    config_ = new testsupport::FixtureFolder();
-    OpcionesArranque o;
-    o.exeDir = std::string(RUMBORA_SOURCE_DIR) + "/data/";
-    o.settingsPath = config_->PathOf("rumbora.ini");
-    IniciarEnlace(o);
-    Application::CreateForm(Estadisticas);
-    Application::CreateForm(Form7);
-    Application::CreateForm(Form1);
-    Application::CreateForm(Form8);
+    ArrancaMuestra();
+    Crea(Estadisticas);
+    Crea(Form7);
+    Crea(Form1);
+    Crea(Form8);
   }
-  static void TearDownTestSuite() {
-    delete Form8;
-    delete Form1;
-    delete Form7;
-    delete Estadisticas;
-    Form8 = nullptr;
-    Form1 = nullptr;
-    Form7 = nullptr;
-    Estadisticas = nullptr;
-    delete config_;
-    delete dialogs_;
-    Application::ResetForTests();
-    ResetAll();
-  }
+  static void TearDownTestSuite() { TerminaMuestra(); }
   void SetUp() override {
     previo_ = SetAvisoHandler([this](const std::string& m) { avisos.push_back(m); });
     Form8->Show();
@@ -80,23 +60,17 @@ class VentanaEstadistica : public ::testing::Test {
     EXPECT_FALSE(Estadisticas->Timer1->Enabled());
   }
   static void Mira(const std::string& nombre) {
-    Application::ProcessMessages();
-    EXPECT_FALSE(testsupport::SaveScreenshot(Estadisticas->Handle(), nombre).empty());
+    Retrata(Estadisticas, nombre);
   }
   static platform::TColor Pixel(int x, int y) { return Estadisticas->chart1->Canvas().Pixel(x, y); }
   // The first sports title: the line after the end line of the statistics' reading.
   static int TituloTrasElFinal() { return estadistica::EstadTitulosFPCount + 2; }
 
   std::vector<std::string> avisos;
-  static platform::ScopedScriptedDialogs* dialogs_;
-  static testsupport::FixtureFolder* config_;
 
  private:
   AvisoFn previo_;
 };
-
-platform::ScopedScriptedDialogs* VentanaEstadistica::dialogs_ = nullptr;
-testsupport::FixtureFolder* VentanaEstadistica::config_ = nullptr;
 
 TEST_F(VentanaEstadistica, TitleChartOpensOverTheFPWindowAndGoesBack) {
   ASSERT_GT(estadistica::EstadTitulosFPCount, 40);

@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "support/fixture_folder.h"
 #include "support/screenshot.h"
+#include "support/ventana_fixture.h"
 #include "university/MapaEstrellas.h"
 #include "university/grados.h"
 #include "vocational/superior.h"
@@ -30,33 +31,15 @@ using platform::Application;
 
 namespace {
 
-class VentanaSuperior : public ::testing::Test {
+class VentanaSuperior : public testsupport::VentanaFixture {
  protected:
   static void SetUpTestSuite() {
-    ResetAll();
-    Application::ResetForTests();
-    dialogs_ = new platform::ScopedScriptedDialogs();
-    config_ = new testsupport::FixtureFolder();
-    OpcionesArranque o;
-    o.exeDir = std::string(RUMBORA_SOURCE_DIR) + "/data/";
-    o.settingsPath = config_->PathOf("rumbora.ini");
-    IniciarEnlace(o);
-    Application::CreateForm(Form7);
-    Application::CreateForm(Form1);
-    Application::CreateForm(Form8);
+    ArrancaMuestra();
+    Crea(Form7);
+    Crea(Form1);
+    Crea(Form8);
   }
-  static void TearDownTestSuite() {
-    delete Form8;
-    delete Form1;
-    delete Form7;
-    Form8 = nullptr;
-    Form1 = nullptr;
-    Form7 = nullptr;
-    delete config_;
-    delete dialogs_;
-    Application::ResetForTests();
-    ResetAll();
-  }
+  static void TearDownTestSuite() { TerminaMuestra(); }
   void SetUp() override {
     // Every test starts on the start panel.
     for (int i = 0; i < 6 && !Form8->PanelFP->Visible(); ++i) Form8->BotRetrocederFPClick(nullptr);
@@ -67,8 +50,7 @@ class VentanaSuperior : public ::testing::Test {
 
   static void Mira(const std::string& nombre) {
     for (int i = 0; i < 200 && Form8->TimerSlide->Enabled(); ++i) Form8->TimerSlide->Tick();
-    Application::ProcessMessages();
-    EXPECT_FALSE(testsupport::SaveScreenshot(Form8->Handle(), nombre).empty());
+    Retrata(Form8, nombre);
   }
 
   static void Pulsa(platform::ListBox* l, int i) {
@@ -111,13 +93,7 @@ class VentanaSuperior : public ::testing::Test {
     ASSERT_GT(Form8->ListTitFP->Items.Count(), 0);
     Elige(Form8->ListTitFP, 0);
   }
-
-  static platform::ScopedScriptedDialogs* dialogs_;
-  static testsupport::FixtureFolder* config_;
 };
-
-platform::ScopedScriptedDialogs* VentanaSuperior::dialogs_ = nullptr;
-testsupport::FixtureFolder* VentanaSuperior::config_ = nullptr;
 
 TEST_F(VentanaSuperior, CreationLoadsComarcasAndZonesForBothFPWindows) {
   EXPECT_GE(ComarcasCount, 42);
