@@ -1,13 +1,17 @@
 #pragma once
 // The professional certificates window: certificates by area and family
 // with their requirements and hours.
-// Its views are still to come: the window already exists, is placed and
-// coloured, and goes back to the entry screen it came from.
+#include "core/data/certificados.h"
 #include "core/ui/seccion.h"
 
 class TCertifica : public TVentanaSeccion {
  public:
   TCertifica();
+
+  void FormCreate(platform::Component* Sender);
+
+  // The nine areas of "certifica".
+  enlace::AreasCertificados Areas;
 };
 
 extern TCertifica* Certifica;
