@@ -1,0 +1,31 @@
+#pragma once
+// The page the catalogue shows for an entry it lists: a degree's access
+// requirements (built by the degrees window), an FP title's requirements,
+// notes and jobs, a certificate's requirements, hours and description.
+#include <string>
+#include <vector>
+
+namespace catalogo {
+
+// A line of a page; headings are written in the title colour.
+struct LineaPagina {
+  std::string texto;
+  bool rotulo = false;
+  friend bool operator==(const LineaPagina&, const LineaPagina&) = default;
+};
+using Pagina = std::vector<LineaPagina>;
+
+// Lines 1..n of ListaLineas, where the degrees window leaves a degree's
+// access-requirements page for the catalogue.
+Pagina PaginaGrado(int n);
+// FP Grado Superior title t (a line of TitulosFPGS): its requirement lines,
+// the earlier law's notes for a title before LineaMarcaGS1, and its jobs.
+Pagina PaginaSuperior(int titulo);
+// FP Grado Medio title t: the notes of its law's section and, except in
+// family code "5", its jobs.
+Pagina PaginaMedio(int titulo, char codigoFamilia);
+// FP Basica title t (a line of TitulosFPBas): the level's requirements and
+// the title's jobs, blank job lines left out.
+Pagina PaginaBasica(int titulo);
+
+}  // namespace catalogo
