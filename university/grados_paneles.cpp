@@ -150,6 +150,13 @@ void TForm1::BotSalClick(Component*) {
 // --------------------------------------------- access-requirements page
 
 void TForm1::BotReqClick(Component*) {
+  if (enlace::ReqDesdeCatalogo) {
+    // The catalogue's own degree, whatever this window has open: its page is
+    // left in ListaLineas and this window's view is not touched.
+    enlace::ReqDesdeCatalogo = false;
+    enlace::ReqLineasCount = GradoEnRango(GradoSel) ? grados::ConstruyeRequisitos(GradoSel, 0, true) : 0;
+    return;
+  }
   GridNotas->Hide();
   ModoDobles = false;
   if (enlace::AbrirGradoFlag) GradoSel = enlace::AbrirIndice;
@@ -162,11 +169,6 @@ void TForm1::BotReqClick(Component*) {
     return;
   }
   if (GradoSel == 0) return;
-  if (enlace::ReqDesdeCatalogo) {
-    enlace::ReqLineasCount = grados::ConstruyeRequisitos(GradoSel, 0, true);
-    enlace::ReqDesdeCatalogo = false;
-    return;
-  }
   const int n = grados::ConstruyeRequisitos(GradoSel, 0, false);
   panelRollo(PanelSel, 0);
   ListSel->Items.BeginUpdate();
