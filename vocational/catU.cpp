@@ -201,7 +201,7 @@ void TFormCat::ListCat5Click(Component*) {
   const int k = LineaPulsada(catalogo::Certificados);
   if (k < 1) return;
   PanelEncima(ListCat5);
-  // The certificate page comes with the certificates' legend.
+  MuestraPagina(catalogo::PaginaCertificado(k));
 }
 
 void TFormCat::botcerrarClick(Component*) { panelRollo(panelsel, 0); }

@@ -59,7 +59,6 @@ class TFormCat : public TVentanaSeccion {
   // ------------------------------------------------------------ state
   catalogo::Familia FamiliaSel;        // the family last chosen, with its lists
   std::vector<int> CabecerasBas;       // header lines of TitulosFPBas, family k at [k - 1]
-  static constexpr int kAnchoLeyenda = 28;
 
   // ------------------------------------------------------------ handlers
   void FormCreate(platform::Component* Sender);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/cadenas.h"
+#include "core/data/certificados.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "platform/text.h"
@@ -81,6 +82,21 @@ Pagina PaginaBasica(int titulo) {
     // A job line indented by five blanks, or of blanks only, is no job.
     if (puesto.compare(0, 5, "     ") != 0 && !IsBlank(puesto)) Linea(p, puesto);
   }
+  return p;
+}
+
+Pagina PaginaCertificado(int certificado) {
+  Pagina p;
+  const std::string datos =
+      certificado >= 1 && certificado <= kMaxCertificados ? CertificadosDatos[certificado].str() : std::string();
+  Rotulo(p, UI[29]);
+  for (const std::string& r : RequisitosCertificado(datos)) Linea(p, r);
+  // Each requirement ends its line; the last one leaves an empty line.
+  Linea(p, "");
+  Rotulo(p, UI[582]);
+  Linea(p, platform::Columns(datos, 4, 6));
+  Rotulo(p, UI[271]);
+  Linea(p, platform::Columns(datos, 8, 97));
   return p;
 }
 

@@ -27,5 +27,8 @@ Pagina PaginaMedio(int titulo, char codigoFamilia);
 // FP Basica title t (a line of TitulosFPBas): the level's requirements and
 // the title's jobs, blank job lines left out.
 Pagina PaginaBasica(int titulo);
+// Certificate k (a line of CertificadosNames and of CertificadosDatos): its
+// requirements from the legend letters, its hours and its description.
+Pagina PaginaCertificado(int certificado);
 
 }  // namespace catalogo

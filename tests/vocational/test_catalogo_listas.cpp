@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/data/cadenas.h"
+#include "core/data/certificados.h"
 #include "fp_datos.h"
 #include "vocational/basica_listas.h"
 #include "vocational/catalogo_listas.h"
@@ -258,6 +259,34 @@ TEST_F(Catalogo, BasicaPageLeavesOutBlankAndIndentedJobLines) {
                                                                   {"Trabajos", true},
                                                                   {"Ayudante"},
                                                                   {"Peon"}}));
+}
+
+TEST_F(Catalogo, CertificatePageGivesARequirementLinePerLegendLetterThenHoursAndDescription) {
+  UI[29] = "Requisitos";
+  UI[582] = "Horas";
+  UI[271] = "Trabajos";
+  RequisitosLeyenda[1] = Pad("AESO", 30);
+  RequisitosLeyenda[2] = Pad("BBachiller", 30);
+  RequisitosLeyenda[3] = Pad("CNivel 2", 30);
+  CertificadosDatos[2] = "A C450 Atiende a los clientes";
+  CertificadosDatos[3] = "   090 Sin requisitos";
+  struct Caso {
+    const char* nombre;
+    int certificado;
+    std::vector<std::string> requisitos;
+    std::string horas;
+    std::string descripcion;
+  };
+  for (const Caso& c : {
+           Caso{"letters in columns 1 and 3", 2, {Pad("ESO", 28), Pad("Nivel 2", 28)}, "450", "Atiende a los clientes"},
+           Caso{"no letters", 3, {}, "090", "Sin requisitos"},
+       }) {
+    SCOPED_TRACE(c.nombre);
+    std::vector<LineaPagina> esperada = {{"Requisitos", true}};
+    for (const std::string& r : c.requisitos) esperada.push_back({r});
+    esperada.insert(esperada.end(), {{""}, {"Horas", true}, {c.horas}, {"Trabajos", true}, {c.descripcion}});
+    EXPECT_EQ(catalogo::PaginaCertificado(c.certificado), esperada);
+  }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "university/grados_pagina.h"
 #include "vocational/basica_listas.h"
 #include "vocational/catU.h"
+#include "vocational/certifiU.h"
 #include "vocational/inipro.h"
 
 using namespace enlace;
@@ -45,6 +46,8 @@ class VentanaCatalogo : public testsupport::VentanaFixture {
     LoadLines60(L + "fp2", TitulosFPGM, TitulosFPGMCount, AnchoTitulo);
     LoadBlocks25(L + "asignagm", AsignaturasGM, TitulosFPGMCount);
     LoadDatFpmFile(DataDir + "datfpmphp");
+    // The certificates window prepares the certificate tables first.
+    Crea(Certifica);
     Crea(FormCat);
   }
   static void TearDownTestSuite() { TerminaMuestra(); }
@@ -113,10 +116,8 @@ TEST_F(VentanaCatalogo, AFamilyShowsItsFiveListsAndEachEntryItsPage) {
     std::vector<std::string> textos;
     for (const catalogo::Entrada& e : esperada.listas[l]) textos.push_back(e.texto);
     EXPECT_EQ(Items(FormCat->Listas[l]), textos) << "list " << l;
-    // Every list but the certificates has a real entry first.
-    if (l != catalogo::Certificados) {
-      ASSERT_GT(esperada.listas[l].at(0).linea, 0) << "list " << l;
-    }
+    // Every list has a real entry first.
+    ASSERT_GT(esperada.listas[l].at(0).linea, 0) << "list " << l;
   }
   Mira("catalogo_familia");
 
@@ -151,6 +152,8 @@ TEST_F(VentanaCatalogo, AFamilyShowsItsFiveListsAndEachEntryItsPage) {
            Caso{"Grado Superior", catalogo::Superior, false, catalogo::PaginaSuperior(linea(catalogo::Superior))},
            Caso{"Grado Medio", catalogo::Medio, false, catalogo::PaginaMedio(linea(catalogo::Medio), '1')},
            Caso{"Basica", catalogo::Basica, true, catalogo::PaginaBasica(linea(catalogo::Basica))},
+           Caso{"certificate", catalogo::Certificados, true,
+                catalogo::PaginaCertificado(linea(catalogo::Certificados))},
        }) {
     SCOPED_TRACE(c.nombre);
     platform::ListBox* l = FormCat->Listas[c.lista];
@@ -161,9 +164,10 @@ TEST_F(VentanaCatalogo, AFamilyShowsItsFiveListsAndEachEntryItsPage) {
     EXPECT_EQ(FormCat->ListSel->ColorAt(0), Paleta.ColorTitulo);
     EXPECT_EQ(FormCat->panelsel->Top(),
               c.encima ? l->Top() - FormCat->panelsel->Height() - 2 : l->Top() + l->Height());
-    Mira(std::string("catalogo_") + (c.lista == catalogo::Superior ? "superior" : c.lista == catalogo::Medio ? "medio" : "basica"));
+    static constexpr const char* kNombres[catalogo::kListas] = {"grado", "superior", "medio", "basica", "certificado"};
+    Mira(std::string("catalogo_") + kNombres[c.lista]);
     // The explanatory entry at the end of the list opens nothing.
-    if (c.lista != catalogo::Basica) {
+    if (c.lista == catalogo::Superior || c.lista == catalogo::Medio) {
       FormCat->botcerrar->Click();
       EXPECT_FALSE(FormCat->panelsel->Visible());
       Pulsa(l, l->Items.Count() - 1);
