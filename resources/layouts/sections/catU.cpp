@@ -12,8 +12,8 @@ namespace {
 using disposicion::Nuevo;
 
 // Where the five lists stand: a heading of 20 pixels over a list of 92.
-constexpr int kListasLeft = 370;
-constexpr int kListasWidth = 624;
+constexpr int kListasLeft = 376;
+constexpr int kListasWidth = 618;
 constexpr int kPrimeraTop = 84;
 constexpr int kBloque = 114;
 constexpr int kRotuloAlto = 20;
@@ -34,9 +34,10 @@ TFormCat::TFormCat() : TVentanaSeccion(navegacion::Destino::Catalogo, Cierre::Vo
   LabelAyu0->SetTransparent(true);
 
   // ------------------------------------------------------ families
-  LabelFami = Nuevo<Label>(this, "LabelFami", 30, kPrimeraTop, 330, kRotuloAlto);
+  // Wide enough for the longest family name of the four languages.
+  LabelFami = Nuevo<Label>(this, "LabelFami", 26, kPrimeraTop, 340, kRotuloAlto);
   LabelFami->SetAutoSize(false);
-  ListFam = Nuevo<ListBox>(this, "ListFam", 30, kPrimeraTop + kRotuloAlto + 2, 330, 18 * 30 + 4);
+  ListFam = Nuevo<ListBox>(this, "ListFam", 26, kPrimeraTop + kRotuloAlto + 2, 340, 18 * 30 + 4);
   ListFam->SetStyle(TListBoxStyle::lbOwnerDrawFixed);
   ListFam->SetItemHeight(30);
   ListFam->SetCursor(TCursor::crHandPoint);
@@ -53,8 +54,8 @@ TFormCat::TFormCat() : TVentanaSeccion(navegacion::Destino::Catalogo, Cierre::Vo
     Listas[l]->SetCursor(TCursor::crHandPoint);
   }
 
-  BotRetroceder = Nuevo<Button>(this, "BotRetroceder", 30, 662, 160, 36);
-  BotImprimir = Nuevo<Button>(this, "BotImprimir", 200, 662, 160, 36);
+  BotRetroceder = Nuevo<Button>(this, "BotRetroceder", 26, 662, 165, 36);
+  BotImprimir = Nuevo<Button>(this, "BotImprimir", 201, 662, 165, 36);
   BotImprimir->Hide();
 
   // ------------------------------------------------------ page panel
