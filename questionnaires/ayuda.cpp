@@ -1,5 +1,7 @@
 #include "questionnaires/ayuda.h"
 
+#include <algorithm>
+
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "platform/bitmap.h"
@@ -20,16 +22,29 @@ Lineas LineasTema(const Tema& tema) {
   return l;
 }
 
-Paso Avanza(int& pasoAyuda) {
+Paso Avanza(int& pasoAyuda, const Ritmo& ritmo) {
   ++pasoAyuda;
-  if (pasoAyuda >= 1 && pasoAyuda <= kLineas) return {pasoAyuda, pasoAyuda - 1, false};
-  pasoAyuda = 0;
-  return {0, -1, true};
+  if (pasoAyuda < 1 || pasoAyuda >= ritmo.fin) {
+    pasoAyuda = 0;
+    return {0, -1, true};
+  }
+  Paso p;
+  if (pasoAyuda <= ritmo.lineas) p.linea = pasoAyuda;
+  if (pasoAyuda <= ritmo.fotogramas) p.fotograma = pasoAyuda - 1;
+  return p;
 }
 
-Secuencia::Secuencia(platform::Panel* panel, std::array<platform::Label*, kLineas> etiquetas, platform::Image* chica,
-                     platform::Timer* timer, std::function<platform::ImageList*()> fotogramas)
-    : panel_(panel), etiquetas_(etiquetas), chica_(chica), timer_(timer), fotogramas_(std::move(fotogramas)) {}
+Secuencia::Secuencia(platform::Panel* panel, std::vector<platform::Label*> etiquetas, platform::Image* chica,
+                     platform::Timer* timer, std::function<platform::ImageList*()> fotogramas, Ritmo ritmo)
+    : panel_(panel),
+      etiquetas_(std::move(etiquetas)),
+      chica_(chica),
+      timer_(timer),
+      fotogramas_(std::move(fotogramas)),
+      ritmo_(ritmo) {
+  if (etiquetas_.size() > static_cast<std::size_t>(kLineas)) etiquetas_.resize(kLineas);
+  ritmo_.lineas = std::min(ritmo_.lineas, static_cast<int>(etiquetas_.size()));
+}
 
 void Secuencia::Muestra(const Tema* tema) {
   for (platform::Label* e : etiquetas_) {
@@ -43,19 +58,21 @@ void Secuencia::Muestra(const Tema* tema) {
   panel_->Show();
 }
 
-void Secuencia::Tick() {
-  const Paso paso = Avanza(enlace::PasoAyuda);
+Paso Secuencia::Tick() {
+  const Paso paso = Avanza(enlace::PasoAyuda, ritmo_);
   if (paso.fin) {
     timer_->SetEnabled(false);
-    return;
+    return paso;
   }
-  etiquetas_[static_cast<std::size_t>(paso.linea - 1)]->SetCaption(lineas_[static_cast<std::size_t>(paso.linea - 1)]);
+  if (paso.linea >= 1)
+    etiquetas_[static_cast<std::size_t>(paso.linea - 1)]->SetCaption(lineas_[static_cast<std::size_t>(paso.linea - 1)]);
   platform::ImageList* lista = fotogramas_ ? fotogramas_() : nullptr;
-  if (!lista || paso.fotograma >= lista->Count()) return;
+  if (!lista || paso.fotograma < 0 || paso.fotograma >= lista->Count()) return paso;
   platform::Bitmap propio;
   platform::Bitmap& bmp = enlace::BmpAyuda ? *enlace::BmpAyuda : propio;
   lista->GetBitmap(paso.fotograma, bmp);
   chica_->SetPicture(bmp);
+  return paso;
 }
 
 }  // namespace ayuda

@@ -24,13 +24,6 @@ using enlace::UI;
 
 namespace {
 
-// The picture of an image sized to it and tiled with the graphic.
-void Tesela(Image* imagen, const Bitmap* grafico) {
-  if (!grafico || grafico->Empty()) return;
-  imagen->Picture().SetSize(imagen->Width(), imagen->Height());
-  enlace::TileGraphic(*imagen, *grafico);
-}
-
 // The highlighted menu button.
 constexpr TColor kColorMarca = 0x800080;
 
@@ -93,15 +86,15 @@ void TFormCon::FormCreate(Component*) {
 }
 
 void TFormCon::PreparaVentana() {
-  Tesela(degradecon, enlace::BmpSuelo);
+  enlace::Tesela(degradecon, enlace::BmpSuelo);
   if (enlace::BmpMarcoArriba && !enlace::BmpMarcoArriba->Empty()) TilArr->SetPicture(*enlace::BmpMarcoArriba);
   if (enlace::BmpMarcoIzq && !enlace::BmpMarcoIzq->Empty()) {
     TilIzqC->SetWidth(enlace::BmpMarcoIzq->Width());
     TilDerC->SetWidth(enlace::BmpMarcoDer ? enlace::BmpMarcoDer->Width() : enlace::BmpMarcoIzq->Width());
     TilDerC->SetLeft(1024 - TilDerC->Width());
   }
-  Tesela(TilIzqC, enlace::BmpMarcoIzq);
-  Tesela(TilDerC, enlace::BmpMarcoDer);
+  enlace::Tesela(TilIzqC, enlace::BmpMarcoIzq);
+  enlace::Tesela(TilDerC, enlace::BmpMarcoDer);
   labelCentro->BringToFront();
 }
 

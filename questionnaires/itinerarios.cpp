@@ -19,13 +19,6 @@ using enlace::UI;
 
 namespace {
 
-// The picture of an image sized to it and tiled with the graphic.
-void Tesela(Image* imagen, const Bitmap* grafico) {
-  if (!grafico || grafico->Empty()) return;
-  imagen->Picture().SetSize(imagen->Width(), imagen->Height());
-  enlace::TileGraphic(*imagen, *grafico);
-}
-
 // The help topics of this window: UI text numbers, 0 an empty line.
 const ayuda::Tema* TemaAyuda(int topic) {
   static const ayuda::Tema k20 = {22, 23, 24, 25, 26, 27, 28, 0};
@@ -141,15 +134,15 @@ void TForm2::LoadItinerariosData() {
 
 void TForm2::PonEstilos() {
   const enlace::TPaleta& p = enlace::Paleta;
-  Tesela(degradeIti, enlace::BmpSuelo);
+  enlace::Tesela(degradeIti, enlace::BmpSuelo);
   if (enlace::BmpMarcoArriba && !enlace::BmpMarcoArriba->Empty()) TilArr->SetPicture(*enlace::BmpMarcoArriba);
   if (enlace::BmpMarcoIzq && !enlace::BmpMarcoIzq->Empty()) {
     TilIzq->SetWidth(enlace::BmpMarcoIzq->Width());
     TilDer->SetWidth(enlace::BmpMarcoDer ? enlace::BmpMarcoDer->Width() : enlace::BmpMarcoIzq->Width());
     TilDer->SetLeft(1024 - TilDer->Width());
   }
-  Tesela(TilIzq, enlace::BmpMarcoIzq);
-  Tesela(TilDer, enlace::BmpMarcoDer);
+  enlace::Tesela(TilIzq, enlace::BmpMarcoIzq);
+  enlace::Tesela(TilDer, enlace::BmpMarcoDer);
 
   for (Label* l : {LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8,
                    LabelAvisoTexto}) {

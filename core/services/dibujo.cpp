@@ -18,6 +18,12 @@ void TileGraphic(platform::Image& imagen, const platform::Bitmap& grafico) {
   TileGraphic(imagen.Canvas(), imagen.Width(), imagen.Height(), grafico);
 }
 
+void Tesela(platform::Image* imagen, const platform::Bitmap* grafico) {
+  if (!imagen || !grafico || grafico->Empty()) return;
+  imagen->Picture().SetSize(imagen->Width(), imagen->Height());
+  TileGraphic(*imagen, *grafico);
+}
+
 namespace {
 
 // ceiling(n / d) for d > 0.

@@ -16,6 +16,9 @@ namespace enlace {
 void TileGraphic(platform::Canvas& lienzo, int ancho, int alto, const platform::Bitmap& grafico);
 // The same over an image's whole picture.
 void TileGraphic(platform::Image& imagen, const platform::Bitmap& grafico);
+// The image's picture sized to the image and tiled with the graphic; a
+// missing or empty graphic leaves the picture as it was.
+void Tesela(platform::Image* imagen, const platform::Bitmap* grafico);
 
 // The colour of row i of a gradient H rows high from c1 to c2: each byte is
 // c1's + ceiling(i * (c2's - c1's) / H), modulo 256. Row H would be c2.

@@ -4,6 +4,7 @@
 #include "questionnaires/formconsejo.h"
 #include "core/ui/principal.h"
 #include "resources/layouts/core/disposicion.h"
+#include "resources/layouts/sections/panel_ayuda.h"
 
 using namespace platform;
 
@@ -36,19 +37,13 @@ TFormCon::TFormCon() : TVentanaSeccion(navegacion::Destino::Cuestionarios, Cierr
   MenuRetroCon = Nuevo<Button>(PanelMenuCon, "MenuRetroCon", 25, 198, 250, 44);
 
   // ------------------------------------------------------- help girl
-  payuda = Nuevo<Panel>(this, "payuda", 36, 346, 300, 356);
-  payuda->SetBevelOuter(TBevelCut::bvLowered);
+  const disposicion::PanelAyuda panelAyuda =
+      disposicion::NuevoPanelAyuda(this, "payuda", TRect{36, 346, 336, 702}, 8, 282, TPoint{122, 180});
+  payuda = panelAyuda.panel;
+  chica = panelAyuda.chica;
   Label** lineas[] = {&LabelAyu1, &LabelAyu2, &LabelAyu3, &LabelAyu4,
                       &LabelAyu5, &LabelAyu6, &LabelAyu7, &LabelAyu8};
-  const char* nombres[] = {"LabelAyu1", "LabelAyu2", "LabelAyu3", "LabelAyu4",
-                           "LabelAyu5", "LabelAyu6", "LabelAyu7", "LabelAyu8"};
-  for (int i = 0; i < 8; ++i) {
-    *lineas[i] = Nuevo<Label>(payuda, nombres[i], 10, 8 + 21 * i, 282, 20);
-    (*lineas[i])->SetAutoSize(false);
-    (*lineas[i])->SetTransparent(true);
-  }
-  chica = Nuevo<Image>(payuda, "chica", 122, 180, 56, 168);
-  chica->SetTransparent(true);
+  for (std::size_t i = 0; i < 8; ++i) *lineas[i] = panelAyuda.lineas[i];
   TimerAyuda = disposicion::NuevoTimer(this, "TimerAyuda", 200);
 
   // ------------------------------------------------------ work panel
@@ -111,9 +106,7 @@ TFormCon::TFormCon() : TVentanaSeccion(navegacion::Destino::Cuestionarios, Cierr
   impri.WarnIfNoPrinter = true;
   PrepararRollo(PanelListCon);
 
-  ayuda_ = std::make_unique<ayuda::Secuencia>(
-      payuda, std::array<Label*, 8>{LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8},
-      chica, TimerAyuda, []() -> ImageList* { return form0 ? form0->ImageList1 : nullptr; });
+  ayuda_ = disposicion::SecuenciaAyuda(panelAyuda, TimerAyuda);
 
   // ------------------------------------------------------- events
   OnCreate = Bind(this, &TFormCon::FormCreate);

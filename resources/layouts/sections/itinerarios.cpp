@@ -5,6 +5,7 @@
 #include "core/ui/principal.h"
 #include "questionnaires/itinerarios.h"
 #include "resources/layouts/core/disposicion.h"
+#include "resources/layouts/sections/panel_ayuda.h"
 
 using namespace platform;
 
@@ -48,19 +49,13 @@ TForm2::TForm2() : TVentanaSeccion(navegacion::Destino::Itinerarios, Cierre::Sal
   BotCuestio2 = Nuevo<Button>(PanelMenu2, "BotCuestio2", 20, 138, 250, 44);
 
   // ------------------------------------------------------- help girl
-  payuda = Nuevo<Panel>(this, "payuda", 36, 346, 300, 356);
-  payuda->SetBevelOuter(TBevelCut::bvLowered);
+  const disposicion::PanelAyuda panelAyuda =
+      disposicion::NuevoPanelAyuda(this, "payuda", TRect{36, 346, 336, 702}, 8, 282, TPoint{122, 180});
+  payuda = panelAyuda.panel;
+  chica = panelAyuda.chica;
   Label** lineas[] = {&LabelAyu1, &LabelAyu2, &LabelAyu3, &LabelAyu4,
                       &LabelAyu5, &LabelAyu6, &LabelAyu7, &LabelAyu8};
-  const char* nombres[] = {"LabelAyu1", "LabelAyu2", "LabelAyu3", "LabelAyu4",
-                           "LabelAyu5", "LabelAyu6", "LabelAyu7", "LabelAyu8"};
-  for (int i = 0; i < 8; ++i) {
-    *lineas[i] = Nuevo<Label>(payuda, nombres[i], 10, 8 + 21 * i, 282, 20);
-    (*lineas[i])->SetAutoSize(false);
-    (*lineas[i])->SetTransparent(true);
-  }
-  chica = Nuevo<Image>(payuda, "chica", 122, 180, 56, 168);
-  chica->SetTransparent(true);
+  for (std::size_t i = 0; i < 8; ++i) *lineas[i] = panelAyuda.lineas[i];
   TimerAyuda = disposicion::NuevoTimer(this, "TimerAyuda", 200);
 
   // --------------------------------------------- questionnaire panel
@@ -109,9 +104,7 @@ TForm2::TForm2() : TVentanaSeccion(navegacion::Destino::Itinerarios, Cierre::Sal
 
   PrepararRollo(PanelCuestio);
 
-  ayuda_ = std::make_unique<ayuda::Secuencia>(
-      payuda, std::array<Label*, 8>{LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8},
-      chica, TimerAyuda, []() -> ImageList* { return form0 ? form0->ImageList1 : nullptr; });
+  ayuda_ = disposicion::SecuenciaAyuda(panelAyuda, TimerAyuda);
 
   // ------------------------------------------------------- events
   OnCreate = Bind(this, &TForm2::FormCreate);
