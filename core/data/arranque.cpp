@@ -36,6 +36,7 @@ constexpr const char* kClaveWebPropia = "web_propia";
 constexpr const char* kClaveWebMinisterio = "web_ministerio";
 constexpr const char* kClaveWebPortal = "web_portal";
 constexpr const char* kClaveWebRegistro = "web_registro";
+constexpr const char* kClaveWebEmpleo = "web_empleo";
 
 std::string CarpetaEjecutable() {
   std::error_code ec;
@@ -81,6 +82,7 @@ void LeerSettings(const std::string& path) {
     ini.Poner(kClaveWebMinisterio, kWebMinisterioInicial);
     ini.Poner(kClaveWebPortal, kWebPortalInicial);
     ini.Poner(kClaveWebRegistro, kWebRegistroInicial);
+    ini.Poner(kClaveWebEmpleo, kWebEmpleoInicial);
     // A first run goes on with these values even when they cannot be written.
     ini.Escribir(path);
   } else if (!ini.Leer(path)) {
@@ -98,6 +100,7 @@ void LeerSettings(const std::string& path) {
   Hosts.ministerio = ini.Valor(kClaveWebMinisterio).value_or(kWebMinisterioInicial);
   Hosts.portal = ini.Valor(kClaveWebPortal).value_or(kWebPortalInicial);
   Hosts.registro = ini.Valor(kClaveWebRegistro).value_or(kWebRegistroInicial);
+  Hosts.empleo = ini.Valor(kClaveWebEmpleo).value_or(kWebEmpleoInicial);
 }
 
 // Loads one shared picture. A file that is missing or is no picture is named

@@ -25,6 +25,8 @@ inline constexpr const char* kWebPropiaInicial = "www.rumbora.es";
 inline constexpr const char* kWebMinisterioInicial = "www.educacion.gob.es";
 inline constexpr const char* kWebPortalInicial = "www.educaweb.com";
 inline constexpr const char* kWebRegistroInicial = "www.educacion.gob.es/ruct";
+// The public employment service's page on professional certificates.
+inline constexpr const char* kWebEmpleoInicial = "www.sepe.es/HomeSepe/Personas/formacion/certificados-profesionalidad.html";
 
 // The hosts of the web links in use (a host may carry a leading path).
 struct HostsWeb {
@@ -32,6 +34,7 @@ struct HostsWeb {
   std::string ministerio = kWebMinisterioInicial;
   std::string portal = kWebPortalInicial;
   std::string registro = kWebRegistroInicial;
+  std::string empleo = kWebEmpleoInicial;
 };
 extern HostsWeb Hosts;
 
