@@ -162,8 +162,10 @@ TEST_F(VentanasCreadasTest, TheDegreesWindowAsksBeforeEndingAndTheEmptySectionsG
     SCOPED_TRACE(f->Name);
     form0->Hide();
     f->Show();
-    // The FP Basica window steps back first, then goes back the same way.
-    EXPECT_EQ(f->ReglaCierre(), f == FIniPro ? TVentanaSeccion::Cierre::Propio : TVentanaSeccion::Cierre::Volver);
+    // The FP Basica and certificates windows step back first, then go back
+    // the same way.
+    EXPECT_EQ(f->ReglaCierre(),
+              f == FIniPro || f == Certifica ? TVentanaSeccion::Cierre::Propio : TVentanaSeccion::Cierre::Volver);
     f->Close();
     EXPECT_FALSE(f->Visible());
     EXPECT_TRUE(form0->Visible());
