@@ -9,7 +9,6 @@
 #include "core/services/impresion.h"
 #include "core/ui/principal.h"
 #include "core/ui/salida.h"
-#include "platform/bitmap.h"
 #include "platform/imagelist.h"
 #include "platform/shell.h"
 #include "vocational/fp_marco.h"
