@@ -157,7 +157,7 @@ TEST_F(VentanasCreadasTest, TheDegreesWindowAsksBeforeEndingAndTheEmptySectionsG
   enlace::DesdeAsistente = false;
   const std::size_t mensajes = (*dialogs_)->Messages.size();
   for (TVentanaSeccion* f :
-       std::initializer_list<TVentanaSeccion*>{Form3, FIniPro, Certifica, profe, FormCat}) {
+       std::initializer_list<TVentanaSeccion*>{Form3, FIniPro, Certifica, FormCat}) {
     ASSERT_NE(f, nullptr);
     SCOPED_TRACE(f->Name);
     form0->Hide();

@@ -49,7 +49,7 @@ const char* const kFicheros[] = {
     "cas/profesio",   "comunida",      "lugar",         "comuint",        "lu1",         "lu2",
     "lu3",            "lu4",           "cuestiocua",    "cuestioint",     "cuestioESO",  "datcarnphp",
     "datgradosphp",   "datfpsphp",     "datluggsphp",   "dobles",         "grados.txt",  "cas/cursespe",
-    "cas/certifica", "cas/certificah",
+    "cas/certifica", "cas/certificah", "cas/fracortas",  "cas/fralargas",
 };
 
 enum class Dano { Falta, Vacio, Cortado, Azar, Utf8, LineaLarga, CienMilLineas };
