@@ -1,6 +1,6 @@
 #pragma once
 // The professions questionnaire: the pupil answers yes or no to long
-// phrases about what he likes doing, keeps at most two short phrases on each
+// phrases about what they like doing, keeps at most two short phrases on each
 // page of candidates that the accepted ones reach through the professions,
 // then picks one of the kept phrases. The window ranks the activities, lists
 // the professions of the chosen phrase with the studies that lead to each,
