@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QProcess>
 
-#include "core/data/arranque.h"
 #include "core/data/mensajes.h"
 #include "core/data/profesiones.h"
 #include "core/data/tablas.h"
@@ -22,11 +21,10 @@
 #include "platform/printer.h"
 #include "questionnaires/profeU.h"
 #include "support/fixture_folder.h"
-#include "support/screenshot.h"
+#include "support/ventana_fixture.h"
 #include "university/grados.h"
 
 using namespace enlace;
-using platform::Application;
 using testsupport::RespuestaModal;
 
 namespace {
@@ -40,34 +38,20 @@ class Asistente : public platform::Form {
   navegacion::Alta alta_;
 };
 
-class VentanaProfesiones : public ::testing::Test {
+class VentanaProfesiones : public testsupport::VentanaFixture {
  protected:
   static void SetUpTestSuite() {
-    ResetAll();
-    Application::ResetForTests();
-    dialogs_ = new platform::ScopedScriptedDialogs();
-    config_ = new testsupport::FixtureFolder();
-    OpcionesArranque o;
-    o.exeDir = std::string(RUMBORA_SOURCE_DIR) + "/data/";
-    o.settingsPath = config_->PathOf("rumbora.ini");
-    IniciarEnlace(o);
-    Application::CreateForm(form0);
-    Application::CreateForm(Form1);
-    Application::CreateForm(Form4);
-    Application::CreateForm(profe);
+    ArrancaMuestra();
+    Crea(form0);
+    Crea(Form1);
+    Crea(Form4);
+    Crea(profe);
     asistente_ = new Asistente();
   }
   static void TearDownTestSuite() {
     delete asistente_;
-    for (platform::Form* f : std::initializer_list<platform::Form*>{profe, Form4, Form1, form0}) delete f;
-    profe = nullptr;
-    Form4 = nullptr;
-    Form1 = nullptr;
-    form0 = nullptr;
-    delete config_;
-    delete dialogs_;
-    Application::ResetForTests();
-    ResetAll();
+    asistente_ = nullptr;
+    TerminaMuestra();
   }
 
   void SetUp() override {
@@ -87,8 +71,7 @@ class VentanaProfesiones : public ::testing::Test {
     for (int i = 0; i < 100 && profe->TimerFrase->Enabled(); ++i) profe->TimerFrase->Tick();
     for (int i = 0; i < 200 && profe->TimerAyu0->Enabled(); ++i) profe->TimerAyu0->Tick();
     for (int i = 0; i < 300 && profe->TimerAyu->Enabled(); ++i) profe->TimerAyu->Tick();
-    Application::ProcessMessages();
-    EXPECT_FALSE(testsupport::SaveScreenshot(profe->Handle(), nombre).empty());
+    Retrata(profe, nombre);
   }
 
   // Yes to the introduction, then yes to the long phrases of `si` (1-based)
@@ -160,14 +143,8 @@ class VentanaProfesiones : public ::testing::Test {
     return p.readAllStandardOutput().toStdString();
   }
 
-  static platform::ScopedScriptedDialogs* dialogs_;
-  static testsupport::FixtureFolder* config_;
-  static Asistente* asistente_;
+  static inline Asistente* asistente_ = nullptr;
 };
-
-platform::ScopedScriptedDialogs* VentanaProfesiones::dialogs_ = nullptr;
-testsupport::FixtureFolder* VentanaProfesiones::config_ = nullptr;
-Asistente* VentanaProfesiones::asistente_ = nullptr;
 
 TEST_F(VentanaProfesiones, CreationReadsTheFourFilesAndTheStudiesOfEachProfession) {
   EXPECT_EQ(FrasesLargasCount, 15);
