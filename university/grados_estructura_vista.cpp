@@ -1,5 +1,6 @@
 #include "university/grados_estructura_vista.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/data/tablas.h"
@@ -32,6 +33,13 @@ void VistaEstructura::PonTextos() {
     vertical += ' ';
   }
   LabelGT->SetCaption(vertical);
+  // One character a line: the label is as wide as its widest character, so
+  // no two of them fit side by side, and stays centred on the work column.
+  Canvas medida;
+  medida.Font = LabelGT->Font;
+  int ancho = 1;
+  for (char ch : UI(671)) ancho = std::max(ancho, medida.TextWidth(std::string(1, ch)));
+  LabelGT->SetBounds(Shape5->Left() + (Shape5->Width() - ancho) / 2, LabelGT->Top(), ancho, LabelGT->Height());
   LabelG[9]->SetCaption(UI(485));
   LabelG[4]->SetCaption(UI(552));
   LabelG[7]->SetCaption(UI(666) + " " + UI(665));

@@ -13,6 +13,14 @@ TEST_F(VentanaGrados, DegreeStructureAnimationUncoversTheDiagramStepByStep) {
   grados::VistaEstructura& v = *Form1->Estructura;
   EXPECT_TRUE(Form1->PanelGradosT->Visible());
   EXPECT_TRUE(Form1->Timergrado->Enabled());
+  // The work column reads downwards, one character a line, inside its box.
+  platform::Canvas medida;
+  medida.Font = v.LabelGT->Font;
+  platform::TRect r = platform::Rect(0, 0, v.LabelGT->Width(), 0);
+  const int alto = medida.DrawText(r, v.LabelGT->Caption(), platform::dtCalcRect | platform::dtWordBreak);
+  EXPECT_EQ(alto, medida.TextHeight("T") * static_cast<int>(enlace::UI[671].str().size()));
+  EXPECT_GE(v.LabelGT->Left(), v.Shape5->Left());
+  EXPECT_LE(v.LabelGT->Left() + v.LabelGT->Width(), v.Shape5->Left() + v.Shape5->Width());
   Form1->Timergrado->Tick();
   EXPECT_FALSE(Form1->Timergrado->Enabled());
   EXPECT_EQ(v.LabelGTexto->Caption(), enlace::UI[539].str());

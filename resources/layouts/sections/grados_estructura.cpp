@@ -4,6 +4,7 @@
 #include "university/grados_estructura_vista.h"
 
 #include "resources/layouts/core/disposicion.h"
+#include "resources/layouts/sections/glifos.h"
 
 using namespace platform;
 
@@ -106,15 +107,7 @@ VistaEstructura::VistaEstructura(Panel* panel, Timer* grado, Timer* frase)
   LabelG[6]->SetAlignment(TAlignment::taRightJustify);
   ImageG[6] = Flecha(PanelGrado, "ImageG6", 456, 393, 50, 20, Sentido::Derecha);
   BotAvanza = Nuevo<BitBtn>(PanelGrado, "BotAvanza", 512, 382, 70, 40);
-  Bitmap& g = BotAvanza->Glyph();
-  g.SetSize(32, 20);
-  Canvas& c = g.Canvas();
-  c.Brush.Color = clBtnFace;
-  c.FillRect(Rect(0, 0, 32, 20));
-  c.Pen.Color = clNavy;
-  c.Brush.Color = clNavy;
-  c.Polygon({Point(4, 6), Point(18, 6), Point(18, 1), Point(30, 10), Point(18, 19), Point(18, 14), Point(4, 14)});
-  BotAvanza->GlyphChanged();
+  glifos::Flecha(BotAvanza);
 
   LabelGTexto = Nuevo<Label>(PanelGrado, "LabelGTexto", 4, 432, 0, 20);
   LabelGTexto->SetAutoSize(false);
