@@ -34,8 +34,8 @@ std::string LineaInforma(int n) {
   return platform::Trim(platform::Copy(InformaLineas[static_cast<std::size_t>(n)].str(), 4, 60));
 }
 
-std::vector<std::string> TextoPaso(int paso) {
-  std::vector<std::string> v = SeccionInforma(50 + paso);
+std::vector<std::string> TextoPaso(int seccion, int paso) {
+  std::vector<std::string> v = SeccionInforma(seccion);
   v.emplace_back();
   if (paso != kUltimoPaso) v.push_back(std::string(7, ' ') + LineaInforma(44));
   return v;
@@ -65,6 +65,18 @@ const Parpadeo& ParpadeoPaso(int paso) {
   return paso >= 0 && paso <= kUltimoPaso ? kPasos[static_cast<std::size_t>(paso)] : kNada;
 }
 
+TicParpadeo Tic(int paso, int tics) {
+  const Parpadeo& p = ParpadeoPaso(paso);
+  if (tics < kTicsParpadeo - 1) return {p.partes, {}, false};
+  return {p.partes, p.quedan, true};
+}
+
+TicParpadeo Asienta(int paso, int tics) {
+  const Parpadeo& p = ParpadeoPaso(paso);
+  if (tics >= kTicsParpadeo) return {};
+  return {tics % 2 == 1 ? p.partes : std::vector<std::string>{}, p.quedan, true};
+}
+
 const std::array<BotonInfo, kBotonesInfo>& BotonesInfo() {
   static const std::array<BotonInfo, kBotonesInfo> kBotones = {{
       {"BitESO1", true, 1, 0},       {"BitESO2", true, 2, 0},      {"BitESO3", true, 3, 30},
@@ -88,12 +100,15 @@ const std::array<BotonInfo, kBotonesInfo>& BotonesInfo() {
 std::vector<std::string> Explicacion(int k) {
   if (k < 1 || k > kBotonesInfo) return {};
   const BotonInfo& b = BotonesInfo()[static_cast<std::size_t>(k - 1)];
-  if (!b.materias) return SeccionInforma(b.a);
-  std::vector<std::string> v = {" " + LineaInforma(45)};
-  for (auto& l : SeccionMaterias(b.a)) v.push_back(l);
-  if (b.b > 0) {
+  return b.materias ? Materias(LineaInforma(45), b.a, b.b) : SeccionInforma(b.a);
+}
+
+std::vector<std::string> Materias(const std::string& cabecera, int a, int b) {
+  std::vector<std::string> v = {" " + cabecera};
+  for (auto& l : SeccionMaterias(a)) v.push_back(l);
+  if (b > 0) {
     v.emplace_back();
-    for (auto& l : SeccionMaterias(b.b)) v.push_back(l);
+    for (auto& l : SeccionMaterias(b)) v.push_back(l);
   }
   return v;
 }

@@ -19,9 +19,9 @@ std::vector<std::string> SeccionMaterias(int codigo);
 // Line n of "informa_l" from its fourth character, 60 at most, trimmed.
 std::string LineaInforma(int n);
 
-// The step text: section 50 + paso, an empty line and, before the last
-// step, the "next" line.
-std::vector<std::string> TextoPaso(int paso);
+// A step text: the lines of `seccion`, an empty line and, unless the
+// current step `paso` is the last, the "next" line.
+std::vector<std::string> TextoPaso(int seccion, int paso);
 
 // The arrows after a step: each one enabled unless the step is at its end.
 struct Flechas {
@@ -42,6 +42,22 @@ const Parpadeo& ParpadeoPaso(int paso);
 // The ticks of the blink timer (500 ms) a step's parts blink for.
 inline constexpr int kTicsParpadeo = 6;
 
+// What the blink timer does to a step's parts: those that toggle their
+// visibility, then those shown, and whether the timer stops.
+struct TicParpadeo {
+  std::vector<std::string> alterna;
+  std::vector<std::string> muestra;
+  bool para = false;
+  bool operator==(const TicParpadeo&) const = default;
+};
+// One tick after `tics` ticks: the parts toggle; the sixth tick shows the
+// kept ones and stops.
+TicParpadeo Tic(int paso, int tics);
+// A blink cut short after `tics` ticks, settled as its sixth tick would
+// have left it: a part toggled an odd number of times toggles back and the
+// kept ones show, so the next step never leaves one hidden.
+TicParpadeo Asienta(int paso, int tics);
+
 // What info button k (1..40, in creation order) explains: section a of
 // "informa_l", or the subjects heading with sections a and b of
 // "materias_l" (b 0 for none).
@@ -52,6 +68,9 @@ struct BotonInfo {
   int b;
 };
 const std::array<BotonInfo, kBotonesInfo>& BotonesInfo();
+// A blank and the subjects heading, section a of "materias_l" and, when b
+// is above 0, an empty line and section b.
+std::vector<std::string> Materias(const std::string& cabecera, int a, int b);
 // The lines the explanation panel shows for info button k.
 std::vector<std::string> Explicacion(int k);
 

@@ -62,8 +62,10 @@ TEST(LomceFlechas, PartsAppearStepByStepAndStayShown) {
 
 TEST_F(Lomce, StepTextsEndWithTheNextLineButTheLast) {
   Informa({"50Paso cero", "59Ultimo paso"});
-  EXPECT_EQ(TextoPaso(0), (std::vector<std::string>{"Paso cero", "", "       Pulsa la flecha"}));
-  EXPECT_EQ(TextoPaso(kUltimoPaso), (std::vector<std::string>{"Ultimo paso", ""}));
+  EXPECT_EQ(TextoPaso(50, 0), (std::vector<std::string>{"Paso cero", "", "       Pulsa la flecha"}));
+  EXPECT_EQ(TextoPaso(59, kUltimoPaso), (std::vector<std::string>{"Ultimo paso", ""}));
+  // Closing an explanation shows the last step's text from an earlier step.
+  EXPECT_EQ(TextoPaso(59, 3), (std::vector<std::string>{"Ultimo paso", "", "       Pulsa la flecha"}));
 }
 
 // Paired buttons explain the same section; subjects come under their heading
