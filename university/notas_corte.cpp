@@ -48,6 +48,11 @@ std::string Mayusculas(std::string s) {
   return s;
 }
 
+std::string Minusculas(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
 }  // namespace
 
 bool EsPDF(const std::string& nombre) {
@@ -57,8 +62,10 @@ bool EsPDF(const std::string& nombre) {
 
 std::vector<std::string> NombresPDF(std::vector<std::string> nombres) {
   std::erase_if(nombres, [](const std::string& n) { return n == "." || n == ".." || !EsPDF(n); });
+  // Compared in small letters, so a "_" between words comes before any
+  // letter, as a blank would.
   std::stable_sort(nombres.begin(), nombres.end(),
-                   [](const std::string& a, const std::string& b) { return Mayusculas(a) < Mayusculas(b); });
+                   [](const std::string& a, const std::string& b) { return Minusculas(a) < Minusculas(b); });
   return nombres;
 }
 

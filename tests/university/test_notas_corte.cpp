@@ -74,6 +74,9 @@ TEST_F(NotasCorte, ADegreeTaughtEverywhereKeepsEveryUniversity) {
 TEST(DocumentosPonderacion, OnlyPdfFilesAreListedSortedWithoutRegardToCase) {
   EXPECT_EQ(corte::NombresPDF({"c.pdf.txt", "B.PDF", "sin_extension", "a.pdf", ".", "..", "x.pdfa", "C.Pdf"}),
             (std::vector<std::string>{"a.pdf", "B.PDF", "C.Pdf"}));
+  // Words joined by "_" sort as words: "Universidad_..." before "Universidade_...".
+  EXPECT_EQ(corte::NombresPDF({"Universidade_de_Vigo.pdf", "Universidad_de_Leon.pdf"}),
+            (std::vector<std::string>{"Universidad_de_Leon.pdf", "Universidade_de_Vigo.pdf"}));
 }
 
 TEST(DocumentosPonderacion, TheFolderIsReadAndAMissingOneListsNothing) {
