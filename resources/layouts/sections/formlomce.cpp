@@ -85,7 +85,7 @@ TFlomce::TFlomce() : TVentanaSeccion(navegacion::Destino::SistemaEducativo, Cier
       {531, 310, 6, 110},  // ESO to FP Grado Medio
       {48, 310, 8, 106},   // diversification to Bachillerato
       {586, 120, 8, 80},   // FP Grado Medio to Grado Superior
-      {248, 120, 8, 80},   // Bachillerato to the degrees
+      {88, 120, 8, 80},    // Bachillerato to the degrees
       {644, 30, 6, 236},   // FP Grado Medio to work
       {586, 310, 8, 104},  // FP Basica to FP Grado Medio
       {490, 80, 16, 8},    // FP Grado Superior to the degrees
@@ -129,11 +129,12 @@ TFlomce::TFlomce() : TVentanaSeccion(navegacion::Destino::SistemaEducativo, Cier
   }
   rotulo(Paneliti, Label30, "Label30", 14, 8, 622, 18);
   static const char* const kIti[6] = {"LabelIti1", "LabelIti2", "LabelIti3", "LabelIti4", "LabelIti5", "LabelIti6"};
-  for (int i = 0; i < 6; ++i) rotulo(Paneliti, LabelIti[static_cast<std::size_t>(i)], kIti[i], 14 + 80 * i, 52, 76, 32);
+  for (int i = 0; i < 6; ++i) rotulo(Paneliti, LabelIti[static_cast<std::size_t>(i)], kIti[i], 12 + 80 * i, 52, 80, 32);
   rotulo(Paneliti, LabelFPGS, "LabelFPGS", 508, 52, 126, 32);
-  rotulo(Paneliti, LabelFle, "LabelFle", 270, 128, 200, 18);
+  rotulo(Paneliti, LabelFle, "LabelFle", 110, 128, 200, 18);
   LabelFle->SetAlignment(TAlignment::taLeftJustify);
-  rotulo(Paneliti, LabelEva2, "LabelEva2", 14, 174, 400, 18);
+  LabelFle->Hide();
+  rotulo(Paneliti, LabelEva2, "LabelEva2", 100, 174, 316, 18);
   LabelEva2->Hide();
   rotulo(Paneliti, LabelBach1, "LabelBach1", 15, 204, 74, 18);
   rotulo(Paneliti, Label29, "Label29", 98, 204, 96, 18);
@@ -161,6 +162,7 @@ TFlomce::TFlomce() : TVentanaSeccion(navegacion::Destino::SistemaEducativo, Cier
   rotulo(this, Label8, "Label8", 338, 76, 22, 18);
   rotulo(this, Label9, "Label9", 338, 246, 22, 18);
   rotulo(this, Label10, "Label10", 338, 470, 22, 18);
+  for (Label* l : {Label8, Label9, Label10}) l->Hide();
 
   // ----------------------------------------------------- info buttons
   // Their places, in the order of the buttons' creation.
@@ -172,7 +174,7 @@ TFlomce::TFlomce() : TVentanaSeccion(navegacion::Destino::SistemaEducativo, Cier
       {548, 262}, {604, 262},                                                  // BitGM1, 2
       {576, 144}, {502, 144},                                                  // BitFleFP, BitFleGM
       {330, 372}, {420, 172},                                                  // BitEva1, 2
-      {238, 124},                                                              // BitFleSel
+      {78, 124},                                                               // BitFleSel
       {358, 232}, {438, 232}, {198, 232}, {38, 232},  {278, 232}, {118, 232},  // 1st year
       {38, 272},  {118, 272}, {198, 272}, {278, 272}, {358, 272}, {438, 272},  // 2nd year
       {557, 86},                                                               // BitGS
