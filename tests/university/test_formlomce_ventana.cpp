@@ -197,9 +197,12 @@ TEST_F(VentanaLomce, CalendarFillsTheGridFromTheInformationFile) {
   Mira("lomce_calendario");
 }
 
-// The back button and the close box return to the pathways window; the next
-// visit starts with the first step's text and goes on from the stored step.
+// The back button and the close box return to the pathways window, also
+// when the pupil came from the assistant (the pathways window goes back
+// there itself); the next visit starts with the first step's text and goes
+// on from the stored step.
 TEST_F(VentanaLomce, BackAndCloseReturnToThePathwaysWindow) {
+  enlace::DesdeAsistente = true;
   Flomce->BitFleDe->Click();
   Flomce->BitFleDe->Click();
   for (bool cierre : {false, true}) {
@@ -216,6 +219,7 @@ TEST_F(VentanaLomce, BackAndCloseReturnToThePathwaysWindow) {
     EXPECT_EQ(Flomce->ListExplica->Items.Items(), TextoPaso(50, 2));
     EXPECT_EQ(Flomce->PasoLomce, 2);
   }
+  enlace::DesdeAsistente = false;
 }
 
 }  // namespace
