@@ -7,14 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/data/arranque.h"
 #include "core/data/tablas.h"
 #include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/reset.h"
 #include "questionnaires/itinerarios.h"
-#include "support/fixture_folder.h"
-#include "support/screenshot.h"
+#include "support/ventana_fixture.h"
 #include "university/formlomce.h"
 
 namespace {
@@ -22,27 +18,13 @@ namespace {
 using platform::Application;
 using namespace lomce;
 
-class VentanaLomce : public ::testing::Test {
+class VentanaLomce : public testsupport::VentanaFixture {
  protected:
   static void SetUpTestSuite() {
-    platform::ResetRegisteredState();
-    Application::ResetForTests();
-    dialogs_ = new platform::ScopedScriptedDialogs();
-    config_ = new testsupport::FixtureFolder();
-    enlace::OpcionesArranque o;
-    o.exeDir = std::string(RUMBORA_SOURCE_DIR) + "/data/";
-    o.settingsPath = config_->PathOf("rumbora.ini");
-    enlace::IniciarEnlace(o);
-    Application::CreateForm(Form2);
+    ArrancaMuestra();
+    Crea(Form2);
   }
-  static void TearDownTestSuite() {
-    delete Form2;
-    Form2 = nullptr;
-    delete config_;
-    delete dialogs_;
-    Application::ResetForTests();
-    platform::ResetRegisteredState();
-  }
+  static void TearDownTestSuite() { TerminaMuestra(); }
   void SetUp() override {
     Application::CreateForm(Flomce);
     navegacion::Entrada e;
@@ -69,19 +51,16 @@ class VentanaLomce : public ::testing::Test {
   }
   static void Mira(const std::string& nombre) {
     for (int i = 0; i < 100 && Flomce->TimerSlide->Enabled(); ++i) Flomce->TimerSlide->Tick();
-    Application::ProcessMessages();
-    EXPECT_FALSE(testsupport::SaveScreenshot(Flomce->Handle(), nombre).empty());
+    Retrata(Flomce, nombre);
   }
   static std::vector<std::string> Visibles() {
     std::vector<std::string> v;
     for (int paso = 0; paso <= kUltimoPaso; ++paso)
       for (const auto& n : ParpadeoPaso(paso).partes)
-        if (n != "BitFleIz" && Flomce->Parte(n)->Visible() && std::find(v.begin(), v.end(), n) == v.end()) v.push_back(n);
+        if (n != "BitFleIz" && Flomce->Parte(n)->Visible() && std::find(v.begin(), v.end(), n) == v.end())
+          v.push_back(n);
     return v;
   }
-
-  static inline platform::ScopedScriptedDialogs* dialogs_ = nullptr;
-  static inline testsupport::FixtureFolder* config_ = nullptr;
 };
 
 // Stepping forward brings in each step's parts after six blinks, in the
