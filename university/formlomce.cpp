@@ -24,10 +24,7 @@ void TFlomce::FormCreate(Component*) {
   PanelEx->SetLeft(192);
   PanelEx->SetTop(216);
   degradeIti->SetBounds(0, 0, ClientWidth(), ClientHeight());
-  if (enlace::BmpSuelo && !enlace::BmpSuelo->Empty()) {
-    degradeIti->Picture().SetSize(degradeIti->Width(), degradeIti->Height());
-    enlace::TileGraphic(*degradeIti, *enlace::BmpSuelo);
-  }
+  enlace::Tesela(degradeIti, enlace::BmpSuelo);
   principal::CargarLista(*ImageList1, "Form1.ImageList1", principal::kIconoVineta + 1);
   PonEstilos();
   PonTextos();
