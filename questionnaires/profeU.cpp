@@ -22,13 +22,6 @@ using enlace::UI;
 
 namespace {
 
-// The picture of an image sized to it and tiled with the graphic.
-void Tesela(Image* imagen, const Bitmap* grafico) {
-  if (!grafico || grafico->Empty()) return;
-  imagen->Picture().SetSize(imagen->Width(), imagen->Height());
-  enlace::TileGraphic(*imagen, *grafico);
-}
-
 std::vector<bool> Marcas(const ListBox& lista) {
   std::vector<bool> m;
   for (int i = 0; i < lista.Items.Count(); ++i) m.push_back(lista.Selected(i));
@@ -63,15 +56,15 @@ void Tprofe::FormCreate(Component*) {
 }
 
 void Tprofe::PonFondo() {
-  Tesela(degradeMapa2, enlace::BmpSuelo);
+  enlace::Tesela(degradeMapa2, enlace::BmpSuelo);
   if (enlace::BmpMarcoArriba && !enlace::BmpMarcoArriba->Empty()) TilArr->SetPicture(*enlace::BmpMarcoArriba);
   if (enlace::BmpMarcoIzq && !enlace::BmpMarcoIzq->Empty()) {
     TilIzq->SetWidth(enlace::BmpMarcoIzq->Width());
     TilDer->SetWidth(enlace::BmpMarcoDer ? enlace::BmpMarcoDer->Width() : enlace::BmpMarcoIzq->Width());
     TilDer->SetLeft(1024 - TilDer->Width());
   }
-  Tesela(TilIzq, enlace::BmpMarcoIzq);
-  Tesela(TilDer, enlace::BmpMarcoDer);
+  enlace::Tesela(TilIzq, enlace::BmpMarcoIzq);
+  enlace::Tesela(TilDer, enlace::BmpMarcoDer);
 }
 
 void Tprofe::PonTextos() {

@@ -28,12 +28,6 @@ namespace {
 constexpr int kIconosLista1 = 6;  // headings, degrees, the bullet, universities
 constexpr int kIconosRamas = 7;   // the branches, all degrees, other
 
-void Tesela(Image* imagen, const Bitmap* grafico) {
-  if (!grafico || grafico->Empty()) return;
-  imagen->Picture().SetSize(imagen->Width(), imagen->Height());
-  enlace::TileGraphic(*imagen, *grafico);
-}
-
 }  // namespace
 
 TForm1::~TForm1() = default;
@@ -99,9 +93,9 @@ void TForm1::PreparaVentana() {
   }
   TilIzq->SetLeft(0);
   TilDer->SetLeft(1024 - TilDer->Width());
-  Tesela(TilIzq, enlace::BmpMarcoIzq);
-  Tesela(TilDer, enlace::BmpMarcoDer);
-  Tesela(degradeini, enlace::BmpSuelo);
+  enlace::Tesela(TilIzq, enlace::BmpMarcoIzq);
+  enlace::Tesela(TilDer, enlace::BmpMarcoDer);
+  enlace::Tesela(degradeini, enlace::BmpSuelo);
   labelCentro->BringToFront();
 
   TopPanelSel = PanelSel->Top();
