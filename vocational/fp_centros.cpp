@@ -423,16 +423,18 @@ std::string TituloListadoLugar(Nivel nivel, bool todosNiveles) {
   return std::string();
 }
 
-void AnadeCentrosCuestionarioGM(const std::string& titulo, const std::vector<FilaCentro>& filas) {
+int AnadeCentrosCuestionarioGM(const std::string& titulo, const std::vector<FilaCentro>& filas) {
   BufferImp b(ImpBuffer3, ImpCountCuestionario, FicheroOfertas(Nivel::Medio));
   b.Anade("");
-  if (b.Anade(UI[592].str())) ImpNegritas[4] = b.count();
+  int cabecera = 0;
+  if (b.Anade(UI[592].str())) ImpNegritas[4] = cabecera = b.count();
   b.Anade(titulo);
   b.Anade("");
   b.Anade(UI[593] + ":");
   b.Anade("");
   for (const FilaCentro& f : filas)
-    if (!b.Anade(f.col0.substr(0, 44) + f.col1)) return;
+    if (!b.Anade(f.col0.substr(0, 44) + f.col1)) break;
+  return cabecera;
 }
 
 void ReportaUnaVez(const std::string& path, int linea, const std::string& detalle) {

@@ -177,7 +177,8 @@ std::string TituloListadoLugar(Nivel nivel, bool todosNiveles);
 // The Grado Medio questionnaire's report gets the centre list of the chosen
 // title: a blank line, UI text 592 (bold line 4), the title, a blank line,
 // UI text 593 + ":", a blank line and the rows.
-void AnadeCentrosCuestionarioGM(const std::string& titulo, const std::vector<FilaCentro>& filas);
+// Returns the line of the heading (0 when there was no room for it).
+int AnadeCentrosCuestionarioGM(const std::string& titulo, const std::vector<FilaCentro>& filas);
 
 // Reports a data fault of the file once per run (later faults of the same
 // file pass unreported).

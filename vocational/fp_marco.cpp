@@ -1,5 +1,6 @@
 #include "vocational/fp_marco.h"
 
+#include "core/data/cadenas.h"
 #include "core/data/tablas.h"
 #include "core/services/dibujo.h"
 #include "core/ui/principal_imagenes.h"
@@ -7,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/graphics.h"
 #include "platform/imagelist.h"
+#include "platform/text.h"
 
 namespace fp {
 
@@ -47,5 +49,32 @@ void CargaIconos(platform::ImageList& iconos, platform::ImageList& bolas) {
   principal::CargarLista(iconos, "form0.ImageListIconos", kIconos);
   principal::CargarLista(bolas, "Form1.ImageList1", kBolas);
 }
+
+void DibujaConBola(platform::ListBox& lista, platform::ImageList& bolas, int Index, platform::TRect Rect, int bola) {
+  auto& c = lista.Canvas();
+  c.FillRect(Rect);
+  bolas.Draw(c, Rect.Left + 2, Rect.Top, bola);
+  c.TextOut(Rect.Left + 20, Rect.Top, lista.Items[Index]);
+}
+
+void DibujaCeldaCentro(platform::StringGrid& reja, platform::ImageList& bolas, int ACol, int ARow,
+                       platform::TRect Rect) {
+  if (ACol != 0) return;
+  auto& c = reja.Canvas();
+  const std::string texto = reja.Cells(0, ARow);
+  if (!texto.empty() && texto[0] == '-') {
+    c.Brush.Color = 0x000080;
+    c.FillRect(Rect);
+    c.Font.Color = platform::clWhite;
+    c.TextOut(Rect.Left + 2, Rect.Top + 2, texto);
+    return;
+  }
+  if (platform::Copy(texto, 3, 3) == "---") return;
+  c.FillRect(Rect);
+  if (!enlace::IsBlank(texto)) bolas.Draw(c, Rect.Left, Rect.Top + 3, 3);
+  c.TextOut(Rect.Left + 20, Rect.Top + 2, texto);
+}
+
+int ComarcaBarcelona(int k) { return k < 1 || k == 5 ? 0 : k + enlace::kComarcasCatalanas; }
 
 }  // namespace fp

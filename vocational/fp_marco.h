@@ -2,6 +2,9 @@
 // What the three FP windows draw alike: the frame (the tiled background, the
 // top band and the side bands) with its pictures, and the icon and bullet
 // lists their lists draw from.
+#include "platform/grid.h"
+#include "platform/lists.h"
+
 namespace platform {
 class Bitmap;
 class Image;
@@ -28,5 +31,18 @@ void PintaMarco(const Marco& marco);
 
 // The 30 x 30 family, group and area icons and the 16 x 16 bullets.
 void CargaIconos(platform::ImageList& iconos, platform::ImageList& bolas);
+
+// An item of an owner-drawn list with bullet `bola` before its text.
+void DibujaConBola(platform::ListBox& lista, platform::ImageList& bolas, int Index, platform::TRect Rect, int bola);
+
+// A cell of a centre grid: column 0 only (the second keeps the grid's own
+// drawing). Centre lines and province headings ("-") in white on maroon, the
+// separators as they are, any other text after a bullet.
+void DibujaCeldaCentro(platform::StringGrid& reja, platform::ImageList& bolas, int ACol, int ARow,
+                       platform::TRect Rect);
+
+// The Catalan comarca of item k (1-based) of the Barcelona list: the entries
+// after the 41 comarcas; 0 for no item and for the fifth, a heading.
+int ComarcaBarcelona(int k);
 
 }  // namespace fp

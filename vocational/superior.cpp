@@ -214,10 +214,7 @@ void TForm8::ListPreFamMouseDown(Component*, TMouseButton, TShiftState, int X, i
 }
 
 void TForm8::DibujaConBola(ListBox* lista, int Index, TRect Rect, int bola) {
-  auto& c = lista->Canvas();
-  c.FillRect(Rect);
-  ImageListBolas->Draw(c, Rect.Left + 2, Rect.Top, bola);
-  c.TextOut(Rect.Left + 20, Rect.Top, lista->Items[Index]);
+  fp::DibujaConBola(*lista, *ImageListBolas, Index, Rect, bola);
 }
 
 void TForm8::ListPreFamClick(Component*) {
@@ -284,20 +281,7 @@ void TForm8::listSelFPDrawItem(Component*, int Index, TRect Rect, TOwnerDrawStat
 }
 
 void TForm8::rejaDrawCell(Component*, int ACol, int ARow, TRect Rect, TGridDrawState) {
-  if (ACol != 0) return;
-  auto& c = reja->Canvas();
-  const std::string texto = reja->Cells(0, ARow);
-  if (!texto.empty() && texto[0] == '-') {
-    c.Brush.Color = 0x000080;
-    c.FillRect(Rect);
-    c.Font.Color = clWhite;
-    c.TextOut(Rect.Left + 2, Rect.Top + 2, texto);
-    return;
-  }
-  if (platform::Copy(texto, 3, 3) == "---") return;
-  c.FillRect(Rect);
-  if (!enlace::IsBlank(texto)) ImageListBolas->Draw(c, Rect.Left, Rect.Top + 3, 3);
-  c.TextOut(Rect.Left + 20, Rect.Top + 2, texto);
+  fp::DibujaCeldaCentro(*reja, *ImageListBolas, ACol, ARow, Rect);
 }
 
 void TForm8::rejaDblClick(Component*) {

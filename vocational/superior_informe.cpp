@@ -39,54 +39,8 @@ Informe ConstruyeInforme(int titulo, const std::vector<int>& regiones) {
                            b);
   r.lineas = b.count();
 
-  if (static_cast<int>(regiones.size()) == kRegiones && r.lineas > kMaxLineasInforme) {
-    r.eleccion = true;
-    return r;
-  }
-  for (int i = 1; i <= r.lineas; ++i)
-    if (ImpBuffer[i].str().compare(0, 3, "***") == 0) r.negritas.push_back(i);
-  const int n = std::min(static_cast<int>(r.negritas.size()), kMaxNegritas);
-  ImpNegritas[0] = n;
-  for (int k = 1; k <= n; ++k) ImpNegritas[k] = r.negritas[k - 1];
+  r.eleccion = fp::CierraInforme(r.lineas, regiones.size(), r.negritas);
   return r;
-}
-
-std::vector<int> TodasLasRegiones() {
-  std::vector<int> v;
-  for (int c = 1; c <= kRegiones; ++c) v.push_back(c);
-  return v;
-}
-
-// ------------------------------------------------------------ region choice
-
-void EleccionRegiones::Abre() {
-  activa_ = true;
-  regiones_.clear();
-  elegida_.fill(false);
-}
-
-void EleccionRegiones::Cierra() {
-  activa_ = false;
-  regiones_.clear();
-  elegida_.fill(false);
-}
-
-bool EleccionRegiones::Anade(int r) {
-  if (r < 1 || r > kRegiones || elegida_[r]) return false;
-  elegida_[r] = true;
-  regiones_.push_back(r);
-  return true;
-}
-
-void EleccionRegiones::Quita(int i) {
-  if (i < 0 || i >= static_cast<int>(regiones_.size())) return;
-  elegida_[regiones_[i]] = false;
-  regiones_.erase(regiones_.begin() + i);
-}
-
-std::string NombreRegion(int r) {
-  if (r < 1 || r > kRegiones) return std::string();
-  return platform::Copy(ComunidadesNames[r].str(), 3, 60);
 }
 
 // ------------------------------------------------------------ place listing

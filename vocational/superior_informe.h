@@ -8,14 +8,13 @@
 
 #include "core/data/tablas.h"
 #include "vocational/fp_centros.h"
+#include "vocational/fp_eleccion.h"
 
 namespace superior {
 
 // ------------------------------------------------------------ title report
 
-// Reports holding more lines than this over the 19 regions are not printed:
-// the pupil picks regions first.
-inline constexpr int kMaxLineasInforme = 150;
+inline constexpr int kMaxLineasInforme = fp::kMaxLineasInforme;
 
 struct Informe {
   int lineas = 0;             // ImpBuffer lines 1..lineas
@@ -28,32 +27,12 @@ struct Informe {
 // given, in that order. Leaves ListaCount, and ImpNegritas when it is to be
 // printed.
 Informe ConstruyeInforme(int titulo, const std::vector<int>& regiones);
-// The regions 1..19 in order.
-std::vector<int> TodasLasRegiones();
+using fp::TodasLasRegiones;
 
 // ------------------------------------------------------------ region choice
 
-// The regions a pupil picks for a report, in the order picked.
-class EleccionRegiones {
- public:
-  void Abre();
-  void Cierra();
-  bool activa() const { return activa_; }
-  // Adds region r unless already chosen; true when added.
-  bool Anade(int r);
-  // Removes the entry at index i (0-based) of the chosen list.
-  void Quita(int i);
-  const std::vector<int>& regiones() const { return regiones_; }
-  bool elegida(int r) const { return r >= 1 && r <= enlace::kRegiones && elegida_[r]; }
-
- private:
-  bool activa_ = false;
-  std::vector<int> regiones_;
-  std::array<bool, enlace::kRegiones + 1> elegida_{};
-};
-
-// The name of region r as the choice list shows it.
-std::string NombreRegion(int r);
+using fp::EleccionRegiones;
+using fp::NombreRegion;
 
 // ------------------------------------------------------------ place listing
 

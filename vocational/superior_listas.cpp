@@ -11,47 +11,6 @@ namespace superior {
 
 using namespace enlace;
 
-std::vector<std::string> ListaGrupos() {
-  std::vector<std::string> v;
-  for (int g = 1; g <= std::min(PrefamiliasCount, kPrefamilias); ++g) v.push_back(PrefamiliasGS[g]);
-  return v;
-}
-
-int IconoGrupo(int fila) {
-  static constexpr int kIconos[kPrefamilias] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
-  return (fila >= 0 && fila < kPrefamilias) ? kIconos[fila] : 0;
-}
-
-std::vector<FilaFamilia> ListaFamilias(int grupo) {
-  std::vector<FilaFamilia> v{{UI[82].str(), 0}};
-  if (grupo < 1 || grupo > kPrefamilias) return v;
-  const int cuenta = std::clamp(FamiliasFPGSCount, 0, kMaxLista);
-  for (int k = 1; k <= 3; ++k) {
-    const int f = PrefamiliasGSFam[grupo][k];
-    // Each row keeps its own family, so a group with a gap in its three
-    // entries still opens the family on the row clicked.
-    if (f > 0 && f <= cuenta) v.push_back({FamiliasFPGS[f].str(), f});
-  }
-  if (grupo == 1 && cuenta > 0) v.push_back({FamiliasFPGS[cuenta].str().substr(1), cuenta});
-  if (grupo == 6)
-    for (int f = std::max(FamiliaMarcaGS + 1, 1); f <= cuenta - 1; ++f) v.push_back({FamiliasFPGS[f].str().substr(1), f});
-  return v;
-}
-
-TitulosFamilia ListaTitulos(int familia) {
-  TitulosFamilia r;
-  const int cuenta = std::clamp(FamiliasFPGSCount, 0, kMaxLista);
-  if (familia < 1 || familia > cuenta) return r;
-  r.cabecera = FamiliasFPGSLinea[familia];
-  const int fin = familia < cuenta ? FamiliasFPGSLinea[familia + 1] : TitulosFPGSCount + 1;
-  for (int t = std::max(r.cabecera + 1, 1); t < fin && t <= kMaxLista; ++t) r.titulos.push_back(TitulosFPGS[t].str());
-  return r;
-}
-
-std::string RotuloTitulos(const std::string& familia, bool hayTitulos) {
-  return hayTitulos ? familia + " - " + UI[307] + "..." : familia + " - " + UI[292];
-}
-
 // ------------------------------------------------------------ pages
 
 namespace {

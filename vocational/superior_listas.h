@@ -4,32 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "vocational/fp_familias.h"
+
 namespace superior {
 
-// The nine family groups, in order.
-std::vector<std::string> ListaGrupos();
-// The icon of group row 0..8 in the main window's icon list.
-int IconoGrupo(int fila);
-
-// A row of a group's family list: its text and its family (0 on the back row).
-struct FilaFamilia {
-  std::string texto;
-  int familia = 0;
-  friend bool operator==(const FilaFamilia&, const FilaFamilia&) = default;
-};
-// Row 0 goes back to the groups; then the group's families. Group 1 also lists
-// the last family, group 6 every family after the marked one but the last.
-std::vector<FilaFamilia> ListaFamilias(int grupo);
-
-// The titles of family f: their lines of TitulosFPGS (the line of the first
-// title is cabecera + 1).
-struct TitulosFamilia {
-  int cabecera = 0;
-  std::vector<std::string> titulos;
-};
-TitulosFamilia ListaTitulos(int familia);
-// The heading of the title list.
-std::string RotuloTitulos(const std::string& familia, bool hayTitulos);
+// The family lists, over the Grado Superior tables.
+using fp::FilaFamilia;
+using fp::IconoGrupo;
+using fp::ListaGrupos;
+using fp::RotuloTitulos;
+using fp::TitulosFamilia;
+inline std::vector<FilaFamilia> ListaFamilias(int grupo) { return fp::ListaFamilias(fp::Nivel::Superior, grupo); }
+inline TitulosFamilia ListaTitulos(int familia) { return fp::ListaTitulos(fp::Nivel::Superior, familia); }
 
 // The pages of title t (a line of TitulosFPGS), line by line.
 std::vector<std::string> PaginaRequisitos(int titulo);

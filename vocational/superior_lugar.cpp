@@ -6,6 +6,7 @@
 #include "core/data/textos.h"
 #include "core/services/impresion.h"
 #include "platform/shell.h"
+#include "vocational/fp_marco.h"
 #include "vocational/superior.h"
 
 using namespace platform;
@@ -90,10 +91,10 @@ void TForm8::mapacClick(int c) {
 }
 
 void TForm8::listBarcelonaClick(Component*) {
-  const int k = listBarcelona->ItemIndex() + 1;
-  if (k < 1 || k == 5) return;
-  enlace::MapHoverRegion = k + enlace::kComarcasCatalanas;
-  ComarcaSel = k + enlace::kComarcasCatalanas;
+  const int comarca = fp::ComarcaBarcelona(listBarcelona->ItemIndex() + 1);
+  if (comarca == 0) return;
+  enlace::MapHoverRegion = comarca;
+  ComarcaSel = comarca;
   ListSelLugFPClick(listBarcelona);
 }
 

@@ -76,54 +76,27 @@ TForm8::TForm8() : TVentanaSeccion(navegacion::Destino::Superior, Cierre::Salida
   ButtonEstad3 = Boton(PanelEstadistica, "ButtonEstad3", 10, 100, 400, 40);
 
   // ------------------------------------------------------------ maps
-  PanelEstrellas = Nuevo<Panel>(this, "PanelEstrellas", 40, 110, 420, 540);
-  PanelEstrellas->SetBevelOuter(TBevelCut::bvRaised);
-  PanelEstrellas->Hide();
-  mapa = Nuevo<Image>(PanelEstrellas, "mapa", 69, 14, 281, 196);
-  mapac = Nuevo<Image>(PanelEstrellas, "mapac", 69, 14, 281, 220);
-  mapac->Hide();
-  mapam = Nuevo<Image>(PanelEstrellas, "mapam", 69, 14, 281, 220);
-  mapam->Hide();
-  ListSelLugFP = Lista(PanelEstrellas, "ListSelLugFP", 10, 14, 400, 512, 17);
-  ListSelLugFP->SetCursor(TCursor::crHandPoint);
-  ListSelLugFP->Hide();
-  listBarcelona = new ListBox(PanelEstrellas);
-  listBarcelona->Name = "listBarcelona";
-  listBarcelona->SetBounds(10, 244, 400, 240);
-  listBarcelona->SetCursor(TCursor::crHandPoint);
-  listBarcelona->Hide();
-  BotCerrar = Boton(PanelEstrellas, "BotCerrar", 310, 492, 100, 32);
-  BotCerrar->Hide();
+  const fp_disposicion::Mapas mapas = fp_disposicion::PanelMapas(this, 40, 110, 540);
+  PanelEstrellas = mapas.panel;
+  mapa = mapas.regiones;
+  mapac = mapas.comarcas;
+  mapam = mapas.zonas;
+  ListSelLugFP = mapas.provincias;
+  listBarcelona = mapas.barcelona;
+  BotCerrar = mapas.cerrar;
 
-  PanelImp = Nuevo<Panel>(PanelEstrellas, "PanelImp", 10, 220, 400, 308);
-  PanelImp->SetBevelOuter(TBevelCut::bvLowered);
-  PanelImp->Hide();
-  LabelSelCom1 = new Label(PanelImp);
-  LabelSelCom1->Name = "LabelSelCom1";
-  LabelSelCom1->SetBounds(10, 8, 380, 34);
-  LabelSelCom1->SetAutoSize(false);
-  LabelSelCom1->SetWordWrap(true);
-  ListImp = new ListBox(PanelImp);
-  ListImp->Name = "ListImp";
-  ListImp->SetBounds(10, 46, 380, 176);
-  ListImp->SetCursor(TCursor::crHandPoint);
-  LabelSelCom2 = new Label(PanelImp);
-  LabelSelCom2->Name = "LabelSelCom2";
-  LabelSelCom2->SetBounds(10, 226, 280, 34);
-  LabelSelCom2->SetAutoSize(false);
-  LabelSelCom2->SetWordWrap(true);
-  BotAceptar = Boton(PanelImp, "BotAceptar", 290, 264, 100, 34);
+  const fp_disposicion::Eleccion eleccion = fp_disposicion::PanelEleccion(PanelEstrellas, 10, 220, 400, 308);
+  PanelImp = eleccion.panel;
+  LabelSelCom1 = eleccion.rotulo1;
+  ListImp = eleccion.lista;
+  LabelSelCom2 = eleccion.rotulo2;
+  BotAceptar = eleccion.aceptar;
 
   // ------------------------------------------------------ result panel
-  PanelCarSel = Nuevo<Panel>(this, "PanelCarSel", 480, 58, 514, 32);
-  PanelCarSel->SetBevelOuter(TBevelCut::bvNone);
-  PanelCarSel->Hide();
-  PanelSelTit = Nuevo<Panel>(this, "PanelSelTit", 480, 94, 514, 30);
-  PanelSelTit->SetBevelOuter(TBevelCut::bvRaised);
-  PanelSelTit->Hide();
-  PanelSel = Nuevo<Panel>(this, "PanelSel", 480, 128, 514, 540);
-  PanelSel->SetBevelOuter(TBevelCut::bvRaised);
-  PanelSel->Hide();
+  const fp_disposicion::Resultados resultados = fp_disposicion::PanelesResultado(this, "PanelSel", 480, 58, 514, 540);
+  PanelCarSel = resultados.carSel;
+  PanelSelTit = resultados.selTit;
+  PanelSel = resultados.sel;
 
   ListPreFam = Lista(PanelSel, "ListPreFam", 8, 8, 498, 301, 33);
   ListPreFam->SetCursor(TCursor::crHandPoint);
