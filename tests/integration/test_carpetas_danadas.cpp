@@ -2,7 +2,8 @@
 // half, random bytes, rewritten in UTF-8, with a 100,000-character line, or
 // with 100,000 lines. Each case starts the whole program on a copy of the
 // sample folder (the other files linked, not copied), opens the degrees window
-// with a degree's pages and the main window's courses panel, and checks that
+// with a degree's pages, the main window's courses panel and the FP Grado
+// Medio window with a title and its questionnaire, and checks that
 // every message names a file and that the program either goes on or ends
 // with a message that names the damaged file, never silently.
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "app/inicio.h"
 #include "core/data/tablas.h"
 #include "core/services/liberar.h"
+#include "core/ui/navegacion.h"
 #include "core/ui/principal.h"
 #include "platform/application.h"
 #include "platform/codec.h"
@@ -30,6 +32,7 @@
 #include "platform/system.h"
 #include "university/grados.h"
 #include "university/grados_filas.h"
+#include "vocational/medio.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ const char* const kFicheros[] = {
     "lu3",            "lu4",           "cuestiocua",    "cuestioint",     "cuestioESO",  "datcarnphp",
     "datgradosphp",   "datfpsphp",     "datluggsphp",   "dobles",         "grados.txt",  "cas/cursespe",
     "cas/certifica", "cas/certificah", "cas/fracortas",  "cas/fralargas",
+    "cas/fp2",        "cas/asignagm",  "datfpmphp",     "datluggmphp",
 };
 
 enum class Dano { Falta, Vacio, Cortado, Azar, Utf8, LineaLarga, CienMilLineas };
@@ -233,6 +237,43 @@ class CarpetaDanada : public testing::TestWithParam<Caso> {
     Form1->BotUni->Click();
     Form1->Hide();
     Application::Guard([] { form0->LabelCurEspClick(form0); });
+    AbrirMedio();
+  }
+
+  // The FP Grado Medio window: the first title of the first family, its
+  // pages and its report (the print dialog cancelled); then the interests
+  // questionnaire from its headings to the titles found.
+  static void AbrirMedio() {
+    using platform::Application;
+    if (!Form3) return;
+    Application::Guard([] {
+      enlace::DesdeCuestionarioGM = false;
+      navegacion::Abrir(navegacion::Destino::Medio, {}, nullptr);
+      Form3->botTit2->Click();
+      for (int fila : {0, 1}) {
+        if (Form3->ListPreFam->Items.Count() <= fila) return;
+        const platform::TRect r = Form3->ListPreFam->ItemRect(fila);
+        Form3->ListPreFam->OnMouseDown(Form3->ListPreFam, platform::TMouseButton::mbLeft, 0, r.Left + 30, r.Top + 4);
+      }
+      if (Form3->ListTit->Items.Count() == 0) return;
+      Form3->ListTit->SetItemIndex(0);
+      Form3->ListTitClick(Form3->ListTit);
+      Form3->BotRequisitos->Click();
+      Form3->BotPuesto->Click();
+      Form3->botAsig->Click();
+      Form3->BotImprimir->Click();
+    });
+    Application::Guard([] {
+      Form3->Hide();
+      enlace::DesdeCuestionarioGM = true;
+      navegacion::Abrir(navegacion::Destino::Medio, {}, nullptr);
+      Form3->ListGM->SetSelected(0, true);
+      Form3->BitFleGMde->Click();
+      if (Form3->ListGM2->Items.Count() > 0) Form3->ListGM2->SetSelected(0, true);
+      Form3->BitFleGMde->Click();
+      Form3->BotSalirCues->Click();
+    });
+    Form3->Hide();
   }
 
   QTemporaryDir dir;
