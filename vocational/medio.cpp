@@ -207,6 +207,8 @@ void TForm3::ListPreFamMouseDown(Component*, TMouseButton, TShiftState, int X, i
     ListPreFam->SetHeight(ItemFamiliaGM == 1 || ItemFamiliaGM == 6 ? 301 : 169);
     ListaPrefamilias = false;
     PanelSelTit->SetCaption(UI[578]);
+    // The click that follows would mark the family now under the mouse.
+    SinSeleccionFamilia = true;
     return;
   }
   ListPreFam->SetHeight(169);
@@ -229,6 +231,12 @@ void TForm3::ListPreFamMouseDown(Component*, TMouseButton, TShiftState, int X, i
   Labeltitulo->SetBounds(ListTit->Left(), ListTit->Top() - 25, ListTit->Width(), 20);
   Labeltitulo->SetCaption(fp::RotuloTitulos(FamiliaNombreGM, !t.titulos.empty()));
   Labeltitulo->Show();
+}
+
+void TForm3::ListPreFamClick(Component*) {
+  if (!SinSeleccionFamilia) return;
+  SinSeleccionFamilia = false;
+  ListPreFam->SetItemIndex(-1);
 }
 
 void TForm3::BotRetroFamiClick(Component*) { LlenaGrupos(); }

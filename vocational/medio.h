@@ -99,6 +99,7 @@ class TForm3 : public TVentanaSeccion {
 
   // ------------------------------------------------------------ state
   bool ListaPrefamilias = true;  // ListPreFam shows the groups
+  bool SinSeleccionFamilia = false;
   int ItemFamiliaGM = 0;         // the group clicked, then the family row
   std::string FamiliaNombreGM;
   std::vector<fp::FilaFamilia> FilasFamilia;  // rows of ListPreFam
@@ -151,6 +152,7 @@ class TForm3 : public TVentanaSeccion {
                            int X, int Y);
   void ListPreFamDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
                           platform::TOwnerDrawState State);
+  void ListPreFamClick(platform::Component* Sender);
   void BotRetroFamiClick(platform::Component* Sender);
   void ListTitDrawItem(platform::Component* Sender, int Index, platform::TRect Rect, platform::TOwnerDrawState State);
   void ListTitClick(platform::Component* Sender);

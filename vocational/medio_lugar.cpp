@@ -303,6 +303,8 @@ void TForm3::BotImprimirClick(Component*) {
   listSelFP->Font = platform::Font{"Courier New", enlace::AjusteFuente + 10, listSelFP->Font.Color, 0};
   listSelFP->ParentFont = false;
   listSelFP->SetCursor(TCursor::crDefault);
+  // The report is plain text: no bullets or bands of the page shown before.
+  ModoDibujoLista = 1001;
   listSelFP->Show();
   listSelFP->Items.BeginUpdate();
   for (int i = 1; i <= informe.lineas; ++i) listSelFP->Items.Add(enlace::ImpBuffer[i].str());

@@ -139,8 +139,8 @@ TEST_F(VentanasCreadasTest, EveryRollDownPanelRollsToItsDesignHeight) {
 
 TEST_F(VentanasCreadasTest, TheDegreesWindowAsksBeforeEndingAndTheEmptySectionsGoBack) {
   // No to the notice dialog leaves the degrees, FP Grado Superior,
-  // questionnaire and pathways windows open as they were.
-  for (TVentanaSeccion* f : std::initializer_list<TVentanaSeccion*>{Form1, Form8, FormCon, Form2}) {
+  // questionnaire, pathways and FP Grado Medio windows open as they were.
+  for (TVentanaSeccion* f : std::initializer_list<TVentanaSeccion*>{Form1, Form8, FormCon, Form2, Form3}) {
     SCOPED_TRACE(f->Name);
     f->Show();
     {
@@ -157,7 +157,7 @@ TEST_F(VentanasCreadasTest, TheDegreesWindowAsksBeforeEndingAndTheEmptySectionsG
   enlace::DesdeAsistente = false;
   const std::size_t mensajes = (*dialogs_)->Messages.size();
   for (TVentanaSeccion* f :
-       std::initializer_list<TVentanaSeccion*>{Form3, FIniPro, Certifica, FormCat}) {
+       std::initializer_list<TVentanaSeccion*>{FIniPro, Certifica, FormCat}) {
     ASSERT_NE(f, nullptr);
     SCOPED_TRACE(f->Name);
     form0->Hide();

@@ -50,7 +50,7 @@ TForm3::TForm3() : TVentanaSeccion(navegacion::Destino::Medio, Cierre::Salida, F
   botSalir = Boton(this, "botSalir", 240, 370, 260, 60);
 
   // ------------------------------------------------------------ maps
-  const fp_disposicion::Mapas mapas = fp_disposicion::PanelMapas(this, 40, 118, 410);
+  const fp_disposicion::Mapas mapas = fp_disposicion::PanelMapas(this, 40, 166, 380);
   PanelEstrellas = mapas.panel;
   mapa = mapas.regiones;
   mapac = mapas.comarcas;
@@ -59,7 +59,7 @@ TForm3::TForm3() : TVentanaSeccion(navegacion::Destino::Medio, Cierre::Salida, F
   listBarcelona = mapas.barcelona;
   BotCerrar = mapas.cerrar;
 
-  const fp_disposicion::Eleccion eleccion = fp_disposicion::PanelEleccion(PanelEstrellas, 10, 214, 400, 190);
+  const fp_disposicion::Eleccion eleccion = fp_disposicion::PanelEleccion(PanelEstrellas, 10, 212, 400, 162);
   PanelImp = eleccion.panel;
   LabelSelCom1 = eleccion.rotulo1;
   ListImp = eleccion.lista;
@@ -67,12 +67,12 @@ TForm3::TForm3() : TVentanaSeccion(navegacion::Destino::Medio, Cierre::Salida, F
   BotAceptar = eleccion.aceptar;
 
   // The title's pages, print, back and all levels, under the map.
-  BotRequisitos = Boton(this, "BotRequisitos", 40, 538, 206, 40);
-  BotPuesto = Boton(this, "BotPuesto", 254, 538, 206, 40);
-  botAsig = Boton(this, "botAsig", 40, 584, 206, 40);
-  BotImprimir = Boton(this, "BotImprimir", 254, 584, 206, 40);
-  BotRetrocederFP = Boton(this, "BotRetrocederFP", 40, 630, 206, 40);
-  BotTodoFP = Boton(this, "BotTodoFP", 254, 630, 206, 40);
+  BotRequisitos = Boton(this, "BotRequisitos", 40, 554, 206, 40);
+  BotPuesto = Boton(this, "BotPuesto", 254, 554, 206, 40);
+  botAsig = Boton(this, "botAsig", 40, 600, 206, 40);
+  BotImprimir = Boton(this, "BotImprimir", 254, 600, 206, 40);
+  BotRetrocederFP = Boton(this, "BotRetrocederFP", 40, 646, 206, 40);
+  BotTodoFP = Boton(this, "BotTodoFP", 254, 646, 206, 40);
 
   // ------------------------------------------------------ result panel
   const fp_disposicion::Resultados resultados = fp_disposicion::PanelesResultado(this, "PanelSelec", 480, 58, 514, 540);
@@ -93,11 +93,14 @@ TForm3::TForm3() : TVentanaSeccion(navegacion::Destino::Medio, Cierre::Salida, F
 
   // ------------------------------------------------- questionnaire
   ListGM = Lista(this, "ListGM", 60, 170, 640, 11 * 30 + 4, 30);
+  // A click toggles a row: a pupil picks several without the keyboard.
   ListGM->SetMultiSelect(true);
+  ListGM->ExtendedSelect = false;
   ListGM->SetCursor(TCursor::crHandPoint);
   ListGM->Hide();
   ListGM2 = Nuevo<ListBox>(this, "ListGM2", 60, 170, 900, 490);
   ListGM2->SetMultiSelect(true);
+  ListGM2->ExtendedSelect = false;
   ListGM2->Hide();
   LabAyuGM = Nuevo<Label>(this, "LabAyuGM", 994, 120, 600, 44);
   LabAyuGM->SetAutoSize(false);
@@ -139,6 +142,7 @@ TForm3::TForm3() : TVentanaSeccion(navegacion::Destino::Medio, Cierre::Salida, F
   botSalir->OnClick = Bind(this, &TForm3::botSalirClick);
   ListPreFam->OnDrawItem = Bind(this, &TForm3::ListPreFamDrawItem);
   ListPreFam->OnMouseDown = Bind(this, &TForm3::ListPreFamMouseDown);
+  ListPreFam->OnClick = Bind(this, &TForm3::ListPreFamClick);
   ListTit->OnDrawItem = Bind(this, &TForm3::ListTitDrawItem);
   ListTit->OnClick = Bind(this, &TForm3::ListTitClick);
   listSelFP->OnDrawItem = Bind(this, &TForm3::listSelFPDrawItem);
