@@ -96,7 +96,15 @@ TEST_F(VueltaAsistenteTest, EverySectionTheAssistantOpensComesBackToItAlone) {
        [] { FIniPro->BotRetrocederFP->Click(); }},
       {"BGarantia", FIniPro, "close box", [] { return enlace::ModoTitulo && !enlace::ModoLugar; }, cerrar(FIniPro)},
       {"BDejar", Certifica, "close box", [] { return true; }, cerrar(Certifica)},
-      {"BtGM", Form3, "close box", [] { return enlace::HeliIntro && !enlace::DesdeCuestionarioGM; }, cerrar(Form3)},
+      {"BtGM", Form3, "leave", [] { return Form3->Entrada().heli && !enlace::DesdeCuestionarioGM; },
+       [] { Form3->botSalir->Click(); }},
+      {"BtGM", Form3, "close box", [] { return true; },
+       [] {
+         // The close box asks the quit question; No keeps the window, then it is left.
+         Form3->Close();
+         EXPECT_EQ(Visibles(), std::vector<std::string>{"Form3"});
+         Form3->botSalir->Click();
+       }},
       {"Biti", Form2, "finish", [] { return true; }, [] { Form2->BitAcabarLogse->Click(); }},
       {"BitiB", Form2, "finish", [] { return true; }, [] { Form2->BitAcabarLogse->Click(); }},
       {"Biti", Form2, "diagram, then finish", [] { return true; },
