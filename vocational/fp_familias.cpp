@@ -59,6 +59,13 @@ std::vector<FilaFamilia> ListaFamilias(Nivel nivel, int grupo) {
   return v;
 }
 
+int IconoFila(bool grupos, const std::vector<FilaFamilia>& familias, int fila) {
+  if (grupos) return IconoGrupo(fila);
+  if (fila == 0) return 43;
+  const int propia = fila <= 3 ? fila : 1;
+  return propia >= 1 && propia < static_cast<int>(familias.size()) ? FamiliaIcon(familias[propia].familia) : 0;
+}
+
 TitulosFamilia ListaTitulos(Nivel nivel, int familia) {
   TitulosFamilia r;
   const Familias fam = DeNivel(nivel);

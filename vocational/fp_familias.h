@@ -25,6 +25,11 @@ struct FilaFamilia {
 // last.
 std::vector<FilaFamilia> ListaFamilias(Nivel nivel, int grupo);
 
+// The icon of row `fila` of the list: a group's icon while the groups show;
+// otherwise the back arrow on row 0, the family's own icon on rows 1..3, and
+// the icon of the group's first family on the further rows.
+int IconoFila(bool grupos, const std::vector<FilaFamilia>& familias, int fila);
+
 // The titles of family f: their lines of the level's title list (the line of
 // the first title is cabecera + 1).
 struct TitulosFamilia {

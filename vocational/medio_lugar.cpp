@@ -35,6 +35,7 @@ void TForm3::VaciaReja() {
   FilasReja.clear();
   reja->ClearCells();
   reja->SetRowCount(1);
+  reja->SetNoSelection(true);
 }
 
 void TForm3::MapaLimpio() { MapaRegiones->Limpia(); }

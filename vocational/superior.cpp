@@ -161,15 +161,7 @@ void TForm8::ListPreFamDrawItem(Component*, int Index, TRect Rect, TOwnerDrawSta
   auto& c = ListPreFam->Canvas();
   c.FillRect(Rect);
   c.TextOut(Rect.Left + 40, Rect.Top + 4, ListPreFam->Items[Index]);
-  int icono = 0;
-  if (ListaPrefamilias) {
-    icono = superior::IconoGrupo(Index);
-  } else if (Index == 0) {
-    icono = 43;
-  } else {
-    const int fila = Index <= 3 ? Index : 1;
-    if (fila < static_cast<int>(FilasFamilia.size())) icono = enlace::FamiliaIcon(FilasFamilia[fila].familia);
-  }
+  const int icono = fp::IconoFila(ListaPrefamilias, FilasFamilia, Index);
   ImageListIconos->Draw(c, Rect.Left + 2, Rect.Top, icono);
 }
 

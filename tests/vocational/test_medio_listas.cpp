@@ -61,6 +61,18 @@ TEST_F(MedioListas, GroupsOneAndSixListFurtherFamilies) {
   EXPECT_EQ(fp::ListaFamilias(fp::Nivel::Medio, 1)[3].texto, Pad("Familia 8", 59));
 }
 
+TEST_F(MedioListas, FurtherFamiliesDrawTheIconOfTheGroupsFirst) {
+  Familias({1, 1, 1, 1, 1, 1});
+  PrefamiliasGSFam[6] = {0, 2, 1, 3};
+  FamiliaMarcaGM = 3;
+  const std::vector<fp::FilaFamilia> filas = fp::ListaFamilias(fp::Nivel::Medio, 6);
+  ASSERT_EQ(filas.size(), 6u);  // back, families 2, 1 and 3, then 4 and 5
+  EXPECT_EQ(fp::IconoFila(false, filas, 0), 43);
+  EXPECT_EQ(fp::IconoFila(false, filas, 2), FamiliaIcon(1));
+  for (int fila = 4; fila < 6; ++fila) EXPECT_EQ(fp::IconoFila(false, filas, fila), FamiliaIcon(2)) << fila;
+  EXPECT_EQ(fp::IconoFila(true, filas, 2), 35);
+}
+
 TEST_F(MedioListas, AFamilyWithoutTitlesSaysSo) {
   Familias({2, 0, 1});
   UI[292] = "No hay";

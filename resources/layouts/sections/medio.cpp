@@ -88,7 +88,7 @@ TForm3::TForm3() : TVentanaSeccion(navegacion::Destino::Medio, Cierre::Salida, F
   Labeltitulo->Hide();
   listSelFP = Lista(PanelSelec, "listSelFP", 8, 8, 498, 524, 18);
   listSelFP->Hide();
-  reja = fp_disposicion::Reja(PanelSelec, 8, 8, 498, 524, 400, 90);
+  reja = fp_disposicion::Reja(PanelSelec, 8, 8, 498, 524, 386, 90);
   PanelMapa = fp_disposicion::PanelHint(this);
 
   // ------------------------------------------------- questionnaire
