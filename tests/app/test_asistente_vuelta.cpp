@@ -95,6 +95,8 @@ TEST_F(VueltaAsistenteTest, EverySectionTheAssistantOpensComesBackToItAlone) {
       {"BGarantia", FIniPro, "back", [] { return FIniPro->ListSelFp->Visible() && FIniPro->BotRetrocederFP->Visible(); },
        [] { FIniPro->BotRetrocederFP->Click(); }},
       {"BGarantia", FIniPro, "close box", [] { return enlace::ModoTitulo && !enlace::ModoLugar; }, cerrar(FIniPro)},
+      {"BDejar", Certifica, "back", [] { return Certifica->ListSelFp->Visible(); },
+       [] { Certifica->BotRetrocederFP->Click(); }},
       {"BDejar", Certifica, "close box", [] { return true; }, cerrar(Certifica)},
       {"BtGM", Form3, "leave", [] { return Form3->Entrada().heli && !enlace::DesdeCuestionarioGM; },
        [] { Form3->botSalir->Click(); }},
