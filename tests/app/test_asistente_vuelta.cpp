@@ -124,6 +124,7 @@ TEST_F(VueltaAsistenteTest, EverySectionTheAssistantOpensComesBackToItAlone) {
        [] { FormCat->BotRetroceder->OnMouseUp(FormCat->BotRetroceder, platform::TMouseButton::mbLeft, 0, 5, 5); }},
       {"BotProfe", profe, "close box", [] { return true; }, cerrar(profe)},
       {"BotProfeB", profe, "close box", [] { return true; }, cerrar(profe)},
+      {"BotProfe", profe, "finish", [] { return true; }, [] { profe->BotAcabar->Click(); }},
       {"BFpTitGsAsis", Form8, "back", [] { return Form8->PanelFP->Visible(); }, [] { Form8->menuFP3->Click(); }},
       {"BiCar", Form1, "back", [] { return Form1->PanelMenu->Visible(); }, [] { Form1->BotMenuRetro->Click(); }},
       {"BConsejoAsis", FormCon, "back", [] { return true; }, [] { FormCon->MenuRetroCon->Click(); }},
