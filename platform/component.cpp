@@ -184,6 +184,15 @@ Qt::CursorShape CursorShapeOf(TCursor c) {
 
 namespace {
 
+// The control whose widget is under a point of a control's widget. A move
+// over a button that ignores it reaches the button's parent too: the hint
+// must stay the button's, not turn to the parent's.
+Control* ControlUnder(QWidget* w, QPoint p, Control* c) {
+  for (QWidget* under = w->childAt(p); under && under != w; under = under->parentWidget())
+    if (Control* d = ControlOf(under)) return d;
+  return c;
+}
+
 // One watcher for every control's widget: mouse events become the
 // control's events, paints first apply font changes, resizes realign.
 class MouseWatcher : public QObject {
@@ -233,7 +242,7 @@ class MouseWatcher : public QObject {
         auto* me = static_cast<QMouseEvent*>(ev);
         const QPoint p = me->position().toPoint();
         Fire(c->OnMouseMove, c, ShiftOf(me->modifiers(), me->buttons()), p.x(), p.y());
-        if (ControlOf(obj) == c) HintMouseEnter(c);
+        if (ControlOf(obj) == c) HintMouseEnter(ControlUnder(static_cast<QWidget*>(obj), p, c));
         break;
       }
       case QEvent::Enter:

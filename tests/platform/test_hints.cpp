@@ -131,3 +131,13 @@ TEST_F(Hints, AfterAChangeTheMouseBringsUpTheNewHint) {
   ASSERT_TRUE(drive::WaitFor([] { return Application::ActiveHintWindow() != nullptr; }, 500));
   EXPECT_EQ(Application::ActiveHintWindow()->Caption(), "Doble grado en Derecho y ADE");
 }
+
+TEST_F(Hints, AMoveOverAButtonKeepsItsHintAndNotItsPanels) {
+  // A button ignores the move, so its panel sees it as well.
+  button->Hint = "Pista del bot\xF3n";
+  button->ShowHint = true;
+  ASSERT_TRUE(HintOn(button));
+  drive::Move(button->Handle(), QPoint(5, 5));
+  ASSERT_NE(Application::ActiveHintWindow(), nullptr);
+  EXPECT_EQ(Application::ActiveHintWindow()->Caption(), "Pista del bot\xF3n");
+}
