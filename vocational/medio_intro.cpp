@@ -147,13 +147,17 @@ void IntroHeli::Quitar() {
 
 void IntroHeli::Abrir(bool heliActivo, bool cuestionario) {
   piloto->SetEnabled(false);
-  heli->SetEnabled(heliActivo);
+  heli->SetEnabled(false);
   Quitar();
   if (cuestionario) return;
-  const bool intro = enlace::HeliIntro;
+  // The buttons wait for their flights only when the flights run: an
+  // opening that has the intro due but does not start it, or the other way
+  // round, shows them at once rather than an empty start screen.
+  const bool intro = heliActivo && enlace::HeliIntro;
   enlace::HeliIntro = false;
   for (platform::Button* b : {botTit2_, botLug2_, botSalir_}) b->SetVisible(!intro);
   EmpezarIntro(estado_);
+  heli->SetEnabled(intro);
 }
 
 void IntroHeli::Parar() {
@@ -215,13 +219,13 @@ void IntroHeli::GloboPiloto(int n, int x, int y, bool mostrar) {
   letra.Size = enlace::AjusteFuente + 11;
   letra.Color = platform::clBlack;
   letra.Style = platform::fsBold;
-  // A long line runs past the box on its yellow ground, as text written on
-  // the window would.
+  // A line wider than the box widens it, keeping the margin, so no text
+  // runs past the frame.
   int ancho = kAnchoGlobo;
   {
     platform::Canvas medida;
     medida.Font = letra;
-    for (const std::string& l : g.lineas) ancho = std::max(ancho, 8 + medida.TextWidth(l));
+    for (const std::string& l : g.lineas) ancho = std::max(ancho, 8 + medida.TextWidth(l) + 8);
   }
   caja->SetBounds(g.caja.Left, g.caja.Top, ancho, kAltoGlobo);
   auto& c = caja->Canvas();
@@ -229,7 +233,7 @@ void IntroHeli::GloboPiloto(int n, int x, int y, bool mostrar) {
   c.Brush.Style = platform::TBrushStyle::bsSolid;
   c.Pen = platform::Pen{};
   c.Font = letra;
-  c.Rectangle(0, 0, kAnchoGlobo, kAltoGlobo);
+  c.Rectangle(0, 0, ancho, kAltoGlobo);
   for (int i = 0; i < 3; ++i) c.TextOut(8, 3 + 15 * i, g.lineas[static_cast<std::size_t>(i)]);
   caja->Show();
   caja->BringToFront();

@@ -100,8 +100,9 @@ PasoPiloto AvanzarPiloto(EstadoHeli& e);
 using LineasGlobo = std::array<std::string, 11>;
 LineasGlobo GloboLineas();
 
-// Balloon n for a pilot standing at (x, y): its 118 x 53 box and its three
-// lines. A number outside 1..3 gives no balloon (`valido` false).
+// Balloon n for a pilot standing at (x, y): its 118 x 53 box (drawn wider
+// when a line needs it) and its three lines. A number outside 1..3 gives no
+// balloon (`valido` false).
 struct Globo {
   bool valido = false;
   platform::TRect caja;
@@ -122,11 +123,11 @@ class IntroHeli {
   IntroHeli(const IntroHeli&) = delete;
   IntroHeli& operator=(const IntroHeli&) = delete;
 
-  // The window opens: nothing of an earlier intro stays on screen and
-  // `heli` runs when the opener wants the intro. Outside the questionnaire
-  // the start buttons wait for their flights while HeliIntro is set (which
-  // it clears), else they show at once, and the intro starts from its first
-  // flight.
+  // The window opens: nothing of an earlier intro stays on screen. Outside
+  // the questionnaire, HeliIntro is cleared and the intro plays from its
+  // first flight when it was due and the opener starts `heli`; the start
+  // buttons then wait for their flights, else they show at once. The
+  // questionnaire plays no intro and leaves the buttons as they are.
   void Abrir(bool heli, bool cuestionario);
   // A start button, leaving the window: both timers stop and whatever the
   // intro shows goes.

@@ -290,6 +290,19 @@ TEST_F(IntroVentana, TheIntroBringsTheButtonsInAndLeavesThePilotWithBothBalloons
   EXPECT_EQ(c.Pixel(3, kAltoGlobo - 2), static_cast<platform::TColor>(0x00FFFF));
 }
 
+TEST_F(IntroVentana, ABalloonWidensToItsLongestLineSoNoTextLeavesTheFrame) {
+  enlace::UI[155] = std::string(static_cast<std::size_t>(enlace::CapacidadUI(155)), 'W');
+  intro->GloboPiloto(1, 540, 172, true);
+  platform::PaintBox* g = intro->Globos[0];
+  ASSERT_TRUE(g->Visible());
+  platform::Canvas medida;
+  medida.Font = platform::Font{"Arial", enlace::AjusteFuente + 11, platform::clBlack, platform::fsBold};
+  EXPECT_EQ(g->Width(), 8 + medida.TextWidth(enlace::UI[155].str()) + 8);
+  EXPECT_GT(g->Width(), kAnchoGlobo);
+  // The frame closes on the right after the text.
+  EXPECT_EQ(g->Canvas().Pixel(g->Width() - 1, kAltoGlobo / 2), platform::clBlack);
+}
+
 TEST_F(IntroVentana, AStartButtonCutsTheIntroAtAnyMomentAndTheNextOpeningStartsAfresh) {
   const EstadoHeli& e = intro->Estado();
   struct Momento {
@@ -336,6 +349,9 @@ TEST_F(IntroVentana, OpeningsWithoutTheIntroAndInQuestionnaireMode) {
   const Caso casos[] = {
       {"intro due", true, true, false, true, false, true, false},
       {"no intro", false, false, false, false, true, false, false},
+      // An opener that does not start the intro never leaves an empty screen.
+      {"intro due, not started", true, false, false, false, true, false, false},
+      {"started, not due", false, true, false, false, true, false, false},
       {"questionnaire, buttons hidden", true, false, true, false, false, false, true},
       {"questionnaire, buttons shown", false, false, true, true, true, false, false},
   };
