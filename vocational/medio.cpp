@@ -126,6 +126,7 @@ void TForm3::AlEntrar(const navegacion::Entrada& entrada) {
   enlace::DetalleFijo = false;
   degradeMapa2->Show();
   if (enlace::DesdeCuestionarioGM) {
+    Intro->Abrir(entrada.heli, true);
     AbreCuestionario();
     return;
   }
@@ -134,22 +135,19 @@ void TForm3::AlEntrar(const navegacion::Entrada& entrada) {
 
 void TForm3::AbreInicio(bool intro) {
   OcultaCuestionario();
-  enlace::HeliIntro = false;
-  // The helicopter intro brings the three buttons in when it plays; until it
-  // does, they show at once.
-  (void)intro;
-  MuestraInicio(true);
+  Intro->Abrir(intro, false);
 }
 
 void TForm3::MuestraInicio(bool visible) {
   for (Button* b : {botTit2, botLug2, botSalir}) b->SetVisible(visible);
 }
 
-void TForm3::QuitaGlobo() {}
+void TForm3::QuitaGlobo() { Intro->GloboPiloto(0, 0, 0, false); }
 
 // ------------------------------------------------------------ start screen
 
 void TForm3::botTit2Click(Component*) {
+  Intro->Parar();
   MuestraInicio(false);
   TerminaEleccion();
   PanelSelec->Show();
@@ -181,6 +179,7 @@ void TForm3::LlenaGrupos() {
 }
 
 void TForm3::botSalirClick(Component*) {
+  Intro->Parar();
   TerminaEleccion();
   MuestraInicio(false);
   for (Control* c : std::initializer_list<Control*>{listBarcelona, BotCerrar, mapac, mapam, PanelEstrellas, PanelMapa,

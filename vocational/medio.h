@@ -21,6 +21,7 @@
 #include "vocational/fp_familias.h"
 #include "vocational/fp_mapa.h"
 #include "vocational/medio_cuestionario.h"
+#include "vocational/medio_intro.h"
 #include "vocational/medio_listas.h"
 
 class TForm3 : public TVentanaSeccion {
@@ -41,6 +42,8 @@ class TForm3 : public TVentanaSeccion {
   platform::Button* botTit2 = nullptr;
   platform::Button* botLug2 = nullptr;
   platform::Button* botSalir = nullptr;
+  // The helicopter intro that flies them in.
+  std::unique_ptr<medio::IntroHeli> Intro;
 
   // ------------------------------------------------------ result panel
   platform::Panel* PanelCarSel = nullptr;  // the title (blinks) or the place

@@ -231,6 +231,7 @@ void TForm3::BotAceptarClick(Component*) {
 // ------------------------------------------------------------ services
 
 void TForm3::botLug2Click(Component*) {
+  Intro->Parar();
   TerminaEleccion();
   enlace::ModoTitulo = false;
   enlace::ModoLugar = true;

@@ -3,6 +3,7 @@
 // lists, arrows and help line.
 #include "vocational/medio.h"
 
+#include "core/ui/principal.h"
 #include "resources/layouts/core/disposicion.h"
 #include "resources/layouts/sections/fp_marco.h"
 
@@ -179,4 +180,7 @@ TForm3::TForm3() : TVentanaSeccion(navegacion::Destino::Medio, Cierre::Salida, F
   TimerReduce->OnTimer = Bind(this, &TForm3::TimerReduceTimer);
   BotImprimirCuesGM->OnClick = Bind(this, &TForm3::BotImprimirCuesGMClick);
   BotSalirCues->OnClick = Bind(this, &TForm3::BotSalirCuesClick);
+
+  Intro = std::make_unique<medio::IntroHeli>(this, botTit2, botLug2, botSalir,
+                                             []() -> ImageList* { return form0 ? form0->ImageList1 : nullptr; });
 }
