@@ -109,6 +109,35 @@ int CuentaCentros(char grupo) {
   return g < 0 ? 0 : std::clamp(*k[g], 0, kMaxLista);
 }
 
+const Lista60* TablasCentros::Centros(char grupo) const {
+  const int g = IndiceGrupo(grupo);
+  return g < 0 ? nullptr : tablas[g];
+}
+
+int TablasCentros::Cuenta(char grupo) const {
+  const int g = IndiceGrupo(grupo);
+  return g < 0 || !tablas[g] ? 0 : std::clamp(cuentas[g], 0, kMaxLista);
+}
+
+TablasCentros TablasCentros::Con(char grupo, const Lista60& tabla, int cuenta) const {
+  TablasCentros t = *this;
+  const int g = IndiceGrupo(grupo);
+  if (g >= 0) {
+    t.tablas[g] = &tabla;
+    t.cuentas[g] = std::clamp(cuenta, 0, kMaxLista);
+  }
+  return t;
+}
+
+TablasCentros TablasCompartidas() {
+  TablasCentros t;
+  for (char g = '1'; g <= '4'; ++g) {
+    t.tablas[g - '1'] = Centros(g);
+    t.cuentas[g - '1'] = CuentaCentros(g);
+  }
+  return t;
+}
+
 int NumTitulos(const OfertaCentro& oferta) { return std::clamp(oferta[0], 0, kMaxTitulosOferta); }
 
 std::vector<int> TitulosValidos(Nivel nivel, char grupo, int centro) {
@@ -257,13 +286,14 @@ std::array<bool, kRegiones + 1> RegionesConTitulo(Nivel nivel, int titulo) {
 
 // ------------------------------------------------------------ title rows
 
-std::vector<FilaCentro> FilasCentrosTitulo(Nivel nivel, int titulo, const RegionElegida& region) {
+std::vector<FilaCentro> FilasCentrosTitulo(Nivel nivel, int titulo, const RegionElegida& region,
+                                           const TablasCentros& tablas) {
   std::vector<FilaCentro> filas;
   const char grupo = region.grupo();
-  const Lista60* centros = Centros(grupo);
+  const Lista60* centros = tablas.Centros(grupo);
   const TablaOferta* ofertas = Ofertas(nivel, grupo);
   if (!centros || !ofertas) return filas;
-  const int n = CuentaCentros(grupo);
+  const int n = tablas.Cuenta(grupo);
   const int provincias = static_cast<int>(region.provincias.size());
   for (int p = 1; p <= provincias; ++p) {
     const char c = region.provincia(p);
@@ -326,7 +356,7 @@ bool ClaveLocalidadLarga(Nivel nivel, char grupo, char provincia) {
   return false;
 }
 
-std::vector<int> CentrosLugar(Nivel nivel, const Lugar& lugar) {
+std::vector<int> CentrosLugar(Nivel nivel, const Lugar& lugar, const TablasCentros& tablas) {
   std::vector<int> v;
   switch (lugar.tipo) {
     case TipoLugar::Comarca: {
@@ -347,19 +377,20 @@ std::vector<int> CentrosLugar(Nivel nivel, const Lugar& lugar) {
     }
     case TipoLugar::Provincia: break;
   }
-  const Lista60* centros = Centros(lugar.grupo);
+  const Lista60* centros = tablas.Centros(lugar.grupo);
   const TablaOferta* ofertas = Ofertas(nivel, lugar.grupo);
   if (!centros || !ofertas) return v;
-  for (int i = 1; i <= CuentaCentros(lugar.grupo); ++i) {
+  for (int i = 1; i <= tablas.Cuenta(lugar.grupo); ++i) {
     if ((*centros)[i].At(1) != lugar.provincia) continue;
     if (lugar.todosNiveles || NumTitulos((*ofertas)[i]) > 0) v.push_back(i);
   }
   return v;
 }
 
-std::vector<Localidad> Localidades(char grupo, const std::vector<int>& centros, bool claveLarga) {
+std::vector<Localidad> Localidades(char grupo, const std::vector<int>& centros, bool claveLarga,
+                                   const TablasCentros& tablas) {
   std::vector<Localidad> v;
-  const Lista60* tabla = Centros(grupo);
+  const Lista60* tabla = tablas.Centros(grupo);
   if (!tabla) return v;
   const int ultima = claveLarga ? 36 : 18;
   for (int i : centros) {
@@ -370,9 +401,9 @@ std::vector<Localidad> Localidades(char grupo, const std::vector<int>& centros, 
 }
 
 ListadoLugar FilasCentrosLugar(Nivel nivel, char grupo, const std::vector<int>& centros, bool todosNiveles,
-                               int primerCentro) {
+                               int primerCentro, const TablasCentros& tablas) {
   ListadoLugar r;
-  const Lista60* tabla = Centros(grupo);
+  const Lista60* tabla = tablas.Centros(grupo);
   if (!tabla) return r;
   const DatosNivel& datos = Datos(nivel);
   auto& filas = r.filas;

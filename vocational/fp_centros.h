@@ -42,6 +42,21 @@ const enlace::TablaOferta* Ofertas(Nivel nivel, char grupo);
 const enlace::Lista60* Centros(char grupo);
 int CuentaCentros(char grupo);
 
+// The centre tables a listing reads, one per group '1'..'4' with its count:
+// the shared tables, or a window's own copy in place of one of them.
+struct TablasCentros {
+  std::array<const enlace::Lista60*, 4> tablas{};
+  std::array<int, 4> cuentas{};
+  // Null / 0 for a group other than '1'..'4'.
+  const enlace::Lista60* Centros(char grupo) const;
+  int Cuenta(char grupo) const;
+  // The same tables with group `grupo` read from `tabla` (count clamped to
+  // the table's room).
+  TablasCentros Con(char grupo, const enlace::Lista60& tabla, int cuenta) const;
+};
+// CentrosFP1..CentrosFP4 with their counts as they stand now.
+TablasCentros TablasCompartidas();
+
 // The titles of one centre at one level, [0] the count: never more than the
 // record holds, whatever the count says.
 int NumTitulos(const enlace::OfertaCentro& oferta);
@@ -96,7 +111,8 @@ struct FilaCentro {
 // The centres of the region that teach the title, province by province; a
 // heading per province when the region has several, a blank row after each
 // province with centres.
-std::vector<FilaCentro> FilasCentrosTitulo(Nivel nivel, int titulo, const RegionElegida& region);
+std::vector<FilaCentro> FilasCentrosTitulo(Nivel nivel, int titulo, const RegionElegida& region,
+                                           const TablasCentros& tablas = TablasCompartidas());
 
 // The offer file of the level, in the data folder.
 std::string FicheroOfertas(Nivel nivel);
@@ -144,8 +160,9 @@ struct Lugar {
 bool ClaveLocalidadLarga(Nivel nivel, char grupo, char provincia);
 
 // The centres of the place, in table order. In a province only those teaching
-// at the level, or all of them with the all-levels listing.
-std::vector<int> CentrosLugar(Nivel nivel, const Lugar& lugar);
+// at the level, or all of them with the all-levels listing; comarcas and zones
+// go by the area codes of the shared tables.
+std::vector<int> CentrosLugar(Nivel nivel, const Lugar& lugar, const TablasCentros& tablas = TablasCompartidas());
 
 struct Localidad {
   std::string clave;
@@ -153,7 +170,8 @@ struct Localidad {
   friend bool operator==(const Localidad&, const Localidad&) = default;
 };
 // The runs of equal locality keys among the centres, in their order.
-std::vector<Localidad> Localidades(char grupo, const std::vector<int>& centros, bool claveLarga);
+std::vector<Localidad> Localidades(char grupo, const std::vector<int>& centros, bool claveLarga,
+                                   const TablasCentros& tablas = TablasCompartidas());
 
 struct ListadoLugar {
   std::vector<FilaCentro> filas;
@@ -164,7 +182,7 @@ struct ListadoLugar {
 // centre without title lines leaves nothing. primerCentro: the first centre of
 // the chosen locality (0 none).
 ListadoLugar FilasCentrosLugar(Nivel nivel, char grupo, const std::vector<int>& centros, bool todosNiveles,
-                               int primerCentro);
+                               int primerCentro, const TablasCentros& tablas = TablasCompartidas());
 
 // The title a double-click on grid row `fila` (0-based) opens: only in a
 // place listing, and only on a title row of the window's own level (0 none).

@@ -1,6 +1,8 @@
 // The centre lists shared by the three FP windows, on a tiny catalogue.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "fp_datos.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -321,6 +323,27 @@ TEST_F(CentrosLugar, FPBasicaListsItsOwnTitlesWithALongBlankLine) {
   ASSERT_EQ(l.filas.size(), 3u);
   EXPECT_EQ(l.filas[1], (FilaCentro{TitulosFPBas[2].str(), "", 0}));
   EXPECT_EQ(l.filas[2].col0, kBlanco60);
+}
+
+TEST_F(CentrosLugar, AWindowsOwnCopyOfAGroupTableReplacesTheSharedOne) {
+  Titulos(Nivel::Basica, 3, "Basica");
+  // The shared table has the centre in province "8"; the copy keeps it in "9".
+  const int i = Centro('3', '8', "Beta", "Centro", {}, {}, {2});
+  auto copia = std::make_unique<Lista60>();
+  (*copia)[i] = LineaCentro('9', "Gamma", "Centro");
+  const fp::TablasCentros propias = fp::TablasCompartidas().Con('3', *copia, 1);
+  EXPECT_EQ(propias.Centros('1'), fp::Centros('1'));
+
+  const auto titulo = fp::FilasCentrosTitulo(Nivel::Basica, 2, fp::LeeRegion(1), propias);
+  ASSERT_FALSE(titulo.empty());
+  EXPECT_EQ(titulo[0].col0, "- " + Pad("Gamma", 35) + "       ");
+  EXPECT_EQ(fp::FilasCentrosTitulo(Nivel::Basica, 2, fp::LeeRegion(1))[0].col0, "- " + Pad("Beta", 35) + "       ");
+
+  const fp::Lugar gamma{fp::TipoLugar::Provincia, '3', '9'};
+  EXPECT_TRUE(fp::CentrosLugar(Nivel::Basica, gamma).empty());
+  ASSERT_EQ(fp::CentrosLugar(Nivel::Basica, gamma, propias), (std::vector<int>{i}));
+  EXPECT_EQ(fp::Localidades('3', {i}, false, propias), (std::vector<fp::Localidad>{{Pad("Gamma", 17), i}}));
+  EXPECT_EQ(fp::FilasCentrosLugar(Nivel::Basica, '3', {i}, false, i, propias).filas[0].col0.substr(0, 6), "-Gamma");
 }
 
 TEST_F(CentrosLugar, TitleNumbersOutsideTheListAreSkippedAndReportedOnce) {
