@@ -204,8 +204,10 @@ void TFIniPro::ListPreFamDrawItem(Component*, int Index, TRect Rect, TOwnerDrawS
   ImageListIconos->Draw(c, Rect.Left + 2, Rect.Top, icono);
 }
 
-void TFIniPro::ListPreFamMouseDown(Component*, TMouseButton, TShiftState, int, int) {
-  const int k = ListPreFam->ItemIndex() + 1;
+void TFIniPro::ListPreFamMouseDown(Component*, TMouseButton, TShiftState, int X, int Y) {
+  // The family under the press: the press comes before the list moves its
+  // selection there.
+  const int k = ListPreFam->ItemAtPos({X, Y}, true) + 1;
   if (k < 1 || k > 3 || k > ListPreFam->Items.Count()) return;
   const std::string familia = platform::Trim(ListPreFam->Items[k - 1]);
   const basica::TitulosFamilia t = basica::Titulos(FamiliasGrupoBas[k], FamiliasBasLinea);

@@ -7,6 +7,7 @@
 #include "core/data/cadenas.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
+#include "../platform/drive.h"
 #include "core/ui/navegacion.h"
 #include "platform/application.h"
 #include <QFile>
@@ -72,21 +73,17 @@ class VentanaBasica : public ::testing::Test {
     Application::ProcessMessages();
     EXPECT_FALSE(testsupport::SaveScreenshot(FIniPro->Handle(), nombre).empty());
   }
-  static void Mueve(platform::ListBox* l, int fila) {
-    l->OnMouseMove(l, 0, 20, (fila - 1) * l->ItemHeight() + 4);
+  // The pupil's mouse over row `fila` (1-based) of a list: moves and clicks
+  // arrive as the list's widget gets them.
+  static QWidget* Vista(platform::ListBox* l) {
+    return l->Handle()->findChild<QWidget*>("qt_scrollarea_viewport");
   }
-  static void Grupo(int g) {
-    FIniPro->ListSelFp->SetItemIndex(g - 1);
-    FIniPro->ListSelFp->OnMouseUp(FIniPro->ListSelFp, platform::TMouseButton::mbLeft, 0, 20, 4);
-  }
-  static void Familia(int k) {
-    FIniPro->ListPreFam->SetItemIndex(k - 1);
-    FIniPro->ListPreFam->OnMouseDown(FIniPro->ListPreFam, platform::TMouseButton::mbLeft, 0, 20, 4);
-  }
-  static void Titulo(int fila) {
-    FIniPro->ListTitFP->SetItemIndex(fila - 1);
-    FIniPro->ListTitFP->OnMouseUp(FIniPro->ListTitFP, platform::TMouseButton::mbLeft, 0, 20, 4);
-  }
+  static QPoint Fila(platform::ListBox* l, int fila) { return QPoint(20, (fila - 1) * l->ItemHeight() + 4); }
+  static void Mueve(platform::ListBox* l, int fila) { drive::Move(Vista(l), Fila(l, fila)); }
+  static void Pulsa(platform::ListBox* l, int fila) { drive::Click(Vista(l), Fila(l, fila)); }
+  static void Grupo(int g) { Pulsa(FIniPro->ListSelFp, g); }
+  static void Familia(int k) { Pulsa(FIniPro->ListPreFam, k); }
+  static void Titulo(int fila) { Pulsa(FIniPro->ListTitFP, fila); }
   // A click on the region map at some pixel of region v.
   static void ClicMapa(int v) {
     for (int x = 1; x <= kPuntosX; ++x)
@@ -145,8 +142,16 @@ TEST_F(VentanaBasica, PupilPicksAGroupFamilyAndTitleAndReadsItsPages) {
   EXPECT_TRUE(FIniPro->ListSelFp->Selected(0));
   EXPECT_EQ(FIniPro->PanelSelTit->Caption(), UI[578].str());
 
+  // Each family pressed lists its own titles (the press lands before the
+  // list's selection moves).
+  Familia(2);
+  ASSERT_GT(FIniPro->ListTitFP->Items.Count(), 0);
+  const std::string deLaSegunda = FIniPro->ListTitFP->Items[0];
   Familia(1);
   ASSERT_GT(FIniPro->ListTitFP->Items.Count(), 0);
+  EXPECT_NE(FIniPro->ListTitFP->Items[0], deLaSegunda);
+  const int cabecera = FIniPro->FamiliasBasLinea[FIniPro->FamiliasGrupoBas[1] - 1];
+  EXPECT_EQ(FIniPro->ListTitFP->Items[0], TitulosFPBas[cabecera + 1].str());
   EXPECT_EQ(FIniPro->Labeltitulo->Caption(), std::string(26, ' ') + UI[307] + "...");
   Mueve(FIniPro->ListTitFP, 1);
   ASSERT_FALSE(FIniPro->ListFPExpli->Items.Count() == 0);
