@@ -132,6 +132,8 @@ class TFIniPro : public TVentanaSeccion {
   void PonTextos();
   void PonFuentes();
   void CargaCentros2();
+  // The centre tables this window lists from: its own copy for group "2".
+  fp::TablasCentros Tablas() const;
   void MuestraPagina(basica::Pagina pagina);
   void VaciaReja();
   void LlenaReja(const std::vector<fp::FilaCentro>& filas);

@@ -10,6 +10,10 @@
 using namespace platform;
 using enlace::UI;
 
+fp::TablasCentros TFIniPro::Tablas() const {
+  return fp::TablasCompartidas().Con('2', *CentrosFP2Bas, CentrosFP2BasCount);
+}
+
 void TFIniPro::mapaClick(int r) {
   ComunidadSel = r;
   ModoImprimirBas = false;
@@ -32,8 +36,8 @@ void TFIniPro::mapaClick(int r) {
   if (!enlace::ModoTitulo) return;
   RegionElegidaBas = true;
   PanelSelTit->SetCaption(UI[323]);
-  const std::vector<fp::FilaCentro> filas =
-      fp::FilasMostradasTitulo(fp::Nivel::Basica, fp::FilasCentrosTitulo(fp::Nivel::Basica, TituloSelBas, Region));
+  const std::vector<fp::FilaCentro> filas = fp::FilasMostradasTitulo(
+      fp::Nivel::Basica, fp::FilasCentrosTitulo(fp::Nivel::Basica, TituloSelBas, Region, Tablas()));
   // The hidden page list keeps what the grid says when nothing is found.
   Listsel->Clear();
   if (filas.size() == 1 && filas[0].col0 == UI[292].str()) Listsel->Items.Add(filas[0].col0);
@@ -169,8 +173,9 @@ void TFIniPro::ListSelLugFPClick(Component*) {
   lugar.grupo = LugarGrupo;
   lugar.provincia = ProvinciaChar;
   lugar.claveLarga = fp::ClaveLocalidadLarga(fp::Nivel::Basica, LugarGrupo, ProvinciaChar);
-  const std::vector<int> centros = fp::CentrosLugar(fp::Nivel::Basica, lugar);
-  const std::vector<fp::Localidad> localidades = fp::Localidades(lugar.grupo, centros, lugar.claveLarga);
+  const fp::TablasCentros tablas = Tablas();
+  const std::vector<int> centros = fp::CentrosLugar(fp::Nivel::Basica, lugar, tablas);
+  const std::vector<fp::Localidad> localidades = fp::Localidades(lugar.grupo, centros, lugar.claveLarga, tablas);
   PanelCarSel->Show();
   PanelCarSel->SetCaption(NombreLugar);
   PanelSelTit->Show();
@@ -181,7 +186,7 @@ void TFIniPro::ListSelLugFPClick(Component*) {
     return;
   }
   const int primero = localidad <= static_cast<int>(localidades.size()) ? localidades[localidad - 1].primerCentro : 0;
-  const fp::ListadoLugar listado = fp::FilasCentrosLugar(fp::Nivel::Basica, lugar.grupo, centros, false, primero);
+  const fp::ListadoLugar listado = fp::FilasCentrosLugar(fp::Nivel::Basica, lugar.grupo, centros, false, primero, tablas);
   FilasLugar = listado.filas;
   PanelSelTit->SetCaption(fp::TituloListadoLugar(fp::Nivel::Basica, false));
   Listsel->Hide();

@@ -20,6 +20,7 @@
 #include "support/screenshot.h"
 #include "university/MapaEstrellas.h"
 #include "university/grados.h"
+#include "vocational/basica_listas.h"
 #include "vocational/inipro.h"
 
 using namespace enlace;
@@ -41,6 +42,9 @@ class VentanaBasica : public ::testing::Test {
     // The degrees window reads the family names the groups come from.
     Application::CreateForm(Form7);
     Application::CreateForm(Form1);
+    // As the FP Grado Superior window does before this one is created: the
+    // shared group "2" table files Madrid's "H" centres under "8".
+    fp::DerivaCodigosGrupo2();
     Application::CreateForm(FIniPro);
   }
   static void TearDownTestSuite() {
@@ -94,6 +98,33 @@ class VentanaBasica : public ::testing::Test {
           return;
         }
     ADD_FAILURE() << "no pixel of region " << v;
+  }
+  // Title line t chosen as a pupil reaches it: its group, family and row.
+  static void EligeTitulo(int t) {
+    const std::vector<int>& cab = FIniPro->FamiliasBasLinea;
+    int f = 0;
+    while (f < static_cast<int>(cab.size()) && cab[f] < t) ++f;  // t's header is family f
+    for (int g = 1; g <= basica::kGrupos; ++g) {
+      const auto items = basica::FamiliasDeItems(FIniPro->GruposFPB[g], cab);
+      for (int k = 1; k <= 3; ++k)
+        if (items[k] == f) {
+          Grupo(g);
+          Familia(k);
+          Titulo(t - cab[f - 1]);
+          ASSERT_EQ(FIniPro->TituloSelBas, t);
+          return;
+        }
+    }
+    FAIL() << "no group lists the family of title " << t;
+  }
+  // The place search entered from its button, on region r.
+  static void PorLugar(int r) {
+    FIniPro->BotLug->Click();
+    ClicMapa(r);
+  }
+  static void EligeLugar(int item) {
+    FIniPro->ListSelLugFP->SetItemIndex(item - 1);
+    FIniPro->ListSelLugFP->OnClick(FIniPro->ListSelLugFP);
   }
   static std::vector<std::string> Items(const platform::ListBox* l) {
     std::vector<std::string> v;
@@ -324,6 +355,80 @@ TEST_F(VentanaBasica, ByPlaceFromRegionToProvinceToLocalityAndBack) {
   FIniPro->BotRetrocederFPClick(nullptr);
   EXPECT_FALSE(FIniPro->mapa->Visible());
   ModoLugar = false;
+}
+
+TEST_F(VentanaBasica, ProvinceEntriesListTheCentresOfTheirOwnTable) {
+  const auto& propia = *FIniPro->CentrosFP2Bas;
+  // Madrid's second province ("2H") has its centres only in this window's
+  // copy of the group "2" table: the shared one files them under "8".
+  std::vector<std::string> claves;
+  int tituloH = 0;
+  for (int i = 1; i <= FIniPro->CentrosFP2BasCount; ++i)
+    if (propia[i].At(1) == 'H' && OfertaBas2[i][0] > 0) {
+      const std::string clave = platform::Columns(propia[i].str(), 2, 18);
+      if (claves.empty() || claves.back() != clave) claves.push_back(clave);
+      if (tituloH == 0) tituloH = OfertaBas2[i][1];
+    }
+  ASSERT_FALSE(claves.empty());
+  for (int i = 1; i <= CentrosFPCount2; ++i) ASSERT_NE(CentrosFP2[i].At(1), 'H') << i;
+  const int madrid = 13;
+  ASSERT_EQ(ProvinciaCodigos[fp::LeeRegion(madrid).provinciaPrimera + 1].str(), "2H");
+
+  // By place: the short locality key, then the centres from the chosen one.
+  PorLugar(madrid);
+  EligeLugar(2);
+  EXPECT_EQ(Items(FIniPro->ListSelLugFP), claves);
+  EligeLugar(1);
+  EXPECT_EQ(FIniPro->reja->Cells(0, FIniPro->reja->TopRow()).substr(0, 18), "-" + claves[0]);
+  FIniPro->BotRetrocederFPClick(nullptr);
+  FIniPro->BotRetrocederFPClick(nullptr);
+
+  // Entry 35 ("4A") lists the centres of entry 34 under its own name.
+  const int cataluna = 9;
+  ASSERT_EQ(fp::LeeRegion(cataluna).provinciaPrimera, 34);
+  ClicMapa(cataluna);
+  const std::string segunda = TrimRightSpaces(FIniPro->ListSelLugFP->Items[1]);
+  EligeLugar(1);
+  const auto deLa34 = Items(FIniPro->ListSelLugFP);
+  ASSERT_FALSE(deLa34.empty());
+  FIniPro->BotRetrocederFPClick(nullptr);
+  EligeLugar(2);
+  EXPECT_EQ(Items(FIniPro->ListSelLugFP), deLa34);
+  EXPECT_EQ(FIniPro->PanelCarSel->Caption(), segunda);
+  for (int i = 0; i < 3; ++i) FIniPro->BotRetrocederFPClick(nullptr);
+  ModoLugar = false;
+
+  // By title: Madrid's region lists "2H" under its own heading.
+  navegacion::Entrada e;
+  e.selFP = true;
+  navegacion::Abrir(navegacion::Destino::Basica, e);
+  EligeTitulo(tituloH);
+  ClicMapa(madrid);
+  bool cabecera = false;
+  for (int r = 0; r < FIniPro->reja->RowCount(); ++r)
+    cabecera = cabecera || FIniPro->reja->Cells(0, r).rfind("- Madrid (ciudad, sur)", 0) == 0;
+  EXPECT_TRUE(cabecera);
+}
+
+TEST_F(VentanaBasica, TheRegionsTeachingTheTitlePulseUntilTheStepBack) {
+  Grupo(1);
+  Familia(1);
+  Titulo(1);
+  EXPECT_TRUE(FIniPro->TimerEstrellas->Enabled());
+  auto& c = FIniPro->mapa->Canvas();
+  std::array<std::uint32_t, kRegiones + 1> limpio{};
+  for (int r = 1; r <= kRegiones; ++r) limpio[r] = c.Pixel(RegionPosX[r], RegionPosY[r]) & 0xFFFFFF;
+  for (int i = 0; i < 3; ++i) FIniPro->TimerEstrellas->Tick();
+  int marcadas = 0;
+  for (int r = 1; r <= kRegiones; ++r) {
+    SCOPED_TRACE(r);
+    marcadas += RegionMarcada[r];
+    EXPECT_EQ((c.Pixel(RegionPosX[r], RegionPosY[r]) & 0xFFFFFF) != limpio[r], RegionMarcada[r]);
+  }
+  EXPECT_GT(marcadas, 0);
+  FIniPro->BotRetrocederFPClick(nullptr);
+  EXPECT_FALSE(FIniPro->TimerEstrellas->Enabled());
+  for (int r = 1; r <= kRegiones; ++r) EXPECT_EQ(c.Pixel(RegionPosX[r], RegionPosY[r]) & 0xFFFFFF, limpio[r]) << r;
 }
 
 TEST_F(VentanaBasica, AGroupClickWithNoGroupChosenDoesNothing) {
