@@ -63,6 +63,8 @@ void TFIniPro::FormCreate(Component*) {
   PonFuentes();
   enlace::InitProvinceCodes();
   ModoImprimirBas = false;
+  // A report can go to a file where no printer is installed.
+  impri->AllowPrintToFile = true;
 }
 
 void TFIniPro::CargaCentros2() {
@@ -351,6 +353,8 @@ void TFIniPro::degradeMapa2MouseMove(Component*, TShiftState, int, int) { PanelM
 void TFIniPro::VaciaReja() {
   reja->ClearCells();
   reja->SetRowCount(1);
+  // An empty grid shows no chosen cell.
+  reja->SetNoSelection(true);
 }
 
 void TFIniPro::BotRetrocederFPClick(Component*) { Retrocede(); }

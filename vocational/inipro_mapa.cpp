@@ -135,6 +135,11 @@ void TFIniPro::BotLugClick(Component*) {
     c->Hide();
   MapaRegiones->Limpia();
   TimerEstrellas->SetEnabled(false);
+  // A title still blinking would take the place name's panel.
+  if (TimerParpadeo->Enabled()) {
+    TimerParpadeo->SetEnabled(false);
+    enlace::ParpadeoPaso = 0;
+  }
   VaciaReja();
   reja->Show();
   panelsel->Show();
@@ -183,12 +188,15 @@ void TFIniPro::ListSelLugFPClick(Component*) {
     ListSelLugFP->Items.Clear();
     for (const fp::Localidad& l : localidades) ListSelLugFP->Items.Add(l.clave);
     PasoLocalidad = true;
+    // The province's listing, which the print button takes before a locality
+    // is chosen.
+    FilasLugar = fp::FilasCentrosLugar(fp::Nivel::Basica, lugar.grupo, centros, false, 0, tablas).filas;
     return;
   }
   const int primero = localidad <= static_cast<int>(localidades.size()) ? localidades[localidad - 1].primerCentro : 0;
   const fp::ListadoLugar listado = fp::FilasCentrosLugar(fp::Nivel::Basica, lugar.grupo, centros, false, primero, tablas);
   FilasLugar = listado.filas;
-  PanelSelTit->SetCaption(fp::TituloListadoLugar(fp::Nivel::Basica, false));
+  // PanelSelTit keeps its caption: this window names no level over a place.
   Listsel->Hide();
   LlenaReja(listado.filas);
   reja->SetTopRow(std::clamp(listado.filaArriba, 0, std::max(reja->RowCount() - 1, 0)));

@@ -302,7 +302,12 @@ TEST_F(VentanaBasica, TitleReportAsksForARegionThenPrintsTheLastOne) {
 }
 
 TEST_F(VentanaBasica, ByPlaceFromRegionToProvinceToLocalityAndBack) {
-  // The last group has no families: it opens the place search.
+  // The last group has no families: it opens the place search, here while
+  // the title just chosen still blinks.
+  Grupo(1);
+  Familia(1);
+  Titulo(1);
+  FIniPro->BotRetrocederFPClick(nullptr);
   Grupo(9);
   EXPECT_TRUE(ModoLugar);
   EXPECT_TRUE(FIniPro->mapa->Visible());
@@ -326,13 +331,24 @@ TEST_F(VentanaBasica, ByPlaceFromRegionToProvinceToLocalityAndBack) {
   FIniPro->ListSelLugFP->OnClick(FIniPro->ListSelLugFP);
   ASSERT_TRUE(FIniPro->PasoLocalidad);
   ASSERT_GT(FIniPro->ListSelLugFP->Items.Count(), 0);
+  // With the localities shown, printing takes the whole province; the
+  // dialog offers a file where there is no printer.
+  ListaCount = 0;
+  (*dialogs_)->PrintAnswers.push_back(false);
+  FIniPro->BotImprimir->Click();
+  EXPECT_TRUE((*dialogs_)->PrintRequests.back().AllowPrintToFile);
+  ASSERT_GT(ListaCount, 0);
+  const std::string primerCentro = ImpBuffer[1].str();
+  EXPECT_EQ(primerCentro.rfind("-", 0), 0u);
   FIniPro->ListSelLugFP->SetItemIndex(0);
   FIniPro->ListSelLugFP->OnClick(FIniPro->ListSelLugFP);
   EXPECT_TRUE(FIniPro->reja->Visible());
   EXPECT_EQ(FIniPro->reja->Cells(0, 0).rfind("-", 0), 0u);
   EXPECT_TRUE(FIniPro->BotImprimir->Visible());
+  for (int i = 0; i < 20 && FIniPro->TimerParpadeo->Enabled(); ++i) FIniPro->TimerParpadeo->Tick();
   EXPECT_EQ(FIniPro->PanelCarSel->Caption(), TrimRightSpaces(provincias[0]));
-  EXPECT_EQ(FIniPro->PanelSelTit->Caption(), fp::TituloListadoLugar(fp::Nivel::Basica, false));
+  // The place name and the caption of the search stay over the centres.
+  EXPECT_EQ(FIniPro->PanelSelTit->Caption(), UI[190].str());
   Mira("basica_lugar");
   (*dialogs_)->PrintAnswers.push_back(true);
   testsupport::FixtureFolder salida;
