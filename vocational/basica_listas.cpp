@@ -27,9 +27,12 @@ std::vector<std::string> Informacion(const char* codigo) {
   return v;
 }
 
-// Lines a..b of the title's block (none for a line that has no block).
+// Lines a..b of the title's block (none for a line that has no block). The
+// unused lines at the end are left out: a title with few jobs or subjects
+// would show, and print, a gap of empty lines.
 void AnadeBloque(std::vector<std::string>& v, int titulo, int a, int b) {
   if (titulo < 1 || titulo > kMaxTitulosFP) return;
+  while (b >= a && IsBlank(AsignaturasBas[titulo][b].str())) --b;
   for (int k = a; k <= b; ++k) v.push_back(AsignaturasBas[titulo][k].str());
 }
 

@@ -129,6 +129,18 @@ TEST_F(ListasBasica, PagesAndReportSections) {
   EXPECT_EQ(basica::SeccionInforme(basica::Pagina::Estudios, 2), e2);
   EXPECT_EQ(basica::SeccionInforme(basica::Pagina::Trabajo, 2),
             (std::vector<std::string>{"** Salidas **", "J1", "J2", "J3", "J4", "J5", "", "Trabajo uno", "Trabajo dos"}));
+
+  // Two jobs and one subject: the unused lines at the end of each part of the
+  // block leave no gap; a blank line inside a part stays.
+  for (int k = 1; k <= 25; ++k) AsignaturasBas[2][k] = "";
+  AsignaturasBas[2][1] = "J1";
+  AsignaturasBas[2][3] = "J3";
+  AsignaturasBas[2][6] = "S6";
+  EXPECT_EQ(basica::LineasPagina(basica::Pagina::Estudios, 2), (std::vector<std::string>{"Se estudia", "", "S6"}));
+  EXPECT_EQ(basica::LineasPagina(basica::Pagina::Trabajo, 2),
+            (std::vector<std::string>{"", "  Salidas", "J1", "", "J3", "", "Trabajo uno", "Trabajo dos"}));
+  EXPECT_EQ(basica::SeccionInforme(basica::Pagina::Trabajo, 2),
+            (std::vector<std::string>{"** Salidas **", "J1", "", "J3", "", "Trabajo uno", "Trabajo dos"}));
 }
 
 }  // namespace
