@@ -7,11 +7,12 @@
 #include "core/data/cadenas.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
-#include "../platform/drive.h"
 #include "core/ui/navegacion.h"
 #include "platform/application.h"
 #include <QFile>
 #include <QProcess>
+
+#include "../platform/drive.h"
 
 #include "platform/codec.h"
 #include "platform/dialogs.h"
@@ -202,7 +203,9 @@ TEST_F(VentanaBasica, PupilPicksAGroupFamilyAndTitleAndReadsItsPages) {
 
   FIniPro->BotAsig->Click();
   EXPECT_EQ(FIniPro->PanelSelTit->Caption(), UI[312].str());
-  EXPECT_GT(FIniPro->Listsel->Items.Count(), 20);
+  // The study texts, then the title's subjects up to its last one.
+  ASSERT_GT(FIniPro->Listsel->Items.Count(), 7);
+  EXPECT_FALSE(IsBlank(FIniPro->Listsel->Items[FIniPro->Listsel->Items.Count() - 1]));
   Mira("basica_estudios");
 
   // Back to the family: the page buttons stay and show the last title.
@@ -447,12 +450,16 @@ TEST_F(VentanaBasica, TheRegionsTeachingTheTitlePulseUntilTheStepBack) {
   for (int r = 1; r <= kRegiones; ++r) EXPECT_EQ(c.Pixel(RegionPosX[r], RegionPosY[r]) & 0xFFFFFF, limpio[r]) << r;
 }
 
-TEST_F(VentanaBasica, AGroupClickWithNoGroupChosenDoesNothing) {
+TEST_F(VentanaBasica, AGroupOrFamilyPressBelowTheItemsDoesNothing) {
   DetalleFijo = false;
   FIniPro->ListSelFp->SetItemIndex(-1);
   FIniPro->ListSelFp->OnMouseUp(FIniPro->ListSelFp, platform::TMouseButton::mbLeft, 0, 20, 400);
   EXPECT_FALSE(FIniPro->panelsel->Visible());
   EXPECT_FALSE(DetalleFijo);
+  Grupo(1);
+  ASSERT_EQ(FIniPro->ListPreFam->Items.Count(), 3);
+  Pulsa(FIniPro->ListPreFam, 4);
+  EXPECT_FALSE(FIniPro->ListTitFP->Visible());
 }
 
 TEST_F(VentanaBasica, FromTheAssistantLeavingShowsOnlyTheAssistant) {
