@@ -4,30 +4,11 @@
 // the right; back and next, print and finish along the bottom.
 #include "questionnaires/profeU.h"
 #include "resources/layouts/core/disposicion.h"
+#include "resources/layouts/sections/glifos.h"
 
 using namespace platform;
 
 using disposicion::Nuevo;
-
-namespace {
-
-// An arrow glyph pointing right, or left when `izquierda`.
-void Flecha(BitBtn* boton, bool izquierda) {
-  Bitmap& g = boton->Glyph();
-  g.SetSize(32, 20);
-  Canvas& c = g.Canvas();
-  c.Brush.Color = clBtnFace;
-  c.FillRect(Rect(0, 0, 32, 20));
-  c.Pen.Color = clNavy;
-  c.Brush.Color = clNavy;
-  if (izquierda)
-    c.Polygon({Point(28, 6), Point(14, 6), Point(14, 1), Point(2, 10), Point(14, 19), Point(14, 14), Point(28, 14)});
-  else
-    c.Polygon({Point(4, 6), Point(18, 6), Point(18, 1), Point(30, 10), Point(18, 19), Point(18, 14), Point(4, 14)});
-  boton->GlyphChanged();
-}
-
-}  // namespace
 
 Tprofe::Tprofe() : TVentanaSeccion(navegacion::Destino::Profesiones, Cierre::Propio, Fondo::Fondo) {
   Name = "profe";
@@ -63,8 +44,8 @@ Tprofe::Tprofe() : TVentanaSeccion(navegacion::Destino::Profesiones, Cierre::Pro
 
   BotFraRet = Nuevo<BitBtn>(this, "BotFraRet", 36, 666, 90, 40);
   BotFraSig = Nuevo<BitBtn>(this, "BotFraSig", 898, 666, 90, 40);
-  Flecha(BotFraRet, true);
-  Flecha(BotFraSig, false);
+  glifos::Flecha(BotFraRet, false);
+  glifos::Flecha(BotFraSig, true);
 
   // ------------------------------------------- pages and final list
   PanelSelTit0 = Nuevo<Panel>(this, "PanelSelTit0", 36, 62, 446, 34);
