@@ -258,7 +258,14 @@ void Tform9::FormShow(platform::Component*) {
   DXTimer->SetEnabled(true);
 }
 
-void Tform9::FormActivate(platform::Component* Sender) { FormShow(Sender); }
+void Tform9::FormActivate(platform::Component* Sender) {
+  // Once the world has handed over to the main menu window, a late
+  // activation (the window system giving the focus back after the quit
+  // question) must not put it back over that window: only the main menu
+  // window's back button returns to it.
+  if (!enlace::AnimacionActiva) return;
+  FormShow(Sender);
+}
 
 void Tform9::DXDrawInitialize(platform::Component*) {
   enlace::ModoAnimacion = true;

@@ -104,7 +104,8 @@ class Tform9 : public platform::Form {
   bool Preparado() const { return preparado_; }
 
   void FormCreate(platform::Component* Sender);
-  // Showing or activating the world starts its frames.
+  // Showing or activating the world starts its frames; after the world has
+  // handed over to the main menu window an activation does nothing.
   void FormShow(platform::Component* Sender);
   void FormActivate(platform::Component* Sender);
   // The quit question; no frame runs while it is open.

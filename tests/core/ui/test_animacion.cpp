@@ -413,6 +413,39 @@ TEST_F(MundoTest, TheMagnifierLeavesOnAClickButNotOnTheWheel) {
   EXPECT_TRUE(Mundo.AndaDown);
 }
 
+// An activation that reaches the world after it handed over (a late one,
+// from the quit question it was showing) leaves it hidden; the main menu
+// window's back button brings it back running.
+TEST_F(MundoTest, AnActivationAfterLeavingDoesNothingUntilTheMainWindowReturns) {
+  EnMarcha(15, 20);
+  platform::Application::CreateForm(form0);
+  ASSERT_NE(form0, nullptr);
+  enlace::AnimacionActiva = true;
+  RatonSobre(form9->Lupa());
+  Frame();
+  form9->DXDrawClick(form9->DXDraw);
+  ASSERT_FALSE(form9->Visible());
+  ASSERT_TRUE(form0->Visible());
+
+  form9->OnActivate(form9);
+  EXPECT_FALSE(form9->Visible());
+  EXPECT_FALSE(form9->DXTimer->Enabled());
+  EXPECT_FALSE(form9->DXDraw->CanDraw());
+  EXPECT_FALSE(enlace::AnimacionActiva);
+  EXPECT_TRUE(form0->Visible());
+
+  form0->BotRetroceClick(form0->BotRetroce);
+  EXPECT_FALSE(form0->Visible());
+  EXPECT_TRUE(form9->Visible());
+  EXPECT_TRUE(form9->DXTimer->Enabled());
+  EXPECT_TRUE(form9->DXDraw->CanDraw());
+  form9->OnActivate(form9);
+  EXPECT_TRUE(form9->Visible()) << "back in use, an activation starts the frames as before";
+  EXPECT_TRUE(form9->DXTimer->Enabled());
+  delete form0;
+  form0 = nullptr;
+}
+
 // A dialog service that looks at the world while the quit question waits.
 class PreguntaMirada : public platform::ScriptedDialogs {
  public:
