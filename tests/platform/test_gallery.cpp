@@ -2,10 +2,12 @@
 // clicks, keys, hover and timers, and checked through the layer's own API.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QScrollBar>
+#include <QWindow>
 #include <stdexcept>
 
 #include "drive.h"
@@ -362,12 +364,20 @@ TEST_F(Gallery, PaintBoxKeepsDrawingsAndRepaintsOnlyWhenAsked) {
     ++paints;
     draw(s);
   };
+  // Counting starts once the window's first paint on showing is done; after
+  // that only the posted update requests paint, and sending them runs no
+  // timer, so nothing here depends on how quickly the machine answers.
+  ASSERT_TRUE(drive::WaitFor([&] { return form->Handle()->windowHandle()->isExposed(); }));
+  QCoreApplication::sendPostedEvents();
+  paints = 0;
   form->Grafico->Invalidate();
-  drive::Wait(50);
-  const int settled = paints;
-  EXPECT_GE(settled, 1);
-  drive::Wait(50);
-  EXPECT_EQ(paints, settled);  // drawing inside the paint asks for no new one
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(paints, 1);
+  // Drawing inside the paint asks for no new one: a request it made would be
+  // waiting now, posted while the first was being sent.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(paints, 1);
 
   // Drawing from a handler outside the paint stays on the surface.
   form->Grafico->OnPaint = nullptr;
