@@ -20,6 +20,10 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${RUMBORA_ASAN_BUILD_DIR:-$ROOT/build/asan}"
 FUZZ_DIR="$ROOT/fuzz"
 
+# Every test program of this build starts through the launcher that runs a
+# test again when LeakSanitizer's tracer died, and only then.
+LAUNCHER="$ROOT/scripts/lsan_tracer_retry.py"
+
 configure() {
   if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     # -O1 and line tables keep the build quick and the reports readable;
@@ -29,8 +33,13 @@ configure() {
       -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+      -DCMAKE_CROSSCOMPILING_EMULATOR="$LAUNCHER" \
       -DRUMBORA_BUILD_BENCH=OFF \
       -DRUMBORA_BUILD_FUZZ=ON >/dev/null
+  elif ! grep -qxF "CMAKE_CROSSCOMPILING_EMULATOR:UNINITIALIZED=$LAUNCHER" "$BUILD/CMakeCache.txt" &&
+       ! grep -qxF "CMAKE_CROSSCOMPILING_EMULATOR:STRING=$LAUNCHER" "$BUILD/CMakeCache.txt"; then
+    # A build configured before the launcher existed.
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_CROSSCOMPILING_EMULATOR="$LAUNCHER" >/dev/null
   fi
 }
 

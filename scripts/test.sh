@@ -4,22 +4,21 @@
 # runs it with leak checking on, and runs each fuzz target of the readers for a
 # few seconds (scripts/fuzz.sh).
 set -euo pipefail
-# A test that fails runs once more before the run counts it as failed: on a
-# loaded machine a paint-timing test has missed its moment, and LeakSanitizer
-# has crashed in its own thread scan, once each. A fault fails both runs, and
-# the log keeps the first failure.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/setup.sh"
-ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)" --timeout 600 --repeat until-pass:2
+ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)" --timeout 600
 
 ASAN_BUILD="${RUMBORA_ASAN_BUILD_DIR:-$ROOT/build/asan}"
 bash "$ROOT/scripts/fuzz.sh" configure
 cmake --build "$ASAN_BUILD" -j"$(nproc)"
 # The damaged data folders start the whole program hundreds of times; they run
-# in the plain build above, which keeps CI short on two cores.
+# in the plain build above, which keeps CI short on two cores. A failed test
+# fails the run; only a test whose LeakSanitizer tracer died (it cannot stop
+# the threads to scan them, which says nothing about the test) runs once more,
+# through the launcher fuzz.sh configures (scripts/lsan_tracer_retry.py).
 ASAN_OPTIONS="detect_leaks=1" \
 LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizer/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir "$ASAN_BUILD" --output-on-failure -j"$(nproc)" --timeout 900 --repeat until-pass:2 -E CarpetaDanada
+  ctest --test-dir "$ASAN_BUILD" --output-on-failure -j"$(nproc)" --timeout 900 -E CarpetaDanada
 
 bash "$ROOT/scripts/fuzz.sh" "${RUMBORA_FUZZ_SECONDS:-5}"
