@@ -29,7 +29,7 @@ bool Bitmap::SharesPixelsWith(const Bitmap& other) const {
 void Bitmap::LoadFromFile(const std::string& path) {
   if (!FileExists(path)) throw EInOutError(CannotOpenMessage(path), path);
   // The data folder's bitmaps have no extension: the reader goes by content.
-  QImageReader reader(Q(path));
+  QImageReader reader(QPath(path));
   reader.setDecideFormatFromContent(true);
   QImage img = reader.read();
   if (img.isNull()) throw EInOutError(CannotOpenMessage(path), path);
@@ -37,7 +37,7 @@ void Bitmap::LoadFromFile(const std::string& path) {
 }
 
 void Bitmap::SaveToFile(const std::string& path) const {
-  if (!impl_->image.save(Q(path), "BMP")) throw EInOutError(CannotOpenMessage(path), path);
+  if (!impl_->image.save(QPath(path), "BMP")) throw EInOutError(CannotOpenMessage(path), path);
 }
 
 int Bitmap::Width() const { return impl_->image.width(); }

@@ -60,7 +60,7 @@ class QtDialogs : public DialogService {
   }
 
   std::optional<std::string> Save(const SaveRequest& request) override {
-    QString start = Q(request.InitialDir);
+    QString start = QPath(request.InitialDir);
     QString name = Q(request.FileName);
     if (!name.isEmpty()) start = start.isEmpty() ? name : start + QLatin1Char('/') + name;
     QFileDialog::Options options;
@@ -70,7 +70,7 @@ class QtDialogs : public DialogService {
     dialog.setOptions(options);
     if (!request.DefaultExt.empty()) dialog.setDefaultSuffix(Q(request.DefaultExt));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FromQ(dialog.selectedFiles().front());
+    return FromQPath(dialog.selectedFiles().front());
   }
 };
 

@@ -29,10 +29,10 @@ struct MessageRequest {
 
 struct SaveRequest {
   std::string Title;
-  std::string FileName;      // proposed name (Windows-1252)
+  std::string FileName;      // proposed name (Windows-1252 text, a pupil's name)
   std::string DefaultExt;    // without the dot, e.g. "TXT"
   std::string Filter;        // "Text (*.txt)|*.txt|All|*.*"
-  std::string InitialDir;
+  std::string InitialDir;    // a path (the system's bytes)
   bool OverwritePrompt = true;
 };
 
@@ -49,7 +49,7 @@ class DialogService {
   // True when the user chose to print; the printer in use then prints on
   // the printer chosen.
   virtual bool Print(const PrintRequest& request) = 0;
-  // The chosen path, or nothing when cancelled.
+  // The chosen path (the system's bytes), or nothing when cancelled.
   virtual std::optional<std::string> Save(const SaveRequest& request) = 0;
 };
 
@@ -74,7 +74,9 @@ class PrintDialog {
 class SaveDialog {
  public:
   std::string Title;
-  std::string FileName;  // proposed before Execute, chosen after it
+  // Proposed before Execute (a Windows-1252 text); after it, the chosen path
+  // in the system's bytes.
+  std::string FileName;
   std::string DefaultExt;
   std::string Filter;
   std::string InitialDir;

@@ -4,10 +4,20 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/qt_bridge.h"
+
 namespace platform {
 
+std::string PathText(std::string_view path) { return FromQ(QPath(path)); }
+
+std::string SystemReason(int error) {
+  // The system words its reasons in the user's locale.
+  return FromQ(QString::fromLocal8Bit(std::strerror(error)));
+}
+
 std::string CannotOpenMessage(const std::string& path) {
-  return "No se puede abrir el fichero " + path + " (" + std::strerror(errno) + ")";
+  const int error = errno;  // before anything else can change it
+  return "No se puede abrir el fichero " + PathText(path) + " (" + SystemReason(error) + ")";
 }
 
 TextFileReader::TextFileReader(const std::string& path) : path_(path) {
@@ -30,7 +40,7 @@ bool TextFileReader::ReadLine(std::string& line) {
   for (;;) {
     const int c = std::getc(file_);
     if (c == EOF) {
-      if (std::ferror(file_)) throw EInOutError("Error de lectura en el fichero " + path_, path_);
+      if (std::ferror(file_)) throw EInOutError("Error de lectura en el fichero " + PathText(path_), path_);
       if (!line.empty() && line.back() == '\r') line.pop_back();
       return any;
     }
@@ -58,17 +68,20 @@ std::vector<unsigned char> ReadBlock(const std::string& path, std::size_t size) 
   std::vector<unsigned char> data(size);
   const std::size_t got = size ? std::fread(data.data(), 1, size, f) : 0;
   std::fclose(f);
-  if (got != size) throw EInOutError("El fichero " + path + " est\xE1 incompleto", path);
+  if (got != size) throw EInOutError("El fichero " + PathText(path) + " est\xE1 incompleto", path);
   return data;
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
   errno = 0;
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) throw EInOutError("No se puede escribir el fichero " + path + " (" + std::strerror(errno) + ")", path);
+  if (!f) {
+    const int error = errno;
+    throw EInOutError("No se puede escribir el fichero " + PathText(path) + " (" + SystemReason(error) + ")", path);
+  }
   const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   const bool closed = std::fclose(f) == 0;
-  if (!ok || !closed) throw EInOutError("No se puede escribir el fichero " + path, path);
+  if (!ok || !closed) throw EInOutError("No se puede escribir el fichero " + PathText(path), path);
 }
 
 bool FileExists(const std::string& path) {

@@ -59,7 +59,14 @@ bool DirectoryExists(const std::string& path);
 // Joins two path pieces with exactly one "/" between them; case is kept.
 std::string JoinPath(std::string_view dir, std::string_view name);
 
-// The message for a file that cannot be opened.
+// A path as Windows-1252 text, to name a file in a message (characters the
+// code page lacks show as '?'). The path itself stays as the system gave it.
+std::string PathText(std::string_view path);
+
+// The system's reason for an error number, as Windows-1252 text.
+std::string SystemReason(int error);
+
+// The message for a file that cannot be opened (the reason is errno's).
 std::string CannotOpenMessage(const std::string& path);
 
 }  // namespace platform

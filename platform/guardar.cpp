@@ -8,11 +8,11 @@
 namespace platform {
 
 void GuardarFichero(const std::string& path, std::string_view bytes) {
-  QSaveFile fichero(cp1252::ToQString(path));
+  QSaveFile fichero(QPath(path));
   const auto fallo = [&] {
-    const std::string motivo = cp1252::FromQString(fichero.errorString());
+    const std::string motivo = FromQ(fichero.errorString());
     fichero.cancelWriting();
-    throw EInOutError("No se puede escribir el fichero " + path + " (" + motivo + ")", path);
+    throw EInOutError("No se puede escribir el fichero " + PathText(path) + " (" + motivo + ")", path);
   };
   if (!fichero.open(QIODevice::WriteOnly)) fallo();
   if (fichero.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) fallo();

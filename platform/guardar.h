@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Writes `bytes` as the whole file at `path` (Windows-1252, as the save
+// Writes `bytes` as the whole file at `path` (the system's bytes, as the save
 // dialog gives it), creating or replacing it. Raises EInOutError, naming the
 // file, when it cannot be written.
 void GuardarFichero(const std::string& path, std::string_view bytes);

@@ -63,7 +63,7 @@ void ImageList::SetSize(int width, int height) {
 int ImageList::Count() const { return static_cast<int>(impl_->images.size()); }
 
 int ImageList::AddMaskedFile(const std::string& path, TColor maskColor) {
-  const QFileInfo info(Q(path));
+  const QFileInfo info(QPath(path));
   const FileKey key{path, info.size(), info.lastModified().toMSecsSinceEpoch(), width_, height_, maskColor};
   auto& cache = FileCache();
   auto found = cache.find(key);

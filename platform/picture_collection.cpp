@@ -34,7 +34,7 @@ class Reader {
     return s;
   }
   [[noreturn]] void Fail(const std::string& why) const {
-    throw EPictureCollection(origin_ + ": " + why);
+    throw EPictureCollection(PathText(origin_) + ": " + why);
   }
 
  private:
@@ -122,7 +122,7 @@ PictureCollection PictureCollection::LoadFromBytes(std::string_view bytes, const
 }
 
 PictureCollection PictureCollection::LoadFromFile(const std::string& path) {
-  QFile file(QString::fromStdString(path));
+  QFile file(QPath(path));
   if (!file.open(QIODevice::ReadOnly)) throw EInOutError(CannotOpenMessage(path), path);
   const QByteArray all = file.readAll();
   if (file.error() != QFileDevice::NoError) throw EInOutError(CannotOpenMessage(path), path);
@@ -149,10 +149,10 @@ PictureCollection PictureCollection::LoadFromFolder(const std::string& dir) {
       pic.patternHeight = f[2].empty() ? 0 : std::stoi(f[2]);
       if (!f[3].empty()) pic.transparent = std::uint32_t(std::stoul(f[3], nullptr, 16));
     } catch (const std::exception&) {
-      throw EPictureCollection(JoinPath(dir, "pictures.tsv") + ": a bad line for " + f[0]);
+      throw EPictureCollection(PathText(JoinPath(dir, "pictures.tsv")) + ": a bad line for " + f[0]);
     }
     const std::string file = JoinPath(dir, f[0] + ".png");
-    if (!pic.image.impl().image.load(QString::fromStdString(file), "PNG"))
+    if (!pic.image.impl().image.load(QPath(file), "PNG"))
       throw EInOutError(CannotOpenMessage(file), file);
     out.Add(std::move(pic));
   }

@@ -137,7 +137,7 @@ class PdfPrinter : public Printer {
 
  private:
   void NewWriter() {
-    writer_ = std::make_unique<QPdfWriter>(Q(path_));
+    writer_ = std::make_unique<QPdfWriter>(QPath(path_));
     writer_->setPageSize(QPageSize(QPageSize::A4));
     writer_->setResolution(dpi_);
     ApplyOrientation();

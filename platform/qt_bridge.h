@@ -2,6 +2,7 @@
 // Inside the platform layer only: how its types meet Qt. Window code never
 // includes this header.
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -26,8 +27,16 @@ QString ToQString(std::string_view bytes);
 std::string FromQString(const QString& text);
 }  // namespace cp1252
 
+// Texts: Windows-1252 bytes, as the data files and tables hold them.
 inline QString Q(const std::string& cp1252) { return cp1252::ToQString(cp1252); }
 inline std::string FromQ(const QString& s) { return cp1252::FromQString(s); }
+
+// Paths: the system's own bytes, through the file-name codec. A path is never
+// a data text: converting one with the other's table finds no file.
+inline QString QPath(std::string_view path) {
+  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+inline std::string FromQPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QColor ToQColor(TColor c);
 TColor FromQColor(const QColor& c);

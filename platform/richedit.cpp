@@ -146,7 +146,7 @@ void RichEdit::AddParagraphs(const std::vector<RichParagraph>& paragraphs) {
 }
 
 void RichEdit::LoadFromFile(const std::string& path) {
-  QFile file(Q(path));
+  QFile file(QPath(path));
   if (!file.open(QIODevice::ReadOnly)) throw EInOutError(CannotOpenMessage(path), path);
   const QByteArray data = file.readAll();
   const std::string bytes(data.constData(), static_cast<std::size_t>(data.size()));

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <map>
 
+#include "platform/qt_bridge.h"
+
 namespace platform {
 
 // Values are kept in memory and written in one go, so a failed save leaves
@@ -24,14 +26,14 @@ SettingsStore::~SettingsStore() = default;
 std::string SettingsStore::DefaultPath() {
   QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   if (dir.isEmpty()) dir = QDir::homePath() + QStringLiteral("/.config");
-  return (dir + QStringLiteral("/rumbora/rumbora22_23.ini")).toStdString();
+  return FromQPath(dir + QStringLiteral("/rumbora/rumbora22_23.ini"));
 }
 
-bool SettingsStore::Exists() const { return QFileInfo::exists(QString::fromStdString(path_)); }
+bool SettingsStore::Exists() const { return QFileInfo::exists(QPath(path_)); }
 
 bool SettingsStore::Load() {
   impl_->values.clear();
-  const QString path = QString::fromStdString(path_);
+  const QString path = QPath(path_);
   {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
@@ -76,7 +78,7 @@ void SettingsStore::SetIntValue(const std::string& key, int value) { SetValue(ke
 void SettingsStore::SetBoolValue(const std::string& key, bool value) { SetValue(key, value ? "true" : "false"); }
 
 bool SettingsStore::Save() {
-  const QString path = QString::fromStdString(path_);
+  const QString path = QPath(path_);
   const QFileInfo info(path);
   if (!QDir().mkpath(info.absolutePath())) return false;
   if (info.exists() && !info.isWritable()) return false;

@@ -19,13 +19,14 @@ class DesktopShell : public ShellService {
   bool OpenUrl(const std::string& url) override { return QDesktopServices::openUrl(QUrl(Q(url))); }
 
   void PlaySoundAsync(const std::string& path) override {
-    if (!QFileInfo(Q(path)).isFile()) return;
+    const QFileInfo file(QPath(path));
+    if (!file.isFile()) return;
     // No sound library is linked: a desktop player plays the file. The path
     // is passed as one argument, never through a shell.
     for (const char* player : {"pw-play", "paplay", "aplay"}) {
       const QString program = QStandardPaths::findExecutable(QString::fromLatin1(player));
       if (program.isEmpty()) continue;
-      QProcess::startDetached(program, {QFileInfo(Q(path)).absoluteFilePath()});
+      QProcess::startDetached(program, {file.absoluteFilePath()});
       return;
     }
   }
@@ -59,6 +60,8 @@ std::unique_ptr<ShellService> SetShellService(std::unique_ptr<ShellService> serv
 }
 
 std::string ShellTarget(const std::string& target) {
+  // A web address is a text of the data (Windows-1252); anything else is a
+  // path or a file URL in the system's bytes.
   const QString text = Q(target).trimmed();
   if (text.isEmpty()) return {};
   const QUrl url(text, QUrl::TolerantMode);
@@ -67,21 +70,23 @@ std::string ShellTarget(const std::string& target) {
     if (url.host().isEmpty()) return {};
     return FromQ(url.toString(QUrl::FullyEncoded));
   }
-  if (url.isValid() && scheme == "file") {
-    const QString local = url.toLocalFile();
-    return IsLocalPdf(local) ? FromQ(QUrl::fromLocalFile(QFileInfo(local).absoluteFilePath()).toString()) : std::string();
+  const QString path = QPath(target).trimmed();
+  const QUrl fileUrl(path, QUrl::TolerantMode);
+  QString local;
+  if (fileUrl.isValid() && fileUrl.scheme().toLower() == "file") {
+    local = fileUrl.toLocalFile();
+  } else if (fileUrl.scheme().size() <= 1) {
+    local = path;  // a plain path (a one-letter "scheme" is a drive letter)
   }
-  // A plain path (a one-letter "scheme" is a drive letter, not a scheme).
-  if (scheme.size() <= 1 && IsLocalPdf(text))
-    return FromQ(QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath()).toString(QUrl::FullyEncoded));
-  return {};
+  if (local.isEmpty() || !IsLocalPdf(local)) return {};
+  return FromQ(QUrl::fromLocalFile(QFileInfo(local).absoluteFilePath()).toString(QUrl::FullyEncoded));
 }
 
 bool ShellOpen(const std::string& target) {
   const std::string url = ShellTarget(target);
   if (url.empty()) {
     Refused().push_back(target);
-    qWarning().noquote() << "Refused to open" << Q(target);
+    qWarning().noquote() << "Refused to open" << QPath(target);
     return false;
   }
   return Shell().OpenUrl(url);

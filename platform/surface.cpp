@@ -169,7 +169,7 @@ TPoint Surface::CursorPos() const { return ToSurface(ScreenToClient(GetCursorPos
 bool Surface::SaveToFile(const std::string& path, bool offScreen) const {
   const QImage& image = offScreen ? impl_->Back() : impl_->Front();
   if (image.isNull()) return false;
-  return image.save(QString::fromStdString(path), "PNG");
+  return image.save(QPath(path), "PNG");
 }
 
 // ---- FrameTimer -------------------------------------------------------------

@@ -185,7 +185,7 @@ SingleInstance::SingleInstance(const std::string& key, const std::string& folder
   impl_->name = Q(key) + QLatin1Char('-') + user;
   const std::string desktop = DesktopName();
   if (!desktop.empty()) impl_->name += QLatin1Char('-') + Q(desktop);
-  QString dir = Q(folder);
+  QString dir = QPath(folder);
   if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (dir.isEmpty()) dir = QDir::tempPath();
   QDir().mkpath(dir);
@@ -219,7 +219,7 @@ void SingleInstance::Release() {
   impl_->acquired = false;
 }
 
-std::string SingleInstance::LockPath() const { return FromQ(impl_->lockPath); }
+std::string SingleInstance::LockPath() const { return FromQPath(impl_->lockPath); }
 
 // ---- Floating point -------------------------------------------------------
 

@@ -131,15 +131,16 @@ void TForm6::LClick(Component*) {
 
 void TForm6::ListarPDF(const std::string& carpeta) {
   ListUnis->Clear();
-  for (const std::string& n : corte::ListarPDF(carpeta)) ListUnis->Items.Add(n);
+  NombresPDF = corte::ListarPDF(carpeta);
+  for (const std::string& n : NombresPDF) ListUnis->Items.Add(platform::PathText(n));
 }
 
 void TForm6::ListUnisDblClick(Component*) {
   // A double click on an empty part of the list, with nothing selected,
   // opens nothing.
   const int i = ListUnis->ItemIndex();
-  if (i < 0 || i >= ListUnis->Items.Count()) return;
-  const std::string nombre = Recorta(ListUnis->Items.Get(i));
+  if (i < 0 || i >= static_cast<int>(NombresPDF.size())) return;
+  const std::string nombre = Recorta(NombresPDF[static_cast<std::size_t>(i)]);
   if (nombre.empty()) return;
   ShellOpen(JoinPath(JoinPath(enlace::DataDir, "pdf"), nombre));
 }

@@ -42,6 +42,9 @@ class TForm6 : public TVentanaSeccion {
 
   // The rows of L for the last threshold.
   std::vector<corte::FilaCorte> Filas;
+  // The documents ListUnis shows, by their file names as the system gives
+  // them (the list shows them as text).
+  std::vector<std::string> NombresPDF;
 
   void FormCreate(platform::Component* Sender);
   // The two pages, chosen by the degrees window after it shows the window.

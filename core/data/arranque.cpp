@@ -86,7 +86,7 @@ void LeerSettings(const std::string& path) {
     // A first run goes on with these values even when they cannot be written.
     ini.Escribir(path);
   } else if (!ini.Leer(path)) {
-    MostrarAviso("No se puede leer la configuraci\xF3n del programa (" + path + ")");
+    MostrarAviso("No se puede leer la configuraci\xF3n del programa (" + platform::PathText(path) + ")");
     FaltanFicheros = true;
     return;
   }

@@ -17,7 +17,7 @@ int ValorEnLinea(const TArreglo& campos, std::size_t j, int linea, const Informe
   try {
     return ValorCampo(campos[j]);
   } catch (const platform::EConvertError& e) {
-    throw platform::EConvertError(std::string(e.what()) + " en el fichero " + informe.path() + " (l\xEDnea " +
+    throw platform::EConvertError(std::string(e.what()) + " en el fichero " + platform::PathText(informe.path()) + " (l\xEDnea " +
                                   std::to_string(linea) + ")");
   }
 }

@@ -4,6 +4,7 @@
 
 #include "core/data/tablas.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 
 namespace enlace {
 
@@ -46,7 +47,7 @@ AvisoFn SetAvisoHandler(AvisoFn fn) {
 }
 
 std::string MensajeFaltanFicheros(const std::string& path) {
-  return "Faltan ficheros (" + path + "). Vuelva a instalar el programa";
+  return "Faltan ficheros (" + platform::PathText(path) + "). Vuelva a instalar el programa";
 }
 
 void FaltaFichero(const std::string& path) {
@@ -66,7 +67,7 @@ void ResetMensajes() {
 
 std::string MensajeErrorDatos(const std::string& path, int linea) {
   // "erróneos", "línea" in Windows-1252.
-  return "Datos err\xF3neos en el fichero " + path + " (l\xEDnea " + std::to_string(linea) + ")";
+  return "Datos err\xF3neos en el fichero " + platform::PathText(path) + " (l\xEDnea " + std::to_string(linea) + ")";
 }
 
 void InformeDatos::Error(int linea, const std::string& detalle) {

@@ -28,7 +28,7 @@ int Numero(const std::string& texto, const std::string& path, int linea) {
   try {
     return platform::StrToInt(texto);
   } catch (const platform::EConvertError& e) {
-    throw platform::EConvertError(std::string(e.what()) + " en el fichero " + path + " (l\xEDnea " +
+    throw platform::EConvertError(std::string(e.what()) + " en el fichero " + platform::PathText(path) + " (l\xEDnea " +
                                   std::to_string(linea) + ")");
   }
 }

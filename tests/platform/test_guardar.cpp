@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileDevice>
 
-#include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/guardar.h"
 #include "support/fixture_folder.h"
@@ -12,15 +11,16 @@
 namespace {
 
 std::string Lee(const std::string& path) {
-  QFile f(QString::fromStdString(platform::cp1252::ToUtf8(path)));
+  QFile f(QFile::decodeName(QByteArray::fromStdString(path)));
   if (!f.open(QIODevice::ReadOnly)) return "<none>";
   return f.readAll().toStdString();
 }
 
 TEST(Guardar, WritesAndReplacesTheWholeFile) {
   testsupport::FixtureFolder dir;
-  // A name with an accented letter, as the save dialog gives it.
-  const std::string path = dir.PathOf("Mar\xEDn.TXT");
+  // A name with an accented letter, as the save dialog gives it (the
+  // system's bytes).
+  const std::string path = dir.PathOf("Mar\xC3\xADn.TXT");
   platform::GuardarFichero(path, "uno\r\ndos\r\n");
   EXPECT_EQ(Lee(path), "uno\r\ndos\r\n");
   platform::GuardarFichero(path, "\xF1\r\n");

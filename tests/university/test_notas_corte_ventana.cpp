@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/shell.h"
+#include "support/fixture_folder.h"
 #include "university/grados_unis.h"
 #include "university/pasarelaFP.h"
 #include "ventana_grados.h"
@@ -84,6 +85,18 @@ TEST_F(VentanaCorte, DoubleClickOpensOnlyTheSelectedDocument) {
   ASSERT_EQ(grabado->Opened.size(), 1u);
   EXPECT_NE(grabado->Opened[0].find("/pdf/" + Form6->ListUnis->Items.Get(0)), std::string::npos);
   platform::SetShellService(std::move(previo));
+}
+
+// A document whose file name has accents is listed readably and opened by
+// the name the system gave it.
+TEST_F(VentanaCorte, DocumentNamesWithAccentsReadAsTheyAreWritten) {
+  testsupport::FixtureFolder carpeta;
+  const std::string nombre = "Universitat_Polit\xC3\xA8" "cnica.pdf";  // as the system names it
+  carpeta.WriteBytes(nombre, "%PDF-1.4");
+  Form6->ListarPDF(carpeta.path());
+  ASSERT_EQ(Form6->ListUnis->Items.Count(), 1);
+  EXPECT_EQ(Form6->ListUnis->Items.Get(0), "Universitat_Polit\xE8" "cnica.pdf");
+  EXPECT_EQ(Form6->NombresPDF, std::vector<std::string>{nombre});
 }
 
 }  // namespace

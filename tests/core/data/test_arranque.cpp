@@ -251,6 +251,32 @@ TEST_F(Arranque, AFailedSaveSaysSoAndChangesNothing) {
   EXPECT_EQ(NombreCentro, "IES Dos");
 }
 
+// Installed under a home folder with accents, and with a settings folder in
+// another alphabet: the program finds its files, saves its settings, and a
+// missing file is named as the user reads the folder.
+TEST_F(Arranque, FoldersWithLettersBeyondAsciiStartAndSave) {
+  exe_ = dir_.path() + "Jos\xC3\xA9 N\xC3\xBA\xC3\xB1" "ez/";
+  settings_ = dir_.path() + "\xC5\x81\xC3\xB3" "d\xC5\xBA/rumbora.ini";
+  Escribir();
+  Iniciar();
+  EXPECT_FALSE(FaltanFicheros);
+  EXPECT_TRUE(Mensajes().empty());
+  ASSERT_NE(BmpChica, nullptr);
+  EXPECT_GT(BmpChica->Width(), 0);
+  IdiomaIndex = 1;
+  EXPECT_TRUE(SaveSettings(SettingsPath()));
+  EXPECT_TRUE(Mensajes().empty());
+
+  ResetAll();
+  std::filesystem::remove(exe_ + "rumbora22_23/chica.bmp");
+  Iniciar();
+  EXPECT_TRUE(FaltanFicheros);
+  EXPECT_EQ(IdiomaIndex, 1);
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Faltan ficheros (" + dir_.path() +
+                                                 "Jos\xE9 N\xFA\xF1" "ez/rumbora22_23/chica.bmp). Vuelva a "
+                                                 "instalar el programa"});
+}
+
 TEST_F(Arranque, MissingFilesStopTheStartAsTheySay) {
   struct Case {
     std::set<std::string> omitir;
