@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
+#include "core/data/lectura.h"
 #include "platform/text.h"
 
 using namespace enlace;
@@ -50,6 +50,6 @@ std::vector<ParrafoMaster> ParrafosMaster(const std::vector<std::string>& lineas
   return parrafos;
 }
 
-std::vector<std::string> LeeMaster() { return platform::ReadAllTextLines(DataDir + LangSuffix + "master.txt"); }
+std::vector<std::string> LeeMaster() { return enlace::LeerLineasDatos(DataDir + LangSuffix + "master.txt"); }
 
 }  // namespace grados

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "core/data/lectura.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "platform/codec.h"
@@ -79,7 +80,7 @@ std::string RutaGradosTxt() {
   return platform::FileExists(idioma) ? idioma : DataDir + "grados.txt";
 }
 
-std::vector<std::string> LeeGradosTxt() { return platform::ReadAllTextLines(RutaGradosTxt()); }
+std::vector<std::string> LeeGradosTxt() { return enlace::LeerLineasDatos(RutaGradosTxt()); }
 
 std::vector<std::string> BloqueGrado(const std::vector<std::string>& lineas, int codigo) {
   const std::string clave = ClaveGrado(codigo);

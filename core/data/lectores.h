@@ -4,7 +4,8 @@
 // fixed-column files of universities, regions, double degrees, comarcas and
 // Madrid zones.
 //
-// Lines end at CR LF or LF; bytes are kept as they are (Windows-1252). To pad a
+// Lines end at CR LF or LF; bytes are kept as they are (Windows-1252), but a
+// file saved as UTF-8 is converted first (LectorDatos, lectura.h). To pad a
 // line to width w, RepeatChar(w, ' ') is appended and the first w characters
 // are kept; the entry then keeps at most its own capacity.
 //

@@ -1,16 +1,49 @@
 #pragma once
-// The bounded read loop of the list and fixed-column readers: the lines of one
-// file fill entries 1..room of a table, and the first line that finds no room
-// left is reported once (file and line, ErroresDatos) and ends the reading, so
-// no reader writes past its table.
+// How the data files are read: every text, list and table reader takes its
+// lines from LectorDatos, in the bytes the tables hold. The bounded read loop
+// of the list and fixed-column readers: the lines of one file fill entries
+// 1..room of a table, and the first line that finds no room left is reported
+// once (file and line, ErroresDatos) and ends the reading, so no reader
+// writes past its table.
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/data/mensajes.h"
 #include "platform/files.h"
 
 namespace enlace {
+
+// The lines of one data file as the tables hold them: Windows-1252 bytes. A
+// file an editor saved as UTF-8 (one that starts with the byte-order mark, or
+// whose bytes are valid UTF-8 with multi-byte sequences, which Windows-1252
+// text practically never forms) is converted, the mark dropped, one byte per
+// character, "?" for a character Windows-1252 has no byte for. Any other file
+// is taken byte for byte. Lines end as platform::TextFileReader ends them.
+class LectorDatos {
+ public:
+  // Reads the whole file; raises platform::EInOutError when it cannot be
+  // opened or read.
+  explicit LectorDatos(const std::string& path);
+  explicit LectorDatos(platform::TextFileReader& f);
+
+  // The next line; false at the end of the file.
+  bool ReadLine(std::string& line);
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::vector<std::string> lineas_;
+  std::size_t siguiente_ = 0;
+};
+
+// Every line of a data file, as LectorDatos gives them.
+std::vector<std::string> LeerLineasDatos(const std::string& path);
+
+// The lines of a file as read from disk, turned into the bytes LectorDatos
+// gives (see there).
+void LineasEnWindows1252(std::vector<std::string>& lineas);
 
 // Opens a list or text file; when it cannot be opened, says so (Faltan
 // ficheros, FaltanFicheros set) and gives null.
@@ -20,11 +53,11 @@ class LecturaAcotada {
  public:
   // `detalle` is what the report of a full table says.
   LecturaAcotada(platform::TextFileReader& f, int room, std::string detalle)
-      : f_(f), informe_(f.path()), room_(room < 0 ? 0 : room), detalle_(std::move(detalle)) {}
+      : lector_(f), informe_(f.path()), room_(room < 0 ? 0 : room), detalle_(std::move(detalle)) {}
 
   // The next line; false at the end of the file or once a line found no room.
   bool Leer(std::string& line) {
-    if (lleno_ || !f_.ReadLine(line)) return false;
+    if (lleno_ || !lector_.ReadLine(line)) return false;
     ++linea_;
     return true;
   }
@@ -50,7 +83,7 @@ class LecturaAcotada {
   InformeDatos& Informe() { return informe_; }
 
  private:
-  platform::TextFileReader& f_;
+  LectorDatos lector_;
   InformeDatos informe_;
   const int room_;
   const std::string detalle_;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/data/lectura.h"
 #include "core/data/mensajes.h"
-#include "platform/files.h"
 #include "platform/reset.h"
 #include "platform/text.h"
 
@@ -68,7 +68,7 @@ int Repartir(const LineasCursos& lineas, int first, int last, TablaCursos& curso
 }  // namespace
 
 void LoadCursEspFile(const std::string& path, LineasCursos& lineas, int& count, int& inicioB) {
-  platform::TextFileReader reader(path);
+  enlace::LectorDatos reader(path);
   lineas.fill(std::string());
   count = 0;
   std::string linea;
