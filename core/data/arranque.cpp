@@ -218,6 +218,10 @@ void AplicarLineaComandos(const std::vector<std::string>& argumentos) {
   if (CampoEntero(segundo, valor)) IdiomaNoCastellano = valor >= 1;
 }
 
+std::string MensajeNoPuedoGrabar(const std::string& path, const std::string& motivo) {
+  return "Lo siento. No puedo grabar. " + platform::PathText(path) + " (" + motivo + ")";
+}
+
 bool SaveSettings(const std::string& path) {
   // Only the program's own lines change; the rest of the file is the user's.
   FicheroIni ini;
@@ -228,7 +232,7 @@ bool SaveSettings(const std::string& path) {
     if (!ini.Valor(kClaveCentro)) ini.Poner(kClaveCentro, platform::cp1252::ToUtf8(NombreCentro));
     ok = ini.Escribir(path);
   }
-  if (!ok) MostrarAviso("Lo siento. No puedo grabar.");
+  if (!ok) MostrarAviso(MensajeNoPuedoGrabar(path, ini.Motivo()));
   return ok;
 }
 

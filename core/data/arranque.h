@@ -56,8 +56,10 @@ const std::string& SettingsPath();
 // Rewrites the language index and the animation setting into the store at
 // `path`; every other line of the file stays as it was (the centre name is
 // added only when the file has none). On failure shows "Lo siento. No puedo
-// grabar." and returns false; nothing in memory changes either way.
+// grabar." followed by the file and the system's reason, and returns false;
+// nothing in memory changes either way.
 bool SaveSettings(const std::string& path);
+std::string MensajeNoPuedoGrabar(const std::string& path, const std::string& motivo);
 
 // Opens the file once for reading and writing. When that fails, binary files
 // are opened read-only for the rest of the run (FileModeSoloLectura) and the

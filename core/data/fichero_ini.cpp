@@ -1,10 +1,13 @@
 #include "core/data/fichero_ini.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include "platform/files.h"
 
 namespace enlace {
 
@@ -88,15 +91,22 @@ std::string EscribirValor(const std::string& valor) {
 
 }  // namespace
 
+bool FicheroIni::Falla(int error) const {
+  motivo_ = platform::SystemReason(error != 0 ? error : EIO);
+  return false;
+}
+
 bool FicheroIni::Leer(const std::string& path) {
   lineas_.clear();
+  motivo_.clear();
   std::error_code ec;
-  if (!fs::exists(path, ec)) return !ec;
-  if (fs::is_directory(path, ec)) return false;
+  if (!fs::exists(path, ec)) return !ec || Falla(ec.value());
+  if (fs::is_directory(path, ec)) return Falla(EISDIR);
+  errno = 0;
   std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
+  if (!f) return Falla(errno);
   const std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return false;
+  if (f.bad()) return Falla(errno);
   std::size_t inicio = 0;
   while (inicio < datos.size()) {
     const auto lf = datos.find('\n', inicio);
@@ -182,34 +192,39 @@ std::string FicheroIni::Texto() const {
 }
 
 bool FicheroIni::Escribir(const std::string& path) const {
+  motivo_.clear();
   std::error_code ec;
   const fs::path destino(path);
   if (destino.has_parent_path()) {
     fs::create_directories(destino.parent_path(), ec);
-    if (ec) return false;
+    if (ec) return Falla(ec.value());
   }
   // A file the user may not write stays as it is.
   if (fs::exists(destino, ec)) {
+    errno = 0;
     std::FILE* f = std::fopen(path.c_str(), "r+b");
-    if (f == nullptr) return false;
+    if (f == nullptr) return Falla(errno);
     std::fclose(f);
   }
   const std::string nuevo = path + ".new";
   {
+    errno = 0;
     std::ofstream f(nuevo, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
+    if (!f) return Falla(errno);
     const std::string datos = Texto();
     f.write(datos.data(), static_cast<std::streamsize>(datos.size()));
     f.close();
     if (!f) {
+      const int error = errno;
       fs::remove(nuevo, ec);
-      return false;
+      return Falla(error);
     }
   }
   fs::rename(nuevo, destino, ec);
   if (ec) {
+    const int error = ec.value();
     fs::remove(nuevo, ec);
-    return false;
+    return Falla(error);
   }
   return true;
 }

@@ -38,6 +38,10 @@ class FicheroIni {
   // The file's bytes as they would be written.
   std::string Texto() const;
 
+  // Why the last Leer or Escribir failed, in the system's words
+  // (Windows-1252); empty after one that succeeded.
+  const std::string& Motivo() const { return motivo_; }
+
  private:
   struct Linea {
     std::string texto;  // without its line end
@@ -46,7 +50,11 @@ class FicheroIni {
   // Whether line i belongs to the general part.
   std::vector<bool> General() const;
 
+  // Records the reason of a failure and returns false.
+  bool Falla(int error) const;
+
   std::vector<Linea> lineas_;
+  mutable std::string motivo_;
 };
 
 }  // namespace enlace

@@ -1,4 +1,5 @@
 // The data store's start-up, the settings and the command line.
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -238,17 +239,32 @@ TEST_F(Arranque, SavedSettingsAreSeenByTheNextStart) {
   EXPECT_EQ(s.Value("web/ministerio"), "https://example.org");
 }
 
-TEST_F(Arranque, AFailedSaveSaysSoAndChangesNothing) {
+// The message keeps its sentence and says which file and why, so whoever
+// looks after the computer can mend it.
+TEST_F(Arranque, AFailedSaveSaysSoWithTheFileAndWhyAndChangesNothing) {
   platform::WriteFileBytes(dir_.PathOf("fichero"), "x");
-  const std::string imposible = dir_.PathOf("fichero/rumbora.ini");  // its folder is a file
-  IdiomaIndex = 3;
-  AnimacionConfig = true;
-  NombreCentro = "IES Dos";
-  EXPECT_FALSE(SaveSettings(imposible));
-  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Lo siento. No puedo grabar."});
-  EXPECT_EQ(IdiomaIndex, 3);
-  EXPECT_TRUE(AnimacionConfig);
-  EXPECT_EQ(NombreCentro, "IES Dos");
+  std::filesystem::create_directories(dir_.PathOf("Jos\xC3\xA9/rumbora.ini"));
+  const struct {
+    std::string path;
+    int error;
+    std::string nombre;  // as the message shows it
+  } cases[] = {
+      {dir_.PathOf("fichero/rumbora.ini"), ENOTDIR, dir_.PathOf("fichero/rumbora.ini")},  // its folder is a file
+      {dir_.PathOf("Jos\xC3\xA9/rumbora.ini"), EISDIR, dir_.PathOf("Jos\xE9/rumbora.ini")},  // a folder in its place
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    dialogs_->Messages.clear();
+    IdiomaIndex = 3;
+    AnimacionConfig = true;
+    NombreCentro = "IES Dos";
+    EXPECT_FALSE(SaveSettings(c.path));
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{"Lo siento. No puedo grabar. " + c.nombre + " (" +
+                                                   platform::SystemReason(c.error) + ")"});
+    EXPECT_EQ(IdiomaIndex, 3);
+    EXPECT_TRUE(AnimacionConfig);
+    EXPECT_EQ(NombreCentro, "IES Dos");
+  }
 }
 
 // Installed under a home folder with accents, and with a settings folder in

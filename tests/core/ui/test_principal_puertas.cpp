@@ -3,6 +3,7 @@
 // save and the composed texts.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/data/textos.h"
 #include "core/ui/principal_puertas.h"
 #include "core/ui/principal_textos.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 #include "support/clean_state.h"
 #include "support/fixture_folder.h"
@@ -245,7 +247,7 @@ TEST_F(AjustesTest, AFailedSaveKeepsTheChoicesInMemoryAsTheyWere) {
   EXPECT_EQ(enlace::IdiomaIndex, 1);
   EXPECT_FALSE(enlace::AnimacionConfig);
   ASSERT_EQ(avisos_.size(), 1u);
-  EXPECT_EQ(avisos_[0], "Lo siento. No puedo grabar.");
+  EXPECT_EQ(avisos_[0], enlace::MensajeNoPuedoGrabar(carpeta.PathOf("ajustes"), platform::SystemReason(EISDIR)));
 }
 
 TEST_F(AjustesTest, WorldChoiceNeedsBothCollections) {
