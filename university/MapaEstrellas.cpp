@@ -17,11 +17,31 @@ TForm7::~TForm7() = default;
 
 namespace grados {
 
-platform::TPoint PosicionMapaEstrellas(int ancho, int alto, platform::TRect pantalla) {
-  int left = 1024 - ancho / 2;
-  left = std::max(pantalla.Left, std::min(left, pantalla.Right - ancho));
-  int top = std::max(pantalla.Top, std::min(0, pantalla.Bottom - alto));
-  return {left, top};
+namespace {
+
+// Room for the map's frame, which the window system draws around it.
+constexpr int kMarcoLado = 8;
+constexpr int kMarcoArriba = 31;
+
+}  // namespace
+
+platform::TPoint PosicionMapaEstrellas(int ancho, int alto, platform::TRect pantalla,
+                                       const std::vector<platform::TRect>& libres) {
+  const int fuera = ancho + 2 * kMarcoLado, alto_fuera = alto + kMarcoArriba + kMarcoLado;
+  const auto dentro = [&](int left, int top) {
+    left = std::max(pantalla.Left, std::min(left, pantalla.Right - fuera));
+    top = std::max(pantalla.Top, std::min(top, pantalla.Bottom - alto_fuera));
+    return platform::TPoint{left, top};
+  };
+  const auto tapa = [&](platform::TPoint p) {
+    const platform::TRect m = platform::Bounds(p.X, p.Y, fuera, alto_fuera);
+    return std::any_of(libres.begin(), libres.end(), [&](const platform::TRect& r) {
+      return m.Left < r.Right && r.Left < m.Right && m.Top < r.Bottom && r.Top < m.Bottom;
+    });
+  };
+  const platform::TPoint arriba = dentro(1024 - ancho / 2, 0);
+  if (!tapa(arriba)) return arriba;
+  return dentro(pantalla.Right - fuera, pantalla.Bottom - alto_fuera);
 }
 
 }  // namespace grados
@@ -29,8 +49,20 @@ platform::TPoint PosicionMapaEstrellas(int ancho, int alto, platform::TRect pant
 void TForm7::FormCreate(platform::Component*) {
   if (enlace::BmpMapa) MapaEstrellas->SetPicture(*enlace::BmpMapa);
   SetClientSize(MapaEstrellas->Width(), MapaEstrellas->Height() + 10);
+}
+
+void TForm7::FormShow(platform::Component*) {
+  // The degrees window stands at the screen origin or centred, as it was
+  // opened; the map keeps off the buttons of its result panel.
+  std::vector<platform::TRect> libres;
+  if (Form1)
+    for (int i = 0; i < Form1->PanelSel->ControlCount(); ++i)
+      if (const auto* b = dynamic_cast<const platform::Button*>(Form1->PanelSel->Controls(i))) {
+        const platform::TPoint o = b->ClientToScreen({0, 0});
+        libres.push_back(platform::Bounds(o.X, o.Y, b->Width(), b->Height()));
+      }
   const platform::TPoint p = grados::PosicionMapaEstrellas(
-      Width(), Height(), platform::TRect{0, 0, platform::ScreenWidth(), platform::ScreenHeight()});
+      Width(), Height(), platform::TRect{0, 0, platform::ScreenWidth(), platform::ScreenHeight()}, libres);
   SetLeft(p.X);
   SetTop(p.Y);
 }

@@ -4,6 +4,7 @@
 // click scrolls the degrees window's universities list to the region, or in
 // double-degree mode lists the region's double degrees with the degree.
 #include <memory>
+#include <vector>
 
 #include "core/ui/navegacion.h"
 #include "platform/controls.h"
@@ -27,6 +28,8 @@ class TForm7 : public platform::Form {
   std::unique_ptr<fp::MapaFP> Mapa;
 
   void FormCreate(platform::Component* Sender);
+  // Placed afresh on every show, beside the degrees window where it stands now.
+  void FormShow(platform::Component* Sender);
   void TimerEstrellasTimer(platform::Component* Sender);
   void MapaEstrellasClick(int region);
 
@@ -39,9 +42,13 @@ extern TForm7* Form7;
 
 namespace grados {
 
-// Where the star map goes: its usual place, at the top of the screen with
-// half its width past x = 1024, pulled back inside the screen when that
-// would leave part of it off the edge.
-platform::TPoint PosicionMapaEstrellas(int ancho, int alto, platform::TRect pantalla);
+// Where the star map of a given size goes, keeping off the screen
+// rectangles it must leave free (the buttons of the degrees window's result
+// panel), with room for its frame: its usual place, at the top of the screen
+// with half its width past x = 1024, pulled back inside the screen when that
+// would leave part of it off the edge; when that covers one of those
+// rectangles, the bottom right corner of the screen.
+platform::TPoint PosicionMapaEstrellas(int ancho, int alto, platform::TRect pantalla,
+                                       const std::vector<platform::TRect>& libres = {});
 
 }  // namespace grados

@@ -330,6 +330,51 @@ TEST_F(DondeEstudiar, MusicAndDramaPlacesOpenOnlyWellFormedAddresses) {
   EXPECT_NE(texto.find(UI[530].str().substr(0, 10)), std::string::npos);
 }
 
+// Wherever the degrees window stands (at the screen origin when the world or
+// the assistant opened it, centred otherwise), the star map leaves every
+// button of the result panel free and stays on the screen.
+TEST_F(DondeEstudiar, TheStarMapCoversNoneOfTheResultPanelsButtons) {
+  int grado = 0;
+  for (int d = 1; d <= GradosCount && grado == 0; ++d)
+    if (GradoUnis[d][0] > 8) grado = d;
+  ASSERT_GT(grado, 0);
+  for (const platform::TSize pantalla : {platform::TSize{1024, 768}, platform::TSize{1280, 800}})
+    for (const bool centrada : {false, true}) {
+      SCOPED_TRACE(std::to_string(pantalla.cx) + (centrada ? " centred" : " at the origin"));
+      auto s = std::make_unique<platform::FakeScreen>();
+      s->ScreenWidth = pantalla.cx;
+      s->ScreenHeight = pantalla.cy;
+      auto previa = platform::SetScreenService(std::move(s));
+      Form1->Show();
+      Form1->SetLeft(centrada ? (pantalla.cx - 1024) / 2 : 0);
+      Form1->SetTop(centrada ? (pantalla.cy - 720) / 2 : 0);
+      Form1->BotMenuGrados->Click();
+      Form1->GradoSel = grado;
+      Form1->BotUniClick(nullptr);
+      ASSERT_TRUE(Form7->Visible());
+      const platform::TPoint m = Form7->ClientToScreen({0, 0});
+      const platform::TRect mapa = platform::Bounds(m.X, m.Y, Form7->Width(), Form7->Height());
+      EXPECT_GE(mapa.Left, 0);
+      EXPECT_GE(mapa.Top, 0);
+      EXPECT_LE(mapa.Right, pantalla.cx);
+      EXPECT_LE(mapa.Bottom, pantalla.cy);
+      int botones = 0;
+      for (int i = 0; i < Form1->PanelSel->ControlCount(); ++i) {
+        const auto* b = dynamic_cast<const platform::Button*>(Form1->PanelSel->Controls(i));
+        if (!b) continue;
+        ++botones;
+        const platform::TPoint o = b->ClientToScreen({0, 0});
+        const bool tapado = o.X < mapa.Right && mapa.Left < o.X + b->Width() && o.Y < mapa.Bottom &&
+                            mapa.Top < o.Y + b->Height();
+        EXPECT_FALSE(tapado) << b->Name;
+      }
+      EXPECT_GT(botones, 5);
+      Form7->Hide();
+      Form1->ButtonRetroNClick(nullptr);
+      platform::SetScreenService(std::move(previa));
+    }
+}
+
 TEST_F(DondeEstudiar, TheStarMapPulsesScrollsAndListsARegionsDoubleDegrees) {
   Form1->Show();
   Form1->BotMenuGrados->Click();

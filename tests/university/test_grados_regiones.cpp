@@ -3,6 +3,8 @@
 // and the listings these views print.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/data/arranque.h"
 #include "test_grados_datos.h"
 #include "university/MapaEstrellas.h"
@@ -234,16 +236,34 @@ TEST(UrlsDeGrados, AddressesComeFromTheHostsOfTheSettings) {
   Hosts = HostsWeb{};
 }
 
-TEST(PosicionMapaEstrellas, TheStarMapStaysInsideTheScreen) {
+// The map (281 x 206, with room for its frame) keeps its usual place at the
+// top unless it would cover a rectangle it must leave free; then it goes to
+// the bottom right corner of the screen.
+TEST(PosicionMapaEstrellas, TheUsualPlaceUnlessItCoversAButtonThenTheBottomRightCorner) {
+  using platform::Bounds;
+  // The two rows of buttons of the degrees window's result panel, for a
+  // window whose inside starts at (x, y).
+  const auto botones = [](int x, int y) {
+    return std::vector<platform::TRect>{Bounds(x + 475, y + 176, 512, 30), Bounds(x + 475, y + 210, 512, 30)};
+  };
   const struct {
-    int anchoPantalla;
-    int left;
-  } casos[] = {{1024, 1024 - 290}, {1280, 1024 - 145}, {1100, 1100 - 290}};
+    const char* caso;
+    int ancho, alto;
+    std::vector<platform::TRect> libres;
+    platform::TPoint esperado;
+  } casos[] = {
+      {"1280 x 800, nothing to keep free: half past x = 1024", 1280, 800, {}, {1024 - 140, 0}},
+      {"1024 x 768, nothing to keep free: pulled inside", 1024, 768, {}, {1024 - 297, 0}},
+      {"1024 x 768, window at the origin", 1024, 768, botones(0, 0), {1024 - 297, 768 - 245}},
+      {"1024 x 768, window centred", 1024, 768, botones(0, 24), {1024 - 297, 768 - 245}},
+      {"1280 x 800, window at the origin", 1280, 800, botones(0, 0), {1280 - 297, 800 - 245}},
+      {"1280 x 800, window centred", 1280, 800, botones(128, 40), {1280 - 297, 800 - 245}},
+      {"a button just below the map's frame", 1280, 800, {Bounds(900, 245, 100, 30)}, {1024 - 140, 0}},
+      {"a button just left of it", 1280, 800, {Bounds(800, 0, 84, 30)}, {1024 - 140, 0}},
+  };
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.anchoPantalla);
-    const platform::TPoint p = grados::PosicionMapaEstrellas(290, 210, {0, 0, c.anchoPantalla, 768});
-    EXPECT_EQ(p.X, c.left);
-    EXPECT_EQ(p.Y, 0);
+    SCOPED_TRACE(c.caso);
+    EXPECT_EQ(grados::PosicionMapaEstrellas(281, 206, {0, 0, c.ancho, c.alto}, c.libres), c.esperado);
   }
 }
 

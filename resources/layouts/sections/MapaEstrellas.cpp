@@ -37,4 +37,5 @@ TForm7::TForm7() {
   Mapa->OnClic = [this](int region) { MapaEstrellasClick(region); };
   TimerEstrellas->OnTimer = Bind(this, &TForm7::TimerEstrellasTimer);
   OnCreate = Bind(this, &TForm7::FormCreate);
+  OnShow = Bind(this, &TForm7::FormShow);
 }
