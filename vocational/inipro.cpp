@@ -1,6 +1,7 @@
 #include "vocational/inipro.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/data/cadenas.h"
 #include "core/data/lectores.h"
@@ -9,6 +10,7 @@
 #include "core/ui/salida.h"
 #include "platform/text.h"
 #include "vocational/fp_centros.h"
+#include "vocational/basica_atras.h"
 #include "vocational/fp_marco.h"
 
 TFIniPro* FIniPro = nullptr;
@@ -357,55 +359,51 @@ void TFIniPro::VaciaReja() {
   reja->SetNoSelection(true);
 }
 
-void TFIniPro::BotRetrocederFPClick(Component*) { Retrocede(); }
+void TFIniPro::BotRetrocederFPClick(Component*) { Retrocede(false); }
 
-bool TFIniPro::Retrocede() {
-  if (enlace::ModoLugar) {
-    if (PasoLocalidad && Region.provinciasLista.size() >= 2) {
-      // From the localities or the centres back to the region's provinces.
-      PasoLocalidad = false;
-      VaciaReja();
-      ListSelLugFP->Items.Clear();
-      for (const std::string& p : Region.provincias) ListSelLugFP->Items.Add(p);
-      return false;
-    }
-    PasoLocalidad = false;
-    VaciaReja();
-    for (Control* c : std::initializer_list<Control*>{reja, PanelSelTit, PanelCarSel, BotImprimir, ListSelFp,
-                                                       PanelSelTit0, ListFPExpli, ListSelLugFP, panelsel, Listsel})
-      c->Hide();
+bool TFIniPro::Retrocede(bool cierre) {
+  basica::EstadoAtras estado;
+  estado.modoLugar = enlace::ModoLugar;
+  estado.pasoLocalidad = PasoLocalidad;
+  estado.provincias = static_cast<int>(Region.provinciasLista.size());
+  estado.mapaVisible = mapa->Visible();
+  estado.gruposVisibles = ListSelFp->Visible();
+  estado.cierre = cierre;
+  const basica::PlanAtras plan = basica::DecideAtras(estado);
+  const std::map<std::string, Control*> controles = {
+      {"PanelSelTit0", PanelSelTit0}, {"ListSelFp", ListSelFp},       {"BotLug", BotLug},
+      {"BotRetrocederFP", BotRetrocederFP}, {"PanelCarSel", PanelCarSel}, {"PanelSelTit", PanelSelTit},
+      {"panelsel", panelsel},         {"ListPreFam", ListPreFam},     {"Labeltitulo", Labeltitulo},
+      {"ListTitFP", ListTitFP},       {"ListFPExpli", ListFPExpli},   {"Listsel", Listsel},
+      {"reja", reja},                 {"mapa", mapa},                 {"ListSelLugFP", ListSelLugFP},
+      {"PanelMapa", PanelMapa},       {"BotRequisitos", BotRequisitos}, {"BotAsig", BotAsig},
+      {"BotTra", BotTra},             {"BotImprimir", BotImprimir}};
+  PasoLocalidad = false;
+  ModoImprimirBas = false;
+  for (const std::string& nombre : plan.ocultar) {
+    // The roll-down stops with its panel, or it would show it again.
+    if (nombre == "panelsel") panelRollo(panelsel, 0);
+    else controles.at(nombre)->Hide();
+  }
+  if (plan.vaciarReja) VaciaReja();
+  if (plan.listarProvincias) {
+    // Emptied first, so no province is chosen.
+    ListSelLugFP->Items.Clear();
+    for (const std::string& p : Region.provinciasLista) ListSelLugFP->Items.Add(p);
+  }
+  if (plan.limpiarMapa) {
     MapaRegiones->Limpia();
     TimerEstrellas->SetEnabled(false);
-    if (!mapa->Visible()) {
-      mapa->Show();
-      return false;
-    }
-    mapa->Hide();
-    PanelMapa->Hide();
-    BotRetrocederFP->Hide();
-    salida::VolverAtras(*this);
-    return true;
   }
-  if (enlace::ModoTitulo && !ListSelFp->Visible()) {
-    // From a title back to its family and titles.
-    Listsel->Hide();
-    VaciaReja();
-    reja->Hide();
-    for (Control* c : std::initializer_list<Control*>{ListSelFp, PanelSelTit0, PanelSelTit, PanelCarSel, panelsel,
-                                                       ListPreFam, ListFPExpli, ListTitFP, Labeltitulo})
-      c->Show();
-    MapaRegiones->Limpia();
-    TimerEstrellas->SetEnabled(false);
-    return false;
+  if (plan.pararParpadeo && TimerParpadeo->Enabled()) {
+    TimerParpadeo->SetEnabled(false);
+    enlace::ParpadeoPaso = 0;
   }
-  if (!enlace::ModoTitulo) return false;
-  // From the groups out of the window.
-  VaciaReja();
-  for (Control* c : std::initializer_list<Control*>{
-           PanelSelTit0, ListSelLugFP, mapa, PanelMapa, PanelCarSel, PanelSelTit, reja, panelsel, Listsel, ListPreFam,
-           ListFPExpli, ListTitFP, Labeltitulo, ListSelFp, BotImprimir, BotTra, BotAsig, BotLug, BotRequisitos,
-           BotRetrocederFP})
-    c->Hide();
-  salida::VolverAtras(*this);
-  return true;
+  if (plan.vaciarCarSel) PanelCarSel->SetCaption("");
+  if (plan.rotulo == basica::RotuloLista::Familias) PanelSelTit->SetCaption(UI[578]);
+  if (plan.rotulo == basica::RotuloLista::Lugar) PanelSelTit->SetCaption(UI[190]);
+  for (const std::string& nombre : plan.mostrar) controles.at(nombre)->Show();
+  enlace::DetalleFijo = plan.detalleFijo;
+  if (plan.salir) salida::VolverAtras(*this);
+  return plan.salir;
 }

@@ -137,8 +137,9 @@ class TFIniPro : public TVentanaSeccion {
   void MuestraPagina(basica::Pagina pagina);
   void VaciaReja();
   void LlenaReja(const std::vector<fp::FilaCentro>& filas);
-  // The step back; true when the window left.
-  bool Retrocede();
+  // One step back, or out of the window from any view on a close; true
+  // when the window left.
+  bool Retrocede(bool cierre);
 };
 
 extern TFIniPro* FIniPro;

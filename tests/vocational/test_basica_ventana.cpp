@@ -64,8 +64,8 @@ class VentanaBasica : public ::testing::Test {
     // Every test starts on the group list.
     DesdeAsistente = false;
     if (FIniPro->Visible()) {
-      if (!FIniPro->ListSelFp->Visible()) FIniPro->BotRetrocederFPClick(nullptr);
-      FIniPro->BotRetrocederFPClick(nullptr);
+      // The close box leaves from any view.
+      FIniPro->Close();
       FIniPro->Hide();  // no entry screen here to go back to
     }
     navegacion::Entrada e;
@@ -208,16 +208,32 @@ TEST_F(VentanaBasica, PupilPicksAGroupFamilyAndTitleAndReadsItsPages) {
   EXPECT_FALSE(IsBlank(FIniPro->Listsel->Items[FIniPro->Listsel->Items.Count() - 1]));
   Mira("basica_estudios");
 
-  // Back to the family: the page buttons stay and show the last title.
+  // A region's centres, then one step back: the family and its titles as
+  // they were, without the title's map, buttons or headings.
+  int region = 0;
+  for (int r = 1; r <= kRegiones && region == 0; ++r)
+    if (RegionMarcada[r]) region = r;
+  ClicMapa(region);
+  ASSERT_TRUE(FIniPro->reja->Visible());
   FIniPro->BotRetrocederFPClick(nullptr);
-  EXPECT_TRUE(FIniPro->ListSelFp->Visible());
-  EXPECT_TRUE(FIniPro->ListTitFP->Visible());
-  EXPECT_TRUE(FIniPro->BotTra->Visible());
-  FIniPro->BotTra->Click();
-  EXPECT_TRUE(FIniPro->Listsel->Visible());
-  ASSERT_GT(FIniPro->Listsel->Items.Count(), 7);
-  EXPECT_EQ(FIniPro->Listsel->Items[2], AsignaturasBas[FIniPro->TituloSelBas][1].str());
+  for (auto* c : std::initializer_list<platform::Control*>{FIniPro->ListSelFp, FIniPro->PanelSelTit0, FIniPro->BotLug,
+                                                            FIniPro->ListPreFam, FIniPro->ListTitFP,
+                                                            FIniPro->Labeltitulo, FIniPro->BotRetrocederFP})
+    EXPECT_TRUE(c->Visible()) << c->Name;
+  for (auto* c : std::initializer_list<platform::Control*>{FIniPro->mapa, FIniPro->BotRequisitos, FIniPro->BotAsig,
+                                                            FIniPro->BotTra, FIniPro->BotImprimir, FIniPro->reja,
+                                                            FIniPro->Listsel, FIniPro->PanelCarSel})
+    EXPECT_FALSE(c->Visible()) << c->Name;
+  EXPECT_EQ(FIniPro->PanelSelTit->Caption(), UI[578].str());
+  EXPECT_FALSE(FIniPro->TimerEstrellas->Enabled());
+  // The group stays chosen while its families show.
+  Mueve(FIniPro->ListSelFp, 4);
+  EXPECT_FALSE(FIniPro->ListSelFp->Selected(3));
   Mira("basica_vuelta");
+  // The next step leaves the window.
+  FIniPro->BotRetrocederFPClick(nullptr);
+  EXPECT_FALSE(FIniPro->ListSelFp->Visible());
+  EXPECT_FALSE(FIniPro->panelsel->Visible());
 }
 
 TEST_F(VentanaBasica, ARegionClickListsItsCentresTeachingTheTitle) {
@@ -462,26 +478,40 @@ TEST_F(VentanaBasica, AGroupOrFamilyPressBelowTheItemsDoesNothing) {
   EXPECT_FALSE(FIniPro->ListTitFP->Visible());
 }
 
-TEST_F(VentanaBasica, FromTheAssistantLeavingShowsOnlyTheAssistant) {
+TEST_F(VentanaBasica, FromTheAssistantEveryWayOutShowsOnlyTheAssistant) {
   platform::Form asistente, menu;
   navegacion::Alta a(navegacion::Destino::Asistente, &asistente);
   navegacion::Alta m(navegacion::Destino::Menu, &menu);
+  enum class Donde { Grupos, Titulo, MapaLugar, Centros };
   struct Caso {
     const char* nombre;
-    bool conTitulo;
+    Donde donde;
     bool cierre;  // the close box, else the step back
   };
-  for (const Caso& c : {Caso{"step back from the groups", false, false}, Caso{"close from the groups", false, true},
-                        Caso{"close from a title", true, true}}) {
+  int varias = 0;
+  for (int r = 1; r <= kRegiones && varias == 0; ++r)
+    if (fp::LeeRegion(r).provinciasLista.size() >= 2) varias = r;
+  ASSERT_GT(varias, 0);
+  for (const Caso& c :
+       {Caso{"step back from the groups", Donde::Grupos, false}, Caso{"close from the groups", Donde::Grupos, true},
+        Caso{"close from a title", Donde::Titulo, true}, Caso{"step back from the place map", Donde::MapaLugar, false},
+        Caso{"close from a place listing", Donde::Centros, true}}) {
     SCOPED_TRACE(c.nombre);
     navegacion::Entrada e;
     e.selFP = true;
     navegacion::Abrir(navegacion::Destino::Basica, e, &asistente);
     DesdeAsistente = true;
-    if (c.conTitulo) {
+    if (c.donde == Donde::Titulo) {
       Grupo(1);
       Familia(1);
       Titulo(1);
+    }
+    if (c.donde == Donde::MapaLugar || c.donde == Donde::Centros) FIniPro->BotLug->Click();
+    if (c.donde == Donde::Centros) {
+      ClicMapa(varias);
+      EligeLugar(1);
+      EligeLugar(1);
+      ASSERT_TRUE(FIniPro->reja->Visible());
     }
     if (c.cierre)
       FIniPro->Close();
@@ -491,6 +521,16 @@ TEST_F(VentanaBasica, FromTheAssistantLeavingShowsOnlyTheAssistant) {
     EXPECT_TRUE(asistente.Visible());
     EXPECT_FALSE(menu.Visible());
     asistente.Hide();
+    // The next opening shows the groups under their heading, nothing else.
+    navegacion::Abrir(navegacion::Destino::Basica, e, &asistente);
+    for (auto* v : std::initializer_list<platform::Control*>{FIniPro->PanelSelTit0, FIniPro->ListSelFp,
+                                                              FIniPro->BotLug, FIniPro->BotRetrocederFP})
+      EXPECT_TRUE(v->Visible()) << v->Name;
+    for (auto* v : std::initializer_list<platform::Control*>{FIniPro->panelsel, FIniPro->mapa, FIniPro->ListSelLugFP,
+                                                              FIniPro->PanelCarSel, FIniPro->PanelSelTit,
+                                                              FIniPro->BotImprimir, FIniPro->BotTra})
+      EXPECT_FALSE(v->Visible()) << v->Name;
+    FIniPro->Hide();
   }
   DesdeAsistente = false;
 }

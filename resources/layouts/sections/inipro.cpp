@@ -2,7 +2,6 @@
 // list and the region map on the left, the result panel on the right.
 #include "vocational/inipro.h"
 
-#include "core/ui/salida.h"
 #include "resources/layouts/core/disposicion.h"
 #include "resources/layouts/sections/fp_marco.h"
 
@@ -96,11 +95,7 @@ TFIniPro::TFIniPro() : TVentanaSeccion(navegacion::Destino::Basica, Cierre::Prop
 
   // ------------------------------------------------------- events
   OnCreate = Bind(this, &TFIniPro::FormCreate);
-  PasoPropio = [this] {
-    // The step back first; when it left the window there is nothing more.
-    if (Retrocede()) return;
-    salida::VolverAtras(*this);
-  };
+  PasoPropio = [this] { Retrocede(true); };
   ListSelFp->OnDrawItem = Bind(this, &TFIniPro::ListSelFpDrawItem);
   ListSelFp->OnMouseMove = Bind(this, &TFIniPro::ListSelFpMouseMove);
   ListSelFp->OnMouseUp = Bind(this, &TFIniPro::ListSelFpMouseUp);
