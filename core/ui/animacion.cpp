@@ -27,14 +27,8 @@ const bool kResetRegistrado = platform::RegisterReset(platform::ResetLayer::Core
 constexpr int kTextosMundo[] = {6,   21,  38,  42,  44,  47,  53,  54,  79,  88,  103, 113, 263, 299, 304,
                                 414, 448, 449, 450, 451, 452, 453, 454, 455, 456, 511, 622, 623, 640};
 
-// The speech bubble's four lines for each of its rules.
-constexpr int kLineasBocadillo[3][4] = {{38, 448, 449, 640}, {450, 451, 452, 453}, {454, 455, 456, 414}};
 const char* const kPerdido[4] = {"    Estas perdido...", "    \xA1\xA1\xA1\xA1  Vuelve  !!!!", "    Es mejor seguir ",
                                  "    estudiando."};
-
-// The bubble's text stands at this screen point, right of the pupil's head.
-constexpr int kBocadilloPantallaX = 567;
-constexpr int kBocadilloPantallaY = 285;
 
 }  // namespace
 
@@ -198,12 +192,12 @@ void Tform9::MoverJugador(int moveCount) {
     else if (regla == 4)
       linea.assign(kPerdido[k]);
     else
-      linea.assign(Textos[kLineasBocadillo[regla - 1][k]]);
+      linea.assign(Textos[marco::kLineasBocadillo[std::size_t(regla - 1)][std::size_t(k)]]);
   }
   Bocadillo()->Visible = regla != 0;
   if (ef.colocarBocadillo) {
-    Mundo.BocadilloX = escena::Entero(Jugador->X) - escena::Entero(Jugador->X) + kBocadilloPantallaX;
-    Mundo.BocadilloY = escena::Entero(Jugador->Y) - escena::Entero(Jugador->Y) + kBocadilloPantallaY;
+    Mundo.BocadilloX = escena::Entero(Jugador->X) - escena::Entero(Jugador->X) + marco::kBocadilloPantallaX;
+    Mundo.BocadilloY = escena::Entero(Jugador->Y) - escena::Entero(Jugador->Y) + marco::kBocadilloPantallaY;
     Bocadillo()->X = ef.bocadilloX;
     Bocadillo()->Y = ef.bocadilloY;
   }

@@ -158,7 +158,7 @@ void Tform9::EscribirTextos() {
   // The speech bubble.
   c.Font.Size = ajuste + 10;
   c.Font.Color = platform::clBlack;
-  for (int k = 0; k < 4; ++k) c.TextOut(Mundo.BocadilloX, Mundo.BocadilloY + 12 * k, Mundo.TextoBocadillo[std::size_t(k)]);
+  for (int k = 0; k < 4; ++k) c.TextOut(Mundo.BocadilloX, Mundo.BocadilloY + marco::kPasoLineaBocadillo * k, Mundo.TextoBocadillo[std::size_t(k)]);
 
   // The centre's name and the course until the first click.
   c.Font.Color = kGrisTitulo;

@@ -30,6 +30,17 @@ struct GrupoRotulos {
 inline constexpr int kGruposRotulos = 16;
 const std::array<GrupoRotulos, kGruposRotulos>& Rotulos();
 
+// ---------------------------------------------------------- speech bubble
+
+// The UI texts of the bubble's four lines for its rules 1 to 3, and the
+// screen point of its first line; each line stands 12 pixels below the one
+// before it.
+inline constexpr std::array<std::array<int, 4>, 3> kLineasBocadillo = {
+    {{38, 448, 449, 640}, {450, 451, 452, 453}, {454, 455, 456, 414}}};
+inline constexpr int kBocadilloPantallaX = 567;
+inline constexpr int kBocadilloPantallaY = 285;
+inline constexpr int kPasoLineaBocadillo = 12;
+
 // ----------------------------------------------------------------- title
 
 // Where the centre's name starts: 500 - (L x s) div (s div 6), L its

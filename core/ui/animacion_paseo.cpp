@@ -276,8 +276,8 @@ Efectos Paso(Estado& e, Figura& f, const Puertas& puertas, int n) {
   if (e.IntroActiva) {
     // The opening walk: straight up from the start, whatever the flags say.
     out.colocarBocadillo = true;
-    out.bocadilloX = f.X + 60;
-    out.bocadilloY = f.Y - 30;
+    out.bocadilloX = f.X + kBocadilloDX;
+    out.bocadilloY = f.Y + kBocadilloDY;
     f.Y -= e.PasoIntro;
     if (f.Y < -167) e.IntroActiva = false;
     f.pose = {Direccion::Up, 1};
@@ -297,8 +297,8 @@ Efectos Paso(Estado& e, Figura& f, const Puertas& puertas, int n) {
   }
   if (e.HaciaPuertaInf) AbrirElegidas(e.PuertaInfElegida, out.abrirInf);
   out.colocarBocadillo = true;
-  out.bocadilloX = f.X + 60;
-  out.bocadilloY = f.Y - 30;
+  out.bocadilloX = f.X + kBocadilloDX;
+  out.bocadilloY = f.Y + kBocadilloDY;
   return out;
 }
 

@@ -12,6 +12,10 @@ namespace paseo {
 enum class Direccion { Up, UpDer, UpIzq, Down, DoDer, DoIzq, Der, Izq };
 inline constexpr int kDirecciones = 8;
 inline constexpr int kPoses = 10;
+
+// The speech bubble stands this far right of and above the pupil.
+inline constexpr int kBocadilloDX = 60;
+inline constexpr int kBocadilloDY = -30;
 const char* Prefijo(Direccion d);
 
 // A picture of the pupil: direction and pose 1..10 ("mandown01" is Down, 1).

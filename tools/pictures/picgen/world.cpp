@@ -143,8 +143,10 @@ QImage Bocadillo() {
   QImage img = Blank(166, 93);
   QPainter p(&img);
   Smooth(p);
+  // The body reaches the picture's right edge: the text starts 31 pixels in
+  // and needs all the width there is.
   QPainterPath path;
-  path.addRoundedRect(QRectF(14, 3, 148, 78), 22, 22);
+  path.addRoundedRect(QRectF(9, 2, 155.5, 80), 20, 20);
   QPainterPath tail;
   tail.moveTo(24, 60);
   tail.lineTo(3, 90);

@@ -1,0 +1,101 @@
+// The texts the world writes over its scene, in every language of the sample
+// data: each line of the speech bubble stays inside the bubble. The texts are drawn with the frame's fonts
+// at the frame's places on the world's own pictures, and no dark pixel of
+// them may fall anywhere else.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "core/data/arranque.h"
+#include "core/data/tablas.h"
+#include "core/data/textos.h"
+#include "core/ui/animacion.h"
+#include "core/ui/animacion_escena.h"
+#include "core/ui/animacion_marco.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/picture_collection.h"
+#include "platform/system.h"
+#include "support/clean_state.h"
+#include "support/fixture_folder.h"
+
+namespace {
+
+struct Idioma {
+  const char* argumento;
+  const char* carpeta;
+};
+
+void PrintTo(const Idioma& i, std::ostream* os) { *os << i.carpeta; }
+
+bool Oscuro(platform::TColor c) { return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 3 * 128; }
+
+// A picture of the world and the colour of its face: the colour at (cx, cy).
+struct Fondo {
+  platform::Bitmap dibujo;
+  platform::TColor cara;
+  Fondo(const platform::CollectionPicture& p, int cx, int cy) : dibujo(p.image), cara(dibujo.Canvas().Pixel(cx, cy)) {}
+};
+
+// How many dark pixels of `texto`, written with its top-left corner at
+// (x, y) of the picture in Arial of `tamano` points, fall off the face.
+int TintaFuera(Fondo& fondo, const std::string& texto, int tamano, int x, int y) {
+  constexpr int kMargen = 40;
+  platform::Bitmap hoja;
+  hoja.SetSize(fondo.dibujo.Width() + 2 * kMargen, fondo.dibujo.Height() + 2 * kMargen);
+  platform::Canvas& c = hoja.Canvas();
+  c.Font = platform::Font{"Arial", tamano, platform::clBlack, 0};
+  c.Brush.Style = platform::TBrushStyle::bsClear;
+  c.TextOut(kMargen + x, kMargen + y, texto);
+  int fuera = 0;
+  for (int j = 0; j < hoja.Height(); ++j)
+    for (int i = 0; i < hoja.Width(); ++i) {
+      if (!Oscuro(c.Pixel(i, j))) continue;
+      const int px = i - kMargen, py = j - kMargen;
+      const bool dentro = px >= 0 && py >= 0 && px < fondo.dibujo.Width() && py < fondo.dibujo.Height();
+      if (!dentro || fondo.dibujo.Canvas().Pixel(px, py) != fondo.cara) ++fuera;
+    }
+  return fuera;
+}
+
+class TextosDelMundo : public testsupport::CleanStateTest, public ::testing::WithParamInterface<Idioma> {
+ protected:
+  void SetUp() override {
+    CleanStateTest::SetUp();
+    platform::ForceDirectXVersion(7);
+    const std::string sample = RUMBORA_SAMPLE_DATA_DIR;
+    const std::string exe = std::filesystem::path(sample).parent_path().string() + "/";
+    enlace::IniciarEnlace(enlace::OpcionesArranque{exe, config.PathOf("rumbora.ini"), {"N", GetParam().argumento}});
+    ASSERT_FALSE(enlace::FaltanFicheros);
+    guardadas = platform::PictureCollection::LoadFromFolder(CarpetaMundo());
+  }
+  const std::string& Texto(int n) const { return enlace::UI[n].str(); }
+
+  testsupport::FixtureFolder config;
+  platform::PictureCollection guardadas;
+};
+
+TEST_P(TextosDelMundo, EveryBubbleLineStaysInsideTheBubble) {
+  const platform::CollectionPicture& bocadillo = guardadas.Find("bocadillo");
+  // The bubble's corner on screen, the pupil's corner standing where the
+  // camera puts it.
+  const int bx = escena::kPantallaJugadorX + paseo::kBocadilloDX;
+  const int by = escena::kPantallaJugadorY + paseo::kBocadilloDY;
+  Fondo fondo(bocadillo, bocadillo.Width() / 2, bocadillo.Height() / 2);
+  for (const auto& lineas : marco::kLineasBocadillo)
+    for (std::size_t k = 0; k < lineas.size(); ++k) {
+      SCOPED_TRACE("UI text " + std::to_string(lineas[k]) + ": \"" + Texto(lineas[k]) + "\"");
+      EXPECT_EQ(TintaFuera(fondo, Texto(lineas[k]), enlace::AjusteFuente + 10, marco::kBocadilloPantallaX - bx,
+                           marco::kBocadilloPantallaY + marco::kPasoLineaBocadillo * int(k) - by),
+                0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, TextosDelMundo,
+                         ::testing::Values(Idioma{"0", "cas"}, Idioma{"1", "catVal"}, Idioma{"2", "galego"},
+                                           Idioma{"3", "euskera"}),
+                         [](const auto& info) { return std::string(info.param.carpeta); });
+
+}  // namespace
