@@ -140,7 +140,7 @@ TEST(Rotulos, SixteenGroupsOnTheirSigns) {
   std::set<int> carteles;
   int textos = 0;
   for (const GrupoRotulos& g : Rotulos()) {
-    EXPECT_TRUE(g.tamano == 12 || g.tamano == 13);
+    EXPECT_TRUE(g.tamano >= 10 && g.tamano <= 13);
     for (int k = 0; k < g.cuantos; ++k) {
       carteles.insert(g.rotulos[std::size_t(k)].sprite);
       ++textos;

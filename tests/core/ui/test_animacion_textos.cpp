@@ -1,5 +1,6 @@
 // The texts the world writes over its scene, in every language of the sample
-// data: each line of the speech bubble stays inside the bubble. The texts are drawn with the frame's fonts
+// data: each caption stays on the face of its sign and each line of the
+// speech bubble inside the bubble. The texts are drawn with the frame's fonts
 // at the frame's places on the world's own pictures, and no dark pixel of
 // them may fall anywhere else.
 #include <gtest/gtest.h>
@@ -76,6 +77,30 @@ class TextosDelMundo : public testsupport::CleanStateTest, public ::testing::Wit
   testsupport::FixtureFolder config;
   platform::PictureCollection guardadas;
 };
+
+TEST_P(TextosDelMundo, EveryCaptionStaysOnTheFaceOfItsSign) {
+  for (const marco::GrupoRotulos& g : marco::Rotulos()) {
+    for (int k = 0; k < g.cuantos; ++k) {
+      const marco::Rotulo& r = g.rotulos[std::size_t(k)];
+      const escena::SpriteEstatico& s = escena::Estaticos()[std::size_t(r.sprite - 1)];
+      const platform::CollectionPicture& cartel = guardadas.Find(s.imagen);
+      const std::string texto = r.texto == marco::kRotuloMatricula ? Texto(79) + " " + Texto(2) : Texto(r.texto);
+      SCOPED_TRACE("sign " + std::to_string(r.sprite) + ": \"" + texto + "\"");
+      Fondo fondo(cartel, cartel.Width() / 2, cartel.Height() / 2);
+      const int tamano = enlace::AjusteFuente + g.tamano;
+      platform::Canvas medida;
+      medida.Font = platform::Font{"Arial", tamano, platform::clBlack, 0};
+      const platform::TSize t = medida.TextExtent(texto);
+      // The frame's place for the caption, taken back to the sign's corner.
+      const double x = escena::AMundo(s.x), y = escena::AMundo(s.y);
+      const int cx = escena::CaptionX(x, cartel.Width(), 0, t.cx) + r.dx - escena::Entero(x) - escena::kPantallaJugadorX;
+      const int cy = escena::CaptionY(y, cartel.Height(), 0, t.cy) + r.dy - escena::Entero(y) - escena::kPantallaJugadorY;
+      // The black pass, then the coloured one a pixel higher.
+      EXPECT_EQ(TintaFuera(fondo, texto, tamano, cx, cy), 0);
+      EXPECT_EQ(TintaFuera(fondo, texto, tamano, cx, cy - 1), 0);
+    }
+  }
+}
 
 TEST_P(TextosDelMundo, EveryBubbleLineStaysInsideTheBubble) {
   const platform::CollectionPicture& bocadillo = guardadas.Find("bocadillo");

@@ -174,6 +174,17 @@ void DoorFrame(QPainter& p, QRectF r) {
   RoundBox(p, r, 4, QColor(120, 130, 150));
 }
 
+// The door sign: two lines of caption over a door, so its face takes all
+// but a thin frame.
+QImage DoorSign(int w, int h, QColor face, QColor frame) {
+  QImage img = Blank(w, h);
+  QPainter p(&img);
+  Smooth(p);
+  RoundBox(p, QRectF(1, 1, w - 2, h - 2), 6, frame);
+  RoundBox(p, QRectF(3.5, 3.5, w - 7, h - 7), 4, face, 1);
+  return img;
+}
+
 QImage ClosedDoor(bool hovered) {
   QImage img = Blank(120, 123);
   QPainter p(&img);
@@ -399,7 +410,7 @@ std::vector<DxgEntry> WorldStoredPictures() {
   out.push_back(Keyed("rotulos", Board(310, 74, ink::kCream, ink::kWood)));
   out.push_back(Keyed("rotulo1", Board(101, 57, QColor(215, 235, 255), QColor(90, 130, 190))));
   out.push_back(Keyed("rotulo2", Board(101, 57, QColor(225, 245, 215), QColor(100, 160, 100))));
-  out.push_back(Keyed("tabla1", Board(180, 37, ink::kCream, ink::kWood)));
+  out.push_back(Keyed("tabla1", DoorSign(180, 37, ink::kCream, ink::kWood)));
   out.push_back(Keyed("puertab", ClosedDoor(false)));
   out.push_back(Keyed("puer3", OpenDoor()));
   out.push_back(Keyed("faraon1", Bench()));
