@@ -1,13 +1,45 @@
 #include "platform/printer.h"
 
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPageSize>
 #include <QPrinter>
+#include <set>
 
 #include "platform/qt_bridge.h"
+#include "platform/reset.h"
 
 namespace platform {
+
+namespace {
+
+// The files print jobs have written in this run.
+std::set<QString>& WrittenFiles() {
+  static std::set<QString> files;
+  return files;
+}
+void ForgetWrittenFiles() { WrittenFiles().clear(); }
+const bool kResetRegistered = RegisterReset(ResetLayer::Platform, &ForgetWrittenFiles);
+
+// The file a job printed to `chosen` writes. A report often comes in two
+// jobs (the report, then the studies it advises) to the file chosen once: a
+// later job never replaces what an earlier one of the run wrote, and goes to
+// "<name>-2.pdf", "<name>-3.pdf"... taking no name a file already has.
+QString JobFile(const QString& chosen) {
+  const QFileInfo info(chosen);
+  const QString path = info.absoluteFilePath();
+  const auto& written = WrittenFiles();
+  if (!written.count(path)) return path;
+  const QString base = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
+  const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+  for (int n = 2;; ++n) {
+    const QString next = base + QLatin1Char('-') + QString::number(n) + suffix;
+    if (!written.count(next) && !QFileInfo::exists(next)) return next;
+  }
+}
+
+}  // namespace
 
 QPrinter* SharedQPrinter() {
   static QPrinter* printer = new QPrinter(QPrinter::HighResolution);  // lives for the whole run
@@ -28,7 +60,15 @@ class QtPrinter : public Printer {
     if (painter_.isActive()) throw EPrinter("El trabajo de impresion ya esta en marcha");
     ApplyOrientation();
     printer_->setDocName(Q(Title));
-    if (!painter_.begin(printer_)) throw EPrinter("No se puede imprimir en la impresora elegida");
+    // Printing to a file: this job's own file, the chosen name kept for the
+    // next print dialog.
+    chosenFile_ = printer_->outputFileName();
+    if (!chosenFile_.isEmpty()) printer_->setOutputFileName(JobFile(chosenFile_));
+    if (!painter_.begin(printer_)) {
+      RestoreChosenFile();
+      throw EPrinter("No se puede imprimir en la impresora elegida");
+    }
+    if (!chosenFile_.isEmpty()) WrittenFiles().insert(printer_->outputFileName());
     canvas_.Font = platform::Font{};
     canvas_.Brush = platform::Brush{};
     canvas_.Pen = platform::Pen{};
@@ -46,6 +86,7 @@ class QtPrinter : public Printer {
     if (!painter_.isActive()) return;
     painter_.end();
     canvas_.impl().Detach();
+    RestoreChosenFile();
   }
 
   void Abort() override {
@@ -53,6 +94,7 @@ class QtPrinter : public Printer {
     printer_->abort();
     painter_.end();
     canvas_.impl().Detach();
+    RestoreChosenFile();
   }
 
   bool Printing() const override { return painter_.isActive(); }
@@ -77,8 +119,13 @@ class QtPrinter : public Printer {
     printer_->setPageOrientation(Orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
                                                                                  : QPageLayout::Portrait);
   }
+  void RestoreChosenFile() {
+    if (!chosenFile_.isEmpty()) printer_->setOutputFileName(chosenFile_);
+    chosenFile_.clear();
+  }
 
   QPrinter* printer_;
+  QString chosenFile_;
   QPainter painter_;
   platform::Canvas canvas_;
   int page_ = 0;
@@ -90,16 +137,20 @@ class QtPrinter : public Printer {
 // threads in the process for the rest of the run.
 class PdfPrinter : public Printer {
  public:
-  PdfPrinter(std::string path, int dotsPerInch) : path_(std::move(path)), dpi_(dotsPerInch) { NewWriter(); }
+  PdfPrinter(std::string path, int dotsPerInch) : path_(std::move(path)), dpi_(dotsPerInch) {
+    NewWriter(QPath(path_));  // for the page metrics before the first job
+  }
   ~PdfPrinter() override {
     if (painter_.isActive()) painter_.end();
   }
 
   void BeginDoc() override {
     if (painter_.isActive()) throw EPrinter("El trabajo de impresion ya esta en marcha");
-    NewWriter();  // each job writes its own file
+    const QString file = JobFile(QPath(path_));
+    NewWriter(file);  // each job writes its own file
     writer_->setTitle(Q(Title));
     if (!painter_.begin(writer_.get())) throw EPrinter("No se puede imprimir en la impresora elegida");
+    WrittenFiles().insert(file);
     canvas_.Font = platform::Font{};
     canvas_.Brush = platform::Brush{};
     canvas_.Pen = platform::Pen{};
@@ -136,8 +187,8 @@ class PdfPrinter : public Printer {
   platform::Canvas& Canvas() override { return canvas_; }
 
  private:
-  void NewWriter() {
-    writer_ = std::make_unique<QPdfWriter>(QPath(path_));
+  void NewWriter(const QString& file) {
+    writer_ = std::make_unique<QPdfWriter>(file);
     writer_->setPageSize(QPageSize(QPageSize::A4));
     writer_->setResolution(dpi_);
     ApplyOrientation();

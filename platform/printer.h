@@ -51,12 +51,16 @@ Printer& ThePrinter();
 // (nullptr restores the system's printer).
 std::unique_ptr<Printer> SetPrinter(std::unique_ptr<Printer> printer);
 
+// Printing to a file (the print dialog's "print to file", or a PDF printer)
+// never replaces a file an earlier job of the run wrote: a later job to the
+// same name writes "<name>-2.pdf", then "<name>-3.pdf" and so on, skipping
+// names a file already has.
+
 // The system's printer, as the print dialog set it up.
 std::unique_ptr<Printer> MakeSystemPrinter();
-// A printer that writes each job as a PDF file (A4, the given resolution,
-// the same page as the system's printer in PDF mode). It never asks the
-// system for its printers. Used by tests, and by the print dialog's "print
-// to file".
+// A printer that writes each job as a PDF file at `path` (A4, the given
+// resolution, the same page as the system's printer in PDF mode). It never
+// asks the system for its printers. Used by tests.
 std::unique_ptr<Printer> MakePdfPrinter(const std::string& path, int dotsPerInch = 300);
 
 }  // namespace platform

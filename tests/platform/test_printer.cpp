@@ -3,11 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include "platform/bitmap.h"
+#include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/qt_bridge.h"
 #include "support/fixture_folder.h"
 
 using namespace platform;
@@ -36,7 +39,54 @@ PdfInfo ReadPdfInfo(const std::string& path) {
   return info;
 }
 
+std::string PdfText(const std::string& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QString::fromStdString(path), QStringLiteral("-")});
+  p.waitForFinished(10000);
+  return p.readAllStandardOutput().trimmed().toStdString();
+}
+
 }  // namespace
+
+// A report printed to a file and then the studies it advises, printed to the
+// same file: the second job must not wipe out the first. Both ways of
+// printing to a file behave alike: the PDF printer, and the system's printer
+// with "print to file" chosen in its dialog.
+TEST(Printer, ALaterJobOfTheRunNeverReplacesAFileAnEarlierOneWrote) {
+  const struct {
+    const char* name;
+    bool system;
+  } ways[] = {{"pdf printer", false}, {"system printer to a file", true}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    testsupport::FixtureFolder dir;
+    const std::string chosen = dir.PathOf("informe.pdf");
+    dir.WriteBytes("informe-3.pdf", "anterior");  // a file from before: kept too
+    std::unique_ptr<Printer> printer;
+    if (way.system) {
+      SharedQPrinter()->setOutputFormat(QPrinter::PdfFormat);
+      SharedQPrinter()->setOutputFileName(QPath(chosen));
+      printer = MakeSystemPrinter();
+    } else {
+      printer = MakePdfPrinter(chosen, 72);
+    }
+    for (const char* texto : {"Informe de Marta", "Estudios aconsejados", "Otra copia"}) {
+      printer->BeginDoc();
+      printer->Canvas().TextOut(100, 100, texto);
+      printer->EndDoc();
+    }
+    if (way.system) {
+      // The dialog still proposes the name the user chose.
+      EXPECT_EQ(SharedQPrinter()->outputFileName(), QPath(chosen));
+      SharedQPrinter()->setOutputFileName(QString());
+      SharedQPrinter()->setOutputFormat(QPrinter::NativeFormat);
+    }
+    EXPECT_EQ(PdfText(chosen), "Informe de Marta");
+    EXPECT_EQ(PdfText(dir.PathOf("informe-2.pdf")), "Estudios aconsejados");
+    EXPECT_EQ(PdfText(dir.PathOf("informe-4.pdf")), "Otra copia");
+    EXPECT_EQ(ReadAllTextLines(dir.PathOf("informe-3.pdf")), std::vector<std::string>{"anterior"});
+  }
+}
 
 TEST(Printer, TwoPageJobLandsAsTwoPagePdf) {
   testsupport::FixtureFolder dir;
