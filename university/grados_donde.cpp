@@ -108,9 +108,13 @@ void TForm1::ListComunidadClick(Component*) {
     MuestraUniversidad(fila);
     return;
   }
+  if (ModoOtrosEstudios) {
+    ModoImprimirLista = false;
+    AccionOtrosEstudios(fila);
+    return;
+  }
   BotImprimir->Show();
-  if (!ModoOtrosEstudios && ModoDobles && ModoGrados) MuestraDoblesDeGrado(fila);
-  else if (ModoOtrosEstudios) AccionOtrosEstudios(fila);
+  if (ModoDobles && ModoGrados) MuestraDoblesDeGrado(fila);
   ModoImprimirLista = false;
 }
 
@@ -172,8 +176,9 @@ void TForm1::MuestraDoblesDeGrado(int fila) {
 }
 
 void TForm1::AccionOtrosEstudios(int fila) {
-  BotImprimir->Hide();
   const std::string texto = ListComunidad->Items.Get(fila);
+  // A heading or a link leaves the study on show as it is, with its print
+  // button: the link opens in the browser over it.
   switch (grados::AccionFilaOtros(fila, texto)) {
     case grados::AccionOtros::Nada: break;
     case grados::AccionOtros::BuscadorMinisterio: AbreWeb(grados::UrlBuscadorCentros()); break;
@@ -249,12 +254,12 @@ void TForm1::BotImprimirClick(Component*) {
     ListComunidadClick(BotImprimir);
     return;
   }
-  if (fila < 0) return;
   if (ModoOtrosEstudios) {
-    GradoSel = fila + 1;
+    // The study on show, whatever row a link or a heading left selected.
     MostrarOtroEstudio(true);
     return;
   }
+  if (fila < 0) return;
   const int u = Valor(FilaUniversidad, fila);
   if (u == 0) return;
   std::vector<grados::FilaNotas> filas;

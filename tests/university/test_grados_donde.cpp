@@ -235,6 +235,8 @@ TEST_F(DondeEstudiar, OtherStudiesShowTheirTextsAndOpenTheirWebPages) {
   ASSERT_EQ(Form1->ListComunidad->Items.Count(), OtrosCount);
   Clic(Form1->ListComunidad, 2);
   EXPECT_EQ(shell_->Opened, (std::vector<std::string>{grados::UrlBuscadorCentros()}));
+  // No study on show yet: nothing to print.
+  EXPECT_FALSE(Form1->BotImprimir->Visible());
   int texto = -1;
   for (int i = 3; i < OtrosCount && texto < 0; ++i)
     if (grados::AccionFilaOtros(i, OtrosNames[i + 1].str()) == grados::AccionOtros::Texto &&
@@ -246,11 +248,23 @@ TEST_F(DondeEstudiar, OtherStudiesShowTheirTextsAndOpenTheirWebPages) {
   EXPECT_EQ(Form1->ListSel->Items.Count(), static_cast<int>(grados::TextoOtroEstudio(texto + 1).size()));
   EXPECT_TRUE(Form1->BotImprimir->Visible());
   Mira("donde_07_otros_estudios");
-  for (const char* numero : {"  1", "  2"}) {
-    for (int i = 0; i < OtrosCount; ++i)
-      if (OtrosNames[i + 1].str().rfind(numero, 0) == 0) Clic(Form1->ListComunidad, i);
-  }
-  EXPECT_EQ(shell_->Opened.size(), 3u);
+  // The centre finder, the portal's pages and the headings open over the
+  // study on show, which keeps its text and its print button.
+  const std::string rotulo = Form1->PanelSelTit->Caption();
+  const auto lineas = Items(Form1->ListSel);
+  Clic(Form1->ListComunidad, 2);
+  for (int i = 0; i < OtrosCount; ++i)
+    if (OtrosNames[i + 1].str().rfind("   ", 0) == 0 || OtrosNames[i + 1].str().rfind("  1", 0) == 0 ||
+        OtrosNames[i + 1].str().rfind("  2", 0) == 0)
+      Clic(Form1->ListComunidad, i);
+  EXPECT_EQ(shell_->Opened.size(), 4u);
+  EXPECT_TRUE(Form1->BotImprimir->Visible());
+  EXPECT_EQ(Form1->PanelSelTit->Caption(), rotulo);
+  EXPECT_EQ(Items(Form1->ListSel), lineas);
+  // Printing takes that study, not the row last clicked.
+  (*dialogs_)->PrintAnswers.push_back(false);
+  Form1->BotImprimir->Click();
+  EXPECT_EQ(ImpBuffer[0].str(), (UI[290] + ": " + OtrosNames[texto + 1].str()).substr(0, 65));
   for (const std::string& url : shell_->Opened) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
   Form1->BotRetrocederClick(nullptr);
   EXPECT_TRUE(Form1->PanelMenu->Visible());
