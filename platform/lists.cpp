@@ -1,5 +1,7 @@
 #include "platform/lists.h"
 
+#include <algorithm>
+
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,7 +32,7 @@ class ListWidget : public QAbstractScrollArea {
   explicit ListWidget(ListBox* owner) : owner_(owner) {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     connect(verticalScrollBar(), &QScrollBar::valueChanged,
             [this](int v) { ListBoxAccess::Scrolled(*owner_, v); });
@@ -116,15 +118,23 @@ void ListBox::SetStyle(TListBoxStyle style) {
 }
 
 int ListBox::VisibleCount() const {
+  // From the list's own height: the frame lays out its inside only once
+  // shown, and rows may come before that.
   const ListWidget* w = WidgetOf(*this);
-  return std::max(1, w->viewport()->height() / ItemHeight());
+  return std::max(1, (Height() - 2 * w->frameWidth()) / ItemHeight());
+}
+
+bool ListBox::ShowsScrollBar() const {
+  const ListWidget* w = WidgetOf(*this);
+  return w->verticalScrollBar()->isVisibleTo(w);
 }
 
 void ListBox::UpdateScroll() {
   ListWidget* w = WidgetOf(*this);
   const int maxTop = std::max(0, Items.Count() - VisibleCount());
   const int wanted = top_;
-  // Not blocked: the frame shows or hides its bar when the range changes.
+  // The bar shows exactly when rows lie below the list, at once.
+  w->setVerticalScrollBarPolicy(maxTop > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   w->verticalScrollBar()->setRange(0, maxTop);
   w->verticalScrollBar()->setPageStep(VisibleCount());
   top_ = std::clamp(wanted, 0, maxTop);

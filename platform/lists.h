@@ -55,6 +55,8 @@ class ListBox : public Control {
   TRect ItemRect(int index) const;
   // The number of items that fit in the list.
   int VisibleCount() const;
+  // Whether the list shows its scroll bar: items lie below its height.
+  bool ShowsScrollBar() const;
 
   // Prepared for OnDrawItem: the list's font and, for the selected item,
   // the selection colours; the handler fills the rectangle and writes.

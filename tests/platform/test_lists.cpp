@@ -2,6 +2,8 @@
 // keys do to the focus and the selection in each selection mode.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <set>
 #include <vector>
 
@@ -95,4 +97,58 @@ TEST_F(ListKeys, KeysMoveTheFocusAndSelectAsTheListsModeSays) {
     EXPECT_GE(c.index, list->TopIndex());
     EXPECT_LT(c.index, list->TopIndex() + list->VisibleCount());
   }
+}
+
+namespace {
+
+class ListScroll : public ::testing::Test {
+ protected:
+  ListScroll() {
+    form.SetClientSize(300, 300);
+    list = new ListBox(&form);
+    list->SetBounds(5, 5, 200, 150);
+    list->SetStyle(TListBoxStyle::lbOwnerDrawFixed);
+    list->SetItemHeight(30);
+  }
+  void Fill(int n) {
+    list->Items.Clear();
+    for (int i = 0; i < n; ++i) list->Items.Add("Item " + std::to_string(i));
+  }
+  Form form;
+  ListBox* list;
+};
+
+}  // namespace
+
+// The bar shows exactly when rows lie below the list, whether the rows came
+// before the list was sized and shown or after, and its range is the rows
+// that lie there.
+TEST_F(ListScroll, TheBarShowsExactlyWhenRowsLieBelowTheList) {
+  const int fit = list->VisibleCount();
+  ASSERT_EQ(fit, 4);  // 150 pixels less the frame
+  const auto bar = [&] { return static_cast<QAbstractScrollArea*>(list->Handle())->verticalScrollBar(); };
+  // Sized, filled and sized again while the window is hidden.
+  list->SetHeight(60);
+  Fill(12);
+  list->SetHeight(150);
+  Fill(fit);
+  form.Show();
+  drive::WaitFor([&] { return form.Handle()->isVisible(); });
+  EXPECT_FALSE(list->ShowsScrollBar());
+  EXPECT_FALSE(bar()->isVisible());
+  Fill(fit + 1);
+  EXPECT_TRUE(list->ShowsScrollBar());
+  EXPECT_EQ(bar()->maximum(), 1);
+  list->SetTopIndex(1);
+  EXPECT_EQ(bar()->value(), 1);
+  Fill(fit);
+  EXPECT_FALSE(list->ShowsScrollBar());
+  EXPECT_EQ(list->TopIndex(), 0);
+  // A taller list takes more rows; a shorter one fewer.
+  list->SetHeight(150 + 30);
+  Fill(fit + 1);
+  EXPECT_FALSE(list->ShowsScrollBar());
+  list->SetHeight(150 - 30);
+  EXPECT_TRUE(list->ShowsScrollBar());
+  EXPECT_EQ(bar()->maximum(), 2);
 }
