@@ -1,5 +1,8 @@
 #pragma once
 // The list box, plain or owner-drawn, with single or multiple selection.
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.h"
@@ -58,6 +61,13 @@ class ListBox : public Control {
   // Whether the list shows its scroll bar: items lie below its height.
   bool ShowsScrollBar() const;
 
+  // The width a plain item's text has beside the scroll bar: inside the
+  // frame, less the bar and the margin the item is written at.
+  int TextWidth() const;
+  // Adds `text` as the rows it takes in that width with the list's font,
+  // broken at words (see WrapAtWords).
+  void AddWrapped(const std::string& text, const std::string& indent = "");
+
   // Prepared for OnDrawItem: the list's font and, for the selected item,
   // the selection colours; the handler fills the rectangle and writes.
   platform::Canvas& Canvas() { return canvas_; }
@@ -86,5 +96,14 @@ class ListBox : public Control {
   bool multiSelect_ = false;
   TListBoxStyle style_ = TListBoxStyle::lbStandard;
 };
+
+// The rows `text` takes in a column `width` pixels wide, as `widthOf`
+// measures a row: a row breaks at the last blank that still fits and the
+// blanks at a break are dropped; the rows after the first start with
+// `indent`. A word wider than a row is cut at the row's edge. Blanks that
+// open the text stay. An empty text is one empty row.
+std::vector<std::string> WrapAtWords(std::string_view text, int width,
+                                     const std::function<int(std::string_view)>& widthOf,
+                                     std::string_view indent = {});
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "drive.h"
@@ -99,6 +100,36 @@ TEST_F(ListKeys, KeysMoveTheFocusAndSelectAsTheListsModeSays) {
   }
 }
 
+// Breaking a text into the rows of a column, measured here at ten pixels a
+// character so each case reads as a count of characters.
+TEST(WrapAtWords, BreaksAtTheLastBlankThatFitsAndCutsOnlyWordsWiderThanARow) {
+  struct Case {
+    const char* what;
+    const char* text;
+    int width;
+    const char* indent;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"a text that fits is one row", "uno dos tres", 120, "", {"uno dos tres"}},
+      {"breaks at the last blank that fits", "uno dos tres cuatro", 80, "", {"uno dos", "tres", "cuatro"}},
+      {"the rows after the first start with the indent", "-uno dos tres", 80, " ", {"-uno dos", " tres"}},
+      {"blanks at a break go, blanks inside a row stay", "a  b   c d", 40, "", {"a  b", "c d"}},
+      {"blanks that open the text stay", "  ab cd", 50, "", {"  ab", "cd"}},
+      {"a word wider than a row is cut at its edge", "abcdefghij", 40, "", {"abcd", "efgh", "ij"}},
+      {"a long word after a short one starts its own row", "ab abcdefgh x", 40, "", {"ab", "abcd", "efgh", "x"}},
+      {"a long word on an indented row", "-a abcdefgh", 40, " ", {"-a", " abc", " def", " gh"}},
+      {"an indent that leaves no room is left out", "ab cd", 20, "    ", {"ab", "cd"}},
+      {"a column narrower than a character still moves on", "abc", 5, "", {"a", "b", "c"}},
+      {"an empty text is one empty row", "", 40, " ", {""}},
+  };
+  const auto widthOf = [](std::string_view s) { return 10 * static_cast<int>(s.size()); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(WrapAtWords(c.text, c.width, widthOf, c.indent), c.rows);
+  }
+}
+
 namespace {
 
 class ListScroll : public ::testing::Test {
@@ -151,4 +182,34 @@ TEST_F(ListScroll, TheBarShowsExactlyWhenRowsLieBelowTheList) {
   list->SetHeight(150 - 30);
   EXPECT_TRUE(list->ShowsScrollBar());
   EXPECT_EQ(bar()->maximum(), 2);
+}
+
+// A wrapped text's rows each fit beside the scroll bar, in the list's font,
+// and together they hold the text's words in order.
+TEST(ListWrap, RowsOfAWrappedTextFitTheListsWidth) {
+  Form form;
+  auto* list = new ListBox(&form);
+  list->SetBounds(0, 0, 180, 100);
+  list->Font = Font{"Arial", 10, clBlack, 0};
+  const std::string text =
+      "-Las materias se agrupan en \xe1mbitos: ling\xfc\xedstico y social, cient\xed" "fico-tecnol\xf3gico y, a veces, "
+      "lenguas.";
+  list->AddWrapped(text, " ");
+  ASSERT_GT(list->Items.Count(), 2);
+  EXPECT_LT(list->TextWidth(), 180 - 16);  // the bar's room is kept
+  Canvas measure;
+  measure.Font = list->Font;
+  std::string joined;
+  for (int i = 0; i < list->Items.Count(); ++i) {
+    EXPECT_LE(measure.TextWidth(list->Items[i]), list->TextWidth()) << list->Items[i];
+    if (i > 0) {
+      EXPECT_EQ(list->Items[i][0], ' ') << list->Items[i];
+    }
+    joined += (i > 0 ? list->Items[i] : " " + list->Items[i]);
+  }
+  std::istringstream a(joined), b(text);
+  std::vector<std::string> words, expected;
+  for (std::string w; a >> w;) words.push_back(w);
+  for (std::string w; b >> w;) expected.push_back(w);
+  EXPECT_EQ(words, expected);
 }
