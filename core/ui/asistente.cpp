@@ -284,9 +284,13 @@ void TForm5::BConsejoAsisClick(Component*) { PulsarBoton(BConsejoAsis); }
 
 void TForm5::MostrarLista(platform::Panel* panel, platform::ListBox* lista, int left,
                           const std::vector<std::string>& lineas) {
+  lista->Items.Assign(asistente::EnListaTemp(lineas));
+  MostrarPanelLista(panel, left);
+}
+
+void TForm5::MostrarPanelLista(platform::Panel* panel, int left) {
   panel->SetLeft(left);
   panel->SetTop(0);
-  lista->Items.Assign(asistente::EnListaTemp(lineas));
   panel->Show();
   panel->BringToFront();
 }
@@ -296,7 +300,13 @@ void TForm5::BotDiversiClick(Component*) {
   PanelDiversifi->SetBounds(410, 0, 280, 200);
   BotCerrar->SetLeft(208);
   BotCerrar->SetTop(174);
-  MostrarLista(PanelDiversifi, ListBox1, 410, asistente::ListaDiversificacion());
+  // The section is written for a wider list: its paragraphs wrap at words
+  // inside the panel, which scrolls when they are longer.
+  ListBox1->Items.Clear();
+  for (const asistente::Parrafo& p : asistente::Parrafos(asistente::EnListaTemp(asistente::ListaDiversificacion())))
+    ListBox1->AddWrapped(p.texto, p.sangria);
+  ListBox1->SetTopIndex(0);
+  MostrarPanelLista(PanelDiversifi, 410);
 }
 
 void TForm5::BotFPClick(Component*) {

@@ -163,6 +163,7 @@ class TForm5 : public platform::Form {
   void Volar(platform::Image* dibujo, platform::Timer* timer);
   void MostrarLista(platform::Panel* panel, platform::ListBox* lista, int left,
                     const std::vector<std::string>& lineas);
+  void MostrarPanelLista(platform::Panel* panel, int left);
 
   navegacion::Alta alta_{navegacion::Destino::Asistente, this};
 };

@@ -276,6 +276,21 @@ std::vector<std::string> LineasInforma(int codigo) {
 
 std::vector<std::string> ListaDiversificacion() { return LineasInforma(5); }
 
+std::vector<Parrafo> Parrafos(const std::vector<std::string>& lineas) {
+  std::vector<Parrafo> v;
+  bool sigue = false;  // the next line may go on with the last paragraph
+  for (const std::string& l : lineas) {
+    const std::string t = platform::Trim(l);
+    if (sigue && !t.empty() && t[0] != '-') {
+      v.back().texto += " " + t;
+      continue;
+    }
+    v.push_back({platform::TrimRight(l), !t.empty() && t[0] == '-' ? " " : ""});
+    sigue = !t.empty();
+  }
+  return v;
+}
+
 std::vector<std::string> ListaFPaGrados() { return {T(711), T(712), T(713), T(714), T(715)}; }
 
 std::vector<std::string> ListaGMaGS() {

@@ -142,6 +142,16 @@ bool Abrir(const Apertura& apertura, platform::Form& asistente);
 std::vector<std::string> LineasInforma(int codigo);
 // The diversification list: the lines of section 5.
 std::vector<std::string> ListaDiversificacion();
+// A text broken into lines for a wider list, as its paragraphs: a line that
+// begins with "-" opens an item, an empty line stands alone, and any other
+// line goes on with the paragraph before it. The rows an item wraps onto
+// start with a blank, below the text after its dash.
+struct Parrafo {
+  std::string texto;
+  std::string sangria;
+  bool operator==(const Parrafo&) const = default;
+};
+std::vector<Parrafo> Parrafos(const std::vector<std::string>& lineas);
 // From FP Grado Superior to the degrees: UI texts 711..715.
 std::vector<std::string> ListaFPaGrados();
 // From FP Grado Medio to FP Grado Superior: UI texts 480..482, an empty

@@ -149,9 +149,8 @@ void NuevoCamino(Control* padre, const Camino& n, const Piezas& c) {
   c.lista = Nuevo<Panel>(c.panel, n.lista, n.leftLista, 0, n.anchoLista, n.altoLista);
   c.lista->SetCaption("");
   c.lista->Hide();
-  c.listBox = new ListBox(c.lista);
-  c.listBox->Name = n.listBox;
-  c.listBox->SetAlign(TAlign::alClient);
+  // The list ends above its close button, so no row lies under it.
+  c.listBox = Nuevo<ListBox>(c.lista, n.listBox, 0, 0, n.anchoLista, n.altoLista - 30);
   c.listBox->Font = Font{"Arial", 10, clBlack, 0};
   c.cerrar = NuevoBoton(c.lista, n.cerrar, n.anchoLista - 76, n.altoLista - 28, 70);
   c.cerrar->SetHeight(24);

@@ -137,6 +137,33 @@ TEST_F(AsistentePasosTest, TheListsComeFromTheirSectionsAndTexts) {
   EXPECT_EQ(enlace::ListaTemp[2].str(), "b");
 }
 
+// The diversification text comes broken for a wider list: its lines join
+// back into the paragraphs that wrap in the panel.
+TEST_F(AsistentePasosTest, LinesJoinIntoTheParagraphsThatWrapInThePanel) {
+  struct Caso {
+    const char* que;
+    std::vector<std::string> lineas;
+    std::vector<Parrafo> parrafos;
+  };
+  const Caso casos[] = {
+      {"prose lines go on, a dash opens an item, a blank-led line goes on with it",
+       {"El programa se organiza   ", "en 3 y 4 de ESO.", "-Las materias se agrupan", " social y lenguas.",
+        "-Los grupos son reducidos."},
+       {{"El programa se organiza en 3 y 4 de ESO.", ""},
+        {"-Las materias se agrupan social y lenguas.", " "},
+        {"-Los grupos son reducidos.", " "}}},
+      {"an empty line stands alone and ends the paragraph before it",
+       {"Uno", "", "dos", "tres"},
+       {{"Uno", ""}, {"", ""}, {"dos tres", ""}}},
+      {"a text that opens with blanks keeps them", {"  Nota", "final"}, {{"  Nota final", ""}}},
+      {"no lines, no paragraphs", {}, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EXPECT_EQ(Parrafos(c.lineas), c.parrafos);
+  }
+}
+
 TEST_F(AsistentePasosTest, TheBachilleratoPathOpensWithTheTextsOfTheEsoPath) {
   for (int n = 450; n <= 520; ++n) enlace::UI[static_cast<std::size_t>(n)] = "T" + std::to_string(n);
   const Textos t = TextosAsistente();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sstream>
 
 #include "core/data/arranque.h"
 #include "core/data/tablas.h"
@@ -44,7 +45,7 @@ class AsistenteTest : public testsupport::CleanStateTest {
     enlace::OpcionesArranque o;
     o.exeDir = carpeta.path();
     o.settingsPath = carpeta.PathOf("rumbora.ini");
-    o.argumentos = {"N"};
+    o.argumentos = {"N", Idioma()};
     enlace::IniciarEnlace(o);
     ASSERT_FALSE(enlace::FaltanFicheros);
     // Stand-ins for the entry screens and every section the assistant opens.
@@ -69,6 +70,8 @@ class AsistenteTest : public testsupport::CleanStateTest {
     platform::SetScreenService(std::move(previousScreen));
     CleanStateTest::TearDown();
   }
+  // The language of the run, as the second start-up argument gives it.
+  virtual const char* Idioma() const { return "0"; }
   // The assistant as door 11 leaves it: shown, active, working from here.
   void Abrir() {
     enlace::DesdeAsistente = true;
@@ -267,8 +270,12 @@ TEST_F(AsistenteTest, TheListsOpenInsideTheAssistantAndCloseOrGoOnActivation) {
   Form5->BotDiversi->Click();
   EXPECT_TRUE(Form5->PanelDiversifi->Visible());
   EXPECT_EQ(Form5->PanelDiversifi->BoundsRect(), platform::Bounds(410, 0, 280, 200));
-  EXPECT_EQ(Form5->ListBox1->Items.Items(), asistente::ListaDiversificacion());
-  EXPECT_FALSE(Form5->ListBox1->Items.Items().empty());  // the sample data has a section 5
+  // ListaTemp holds the section's lines; the list shows them wrapped.
+  const std::vector<std::string> lineas = asistente::ListaDiversificacion();
+  ASSERT_FALSE(lineas.empty());  // the sample data has a section 5
+  for (std::size_t i = 0; i < lineas.size(); ++i) EXPECT_EQ(enlace::ListaTemp[i + 1].str(), lineas[i]);
+  EXPECT_GT(Form5->ListBox1->Items.Count(), static_cast<int>(lineas.size()));
+  EXPECT_EQ(Form5->BotCerrar->BoundsRect(), platform::Bounds(208, 174, 70, 24));
   Form5->BotCerrar->Click();
   EXPECT_FALSE(Form5->PanelDiversifi->Visible());
 
@@ -391,5 +398,43 @@ TEST_F(AsistenteTest, TheBackButtonAndTheCloseBoxLeaveForTheEntryScreen) {
   EXPECT_TRUE(Form5->Visible());
   EXPECT_TRUE(dialogs->Messages.empty());
 }
+
+// In every language the diversification panel holds its text whole: each
+// row fits beside the scroll bar, no row lies under the close button, the
+// words come in the file's order, and the bar shows when the rows are more
+// than the list holds.
+class AsistenteIdiomas : public AsistenteTest, public ::testing::WithParamInterface<const char*> {
+  const char* Idioma() const override { return GetParam(); }
+};
+
+TEST_P(AsistenteIdiomas, TheDiversificationTextWrapsInsideItsPanel) {
+  Abrir();
+  Form5->BotEso->Click();
+  Form5->BotDiversi->Click();
+  platform::ListBox* lista = Form5->ListBox1;
+  ASSERT_GT(lista->Items.Count(), 0);
+  EXPECT_LE(lista->Top() + lista->Height(), Form5->BotCerrar->Top());
+  EXPECT_EQ(lista->Left() + lista->Width(), Form5->PanelDiversifi->Width());
+  platform::Canvas medida;
+  medida.Font = lista->Font;
+  std::string filas, lineas;
+  for (int i = 0; i < lista->Items.Count(); ++i) {
+    EXPECT_LE(medida.TextWidth(lista->Items[i]), lista->TextWidth()) << lista->Items[i];
+    filas += " " + lista->Items[i];
+  }
+  for (const std::string& l : asistente::ListaDiversificacion()) lineas += " " + l;
+  const auto palabras = [](const std::string& t) {
+    std::vector<std::string> v;
+    std::istringstream in(t);
+    for (std::string w; in >> w;) v.push_back(w);
+    return v;
+  };
+  EXPECT_EQ(palabras(filas), palabras(lineas));
+  EXPECT_EQ(lista->ShowsScrollBar(), lista->Items.Count() > lista->VisibleCount());
+  EXPECT_EQ(lista->TopIndex(), 0);
+  testsupport::SaveScreenshot(Form5->Handle(), std::string("asistente_diversificacion_") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, AsistenteIdiomas, ::testing::Values("0", "1", "2", "3"));
 
 }  // namespace
