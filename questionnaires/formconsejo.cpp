@@ -166,7 +166,20 @@ void TFormCon::BorraResultados() {
 
 void TFormCon::FormShow(Component*) {
   AlumnoInforme.Clear();
-  if (!ListaCualidadLlena && !ListaInteresLlena) return;
+  preguntarAlumno_ = ListaCualidadLlena || ListaInteresLlena;
+}
+
+void TFormCon::SetVisible(bool v) {
+  TVentanaSeccion::SetVisible(v);
+  // Asked from the show itself, the question would come over an empty
+  // screen: the window it was opened from is already hidden and this one
+  // not yet there.
+  if (!v || !preguntarAlumno_) return;
+  preguntarAlumno_ = false;
+  PreguntaNuevoAlumno();
+}
+
+void TFormCon::PreguntaNuevoAlumno() {
   if (!aviso::PreguntarSiNo(UI[329].str())) return;
   for (Button* b : {Menucua, MenuGus, MenuMedia}) {
     b->Font.Color = clBlack;

@@ -92,6 +92,9 @@ class TFormCon : public TVentanaSeccion {
   // ---------------------------------------------------------- handlers
   void FormCreate(platform::Component* Sender);
   void FormShow(platform::Component* Sender);
+  // Shows the window; once it is on screen with a pupil's answers in it,
+  // asks whether a new pupil starts.
+  void SetVisible(bool v) override;
   void FormKeyDown(platform::Component* Sender, int& Key, platform::TShiftState Shift);
   void MenucuaClick(platform::Component* Sender);
   void MenuGusClick(platform::Component* Sender);
@@ -129,12 +132,17 @@ class TFormCon : public TVentanaSeccion {
   void AbreLista(platform::ListBox* lista, bool& llena, const enlace::Lista60& items, int count);
   // Scores and results back to a pupil who has not answered yet.
   void BorraResultados();
+  // "New pupil?": Yes clears the previous pupil's ticks and results.
+  void PreguntaNuevoAlumno();
   // The ranked rows in the grid: column 1 from character `col1` to 55,
   // column 2 from `col2`.
   void LlenaGrid(const std::vector<std::string>& filas, std::size_t col2);
 
   std::unique_ptr<ayuda::Secuencia> ayuda_;
   std::vector<std::string> filasMedia_;
+  // The window was shown with answers in it: the question waits until it
+  // is on screen.
+  bool preguntarAlumno_ = false;
 };
 
 extern TFormCon* FormCon;

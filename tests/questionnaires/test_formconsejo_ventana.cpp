@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QProcess>
 
 #include "core/data/arranque.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "core/ui/aviso.h"
+#include "core/ui/navegacion.h"
 #include "core/ui/principal.h"
 #include "core/ui/respuesta_modal.h"
 #include "platform/application.h"
@@ -284,6 +286,30 @@ TEST_F(VentanaConsejo, NewPupilStartsWithNoTicksAndNoScores) {
   for (int i = 1; i <= AreaCount; ++i) EXPECT_EQ(ResultCua[i].str().substr(55), " 0.0");
   EXPECT_EQ(FormCon->FilaArea.front(), 1);
   FormCon->acabarCua->Click();
+}
+
+// Opened by the main menu window's door with the last pupil's answers in it,
+// the window is on screen before it asks whether a new pupil starts.
+TEST_F(VentanaConsejo, TheWindowIsOnScreenWhenItAsksForANewPupil) {
+  Contesta();
+  FormCon->acabarCua->Click();
+  FormCon->Hide();
+  form0->Show();
+  bool enPantalla = false;
+  {
+    RespuestaModal r(Form4, [&enPantalla] {
+      const QWindow* w = FormCon->Handle()->windowHandle();
+      enPantalla = FormCon->Visible() && w && w->isVisible();
+      Form4->ShadowNo->Click();
+    });
+    navegacion::Abrir(navegacion::Destino::Cuestionarios, {}, form0);
+    EXPECT_TRUE(r.Respondida());
+  }
+  EXPECT_TRUE(enPantalla);
+  EXPECT_FALSE(form0->Visible());
+  EXPECT_TRUE(FormCon->ListaCualidadLlena) << "No keeps the pupil";
+  // Shown again while on show: no question.
+  FormCon->Show();
 }
 
 TEST_F(VentanaConsejo, KeysMoveInTheListAndEnterTicksKeepingTheOtherTicks) {

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QWidget>
+#include <QWindow>
 
 #include "core/data/arranque.h"
 #include "core/data/tablas.h"
@@ -247,6 +249,25 @@ TEST_F(VentanaItinerarios, KeepingThePupilAfterTheFirstPartReadsTheRest) {
   for (int c = 1; c <= 13; ++c)
     mejor2 = std::max(mejor2, itinerario::NotasCompletas(PerfilesESO[c], Form2->Preguntas).nota2);
   EXPECT_GT(mejor2, 9.9);
+}
+
+// The question comes from the window's own menu, with the window on screen.
+TEST_F(VentanaItinerarios, TheWindowIsOnScreenWhenItAsksForANewPupil) {
+  NuevoAlumno(Form2->BotCuestio3);
+  Form2->AcabarCues->Click();
+  bool enPantalla = false;
+  {
+    RespuestaModal r(Form4, [&enPantalla] {
+      EXPECT_EQ(Form4->LabelNombre->Caption(), UI[329].str());
+      const QWindow* w = Form2->Handle()->windowHandle();
+      enPantalla = Form2->Visible() && w && w->isVisible();
+      Form4->ShadowSi->Click();
+    });
+    Form2->BotCuestio1->Click();
+    EXPECT_TRUE(r.Respondida());
+  }
+  EXPECT_TRUE(enPantalla);
+  EXPECT_FALSE(form0->Visible());
 }
 
 TEST_F(VentanaItinerarios, ExtendedAdviceOnceThenTheGateToGradoMedio) {
