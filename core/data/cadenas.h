@@ -1,7 +1,10 @@
 #pragma once
 // The data store's small text operations, used by the readers and nearly every window.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace enlace {
 
@@ -14,5 +17,14 @@ std::string RepeatChar(int n, char c);
 
 // True when the text is empty or holds only blanks.
 bool IsBlank(std::string_view text);
+
+// Breaks a text at blanks into the lines that `cabe` accepts, so that no line
+// is cut inside a word; every line after the first starts with `sangria`, and
+// the blanks at a break are dropped. A word that no line can hold alone is cut
+// where it stops fitting. A blank text is one empty line.
+std::vector<std::string> PartePorPalabras(std::string_view texto, const std::function<bool(std::string_view)>& cabe,
+                                          std::string_view sangria = {});
+// The same for lines of at most `ancho` characters, the indent included.
+std::vector<std::string> PartePorPalabras(std::string_view texto, std::size_t ancho, std::string_view sangria = {});
 
 }  // namespace enlace
