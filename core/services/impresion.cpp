@@ -53,35 +53,39 @@ void ClearTail(ListaImp& buffer, int n) {
   for (int i = n + 1; i <= kImpBufferLast; ++i) buffer[static_cast<std::size_t>(i)].Clear();
 }
 
-// Prints lines 1..n of the buffer as the plan places them, each page with the
-// header `header` prints for it, in one job; anything that goes wrong once
-// the job has started aborts it, so no job is left open. The buffer's tail
-// past n is cleared first and the bold lines are forgotten at the end.
-template <typename Header>
-void PrintPlanned(ListaImp& buffer, int n, const ListingPlan& plan, bool trimLines, Header&& header) {
+// Prints lines 1..n of the buffer in one job, where the plan that `plan`
+// makes places them (it runs once the job has begun and the listing's font is
+// set, so it can measure on the printer), each page under the header `header`
+// prints for it; `text` gives the text of a placed row. Anything that goes
+// wrong once the job has started aborts it, so no job is left open. The
+// buffer's tail past n is cleared first and the bold lines are forgotten at
+// the end.
+template <typename Plan, typename Text, typename Header>
+void PrintPlanned(ListaImp& buffer, int n, bool landscape, const char* font, Plan&& plan, Text&& text,
+                  Header&& header) {
   ClearTail(buffer, n);
   const std::vector<bool> bold = BoldMask(ImpNegritas, n);
-  margins = Margins{plan.left, plan.top, plan.right};
 
   platform::Printer& printer = platform::ThePrinter();
   printer.Title = kPrintJobTitle;
   printer.Orientation =
-      plan.landscape ? platform::TPrinterOrientation::poLandscape : platform::TPrinterOrientation::poPortrait;
+      landscape ? platform::TPrinterOrientation::poLandscape : platform::TPrinterOrientation::poPortrait;
   printer.BeginDoc();
   try {
     platform::Canvas& canvas = printer.Canvas();
-    canvas.Font.Name = plan.font;
+    canvas.Font.Name = font;
     canvas.Font.Color = platform::clBlack;
-    HcPageSetup(plan.gridColumns, plan.gridRows, 1);
-    for (std::size_t p = 0; p < plan.pages.size(); ++p) {
-      const PlannedPage& page = plan.pages[p];
+    const ListingPlan planned = plan(bold);
+    margins = Margins{planned.left, planned.top, planned.right};
+    HcPageSetup(planned.gridColumns, planned.gridRows, 1);
+    for (std::size_t p = 0; p < planned.pages.size(); ++p) {
+      const PlannedPage& page = planned.pages[p];
       if (p > 0) printer.NewPage();
-      header(page);
+      header(page, planned);
       for (const PlacedLine& line : page.lines) {
-        const std::string& text = buffer[static_cast<std::size_t>(line.line)].str();
-        SetFont(plan.fontSize, bold[static_cast<std::size_t>(line.line)]);
+        SetFont(planned.fontSize, bold[static_cast<std::size_t>(line.line)]);
         HcMoveToCell(line.gridColumn, line.gridRow);
-        HcText(trimLines ? platform::TrimRight(text) : text);
+        HcText(text(line));
       }
     }
     printer.EndDoc();
@@ -123,10 +127,13 @@ void PrintHeaderB(const std::string& centre, const std::string& title, int page,
 
 void PrintListing(ListaImp& buffer, int n, bool fixed, int size) {
   n = ClampLineCount(n);
-  const ListingPlan plan = PlanListing(n, fixed, size);
-  PrintPlanned(buffer, n, plan, false, [&](const PlannedPage& page) {
-    if (page.header) PrintHeaderA(NombreCentro, buffer[0].str(), plan.headerHeight);
-  });
+  PrintPlanned(
+      buffer, n, false, fixed ? kFixedFont : kPropFont,
+      [&](const std::vector<bool>&) { return PlanListing(n, fixed, size); },
+      [&](const PlacedLine& line) { return buffer[static_cast<std::size_t>(line.line)].str(); },
+      [&](const PlannedPage& page, const ListingPlan& plan) {
+        if (page.header) PrintHeaderA(NombreCentro, buffer[0].str(), plan.headerHeight);
+      });
 }
 
 void PrintListing3Col(ListaImp& buffer, int n, bool fixed) {
@@ -135,10 +142,34 @@ void PrintListing3Col(ListaImp& buffer, int n, bool fixed) {
     PrintListing(buffer, n, true, 10);
     return;
   }
-  const ListingPlan plan = PlanListing3Col(n, fixed);
-  PrintPlanned(buffer, n, plan, true, [&](const PlannedPage& page) {
-    PrintHeaderB(NombreCentro, buffer[0].str(), page.pageNumber, plan.headerHeight);
-  });
+  // Each line as the rows it prints on: a line wider than its column goes on
+  // below it, so no column runs into the next.
+  std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(n) + 1);
+  auto planRows = [&](const std::vector<bool>& bold) {
+    platform::Printer& printer = platform::ThePrinter();
+    platform::Canvas& canvas = printer.Canvas();
+    const double room = static_cast<double>(ColumnWidth3Col(fixed)) * printer.PageWidth() / GridColumns3Col(fixed);
+    std::vector<int> counts(static_cast<std::size_t>(n) + 1, 1);
+    for (int i = 1; i <= n; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      SetFont(8, bold[k]);
+      rows[k] = WrapListingLine(buffer[k].str(), [&](std::string_view text) {
+        return canvas.TextWidth(std::string(text)) <= room;
+      });
+      counts[k] = static_cast<int>(rows[k].size());
+    }
+    return PlanListing3Col(counts, fixed);
+  };
+  PrintPlanned(
+      buffer, n, true, fixed ? kFixedFont : kPropFont, planRows,
+      [&](const PlacedLine& line) {
+        const auto& pieces = rows[static_cast<std::size_t>(line.line)];
+        const auto piece = static_cast<std::size_t>(line.piece);
+        return piece < pieces.size() ? pieces[piece] : std::string();
+      },
+      [&](const PlannedPage& page, const ListingPlan& planned) {
+        PrintHeaderB(NombreCentro, buffer[0].str(), page.pageNumber, planned.headerHeight);
+      });
 }
 
 }  // namespace enlace

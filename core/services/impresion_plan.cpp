@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/data/cadenas.h"
+
 namespace enlace {
 namespace {
 
@@ -46,7 +48,59 @@ ListingPlan PlanListing(int n, bool fixed, int size) {
 
 ListingPlan PlanListing3Col(int n, bool fixed) {
   n = ClampLineCount(n);
+  const std::vector<int> rows(static_cast<std::size_t>(n) + 1, 1);
+  return PlanListing3Col(rows, fixed);
+}
+
+namespace {
+
+constexpr int kFixedStarts[3] = {2, 50, 100};
+constexpr int kPropStarts[3] = {4, 44, 86};
+
+// Where each row of a three-column listing goes with c rows a column: the
+// columns are numbered on from page to page (0, 1, 2 on the first page, 3...
+// on the next). A line moves to the next column when the rest of its column
+// cannot hold all its rows (and a column could).
+struct Slot {
+  int line = 0;
+  int piece = 0;
+  int column = 0;
+  int row = 0;  // 0-based in its column
+};
+std::vector<Slot> FillColumns(std::span<const int> rows, int n, int c) {
+  std::vector<Slot> slots;
+  int column = 0, used = 0;
+  for (int i = 1; i <= n; ++i) {
+    const int k = rows[static_cast<std::size_t>(i)];
+    if (used > 0 && used + k > c && k <= c) {
+      ++column;
+      used = 0;
+    }
+    for (int p = 0; p < k; ++p) {
+      if (used == c) {
+        ++column;
+        used = 0;
+      }
+      slots.push_back(Slot{i, p, column, used++});
+    }
+  }
+  return slots;
+}
+
+int ColumnsUsed(const std::vector<Slot>& slots) { return slots.empty() ? 0 : slots.back().column + 1; }
+
+}  // namespace
+
+ListingPlan PlanListing3Col(std::span<const int> rowsIn, bool fixed) {
+  const int n = ClampLineCount(rowsIn.empty() ? 0 : static_cast<int>(rowsIn.size()) - 1);
   if (n < kMinLines3Col) return PlanListing(n, true, 10);
+  // A line prints on one row at least.
+  std::vector<int> rows(static_cast<std::size_t>(n) + 1, 1);
+  int total = 0;
+  for (int i = 1; i <= n; ++i) {
+    rows[static_cast<std::size_t>(i)] = std::max(1, rowsIn[static_cast<std::size_t>(i)]);
+    total += rows[static_cast<std::size_t>(i)];
+  }
 
   ListingPlan plan;
   plan.threeColumns = true;
@@ -56,37 +110,52 @@ ListingPlan PlanListing3Col(int n, bool fixed) {
   plan.right = 10.2;
 
   int c = 0;
-  int pages = 1;
-  const bool onePage = n <= 150;
+  const bool onePage = total <= 150;
   if (onePage) {
-    c = CeilDiv(n, 3);
+    // A third of the rows a column, and more while keeping lines whole
+    // would need a fourth column.
+    c = CeilDiv(total, 3);
+    while (ColumnsUsed(FillColumns(rows, n, c)) > 3) ++c;
   } else if (fixed) {
-    pages = CeilDiv(n, 150);
     c = 50;
   } else {
-    // As many columns as 50-line columns would need, then the lines spread
+    // As many columns as 50-row columns would need, then the rows spread
     // evenly over them.
-    const int k = CeilDiv(n, 50);
-    c = CeilDiv(n, k);
-    pages = CeilDiv(k, 3);
+    const int k = CeilDiv(total, 50);
+    c = CeilDiv(total, k);
   }
-  plan.gridColumns = fixed ? 150 : 130;
-  const int starts[3] = {fixed ? 2 : 4, fixed ? 50 : 44, fixed ? 100 : 86};
+  const std::vector<Slot> slots = FillColumns(rows, n, c);
+  const int pages = std::max(1, CeilDiv(ColumnsUsed(slots), 3));
+  plan.gridColumns = GridColumns3Col(fixed);
+  const int* starts = fixed ? kFixedStarts : kPropStarts;
   plan.gridRows = c + 8;
   plan.linesPerColumn = c;
 
-  for (int page = 0; page < pages; ++page) {
-    PlannedPage planned{onePage ? 0 : page + 1, true, {}};
-    const int first = 3 * c * page + 1;
-    for (int r = 1; r <= c; ++r) {
-      for (int col = 0; col < 3; ++col) {
-        const int line = first + col * c + r - 1;
-        if (line <= n) planned.lines.push_back(PlacedLine{line, col + 1, starts[col], r + kFirstRowOffset});
-      }
-    }
-    plan.pages.push_back(std::move(planned));
+  for (int page = 0; page < pages; ++page) plan.pages.push_back(PlannedPage{onePage ? 0 : page + 1, true, {}});
+  for (const Slot& s : slots) {
+    const int col = s.column % 3;
+    plan.pages[static_cast<std::size_t>(s.column / 3)].lines.push_back(
+        PlacedLine{s.line, col + 1, starts[col], s.row + 1 + kFirstRowOffset, s.piece});
+  }
+  // Row by row across the page, as the page is printed.
+  for (PlannedPage& page : plan.pages) {
+    std::stable_sort(page.lines.begin(), page.lines.end(), [](const PlacedLine& a, const PlacedLine& b) {
+      return a.gridRow != b.gridRow ? a.gridRow < b.gridRow : a.column < b.column;
+    });
   }
   return plan;
+}
+
+int GridColumns3Col(bool fixed) { return fixed ? 150 : 130; }
+
+int ColumnWidth3Col(bool fixed) {
+  const int* starts = fixed ? kFixedStarts : kPropStarts;
+  return std::min(starts[1] - starts[0], starts[2] - starts[1]) - 1;
+}
+
+std::vector<std::string> WrapListingLine(const std::string& line, const std::function<bool(std::string_view)>& fits) {
+  const std::size_t lead = std::min(line.find_first_not_of(' '), line.size());
+  return PartePorPalabras(line, fits, std::string(lead + 2, ' '));
 }
 
 std::vector<bool> BoldMask(std::span<const int> negritas, int n) {

@@ -2,6 +2,7 @@
 // Where each line of a printed listing goes: page, column and grid row. This
 // is the whole layout decision of PrintListing and PrintListing3Col, kept apart
 // from the drawing so it can be checked without a printer.
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct PlacedLine {
   int column = 1;    // 1..3 (always 1 in a one-column listing)
   int gridColumn = 0;  // cell column where the line starts
   int gridRow = 0;     // cell row of the line
+  int piece = 0;       // 0 the line itself, k its k-th continuation row
 };
 
 struct PlannedPage {
@@ -57,6 +59,23 @@ ListingPlan PlanListing(int n, bool fixed, int size);
 // number when there is more than one page. Fewer than 75 lines give the
 // one-column plan in "Courier New" 10 instead, whatever `fixed` says.
 ListingPlan PlanListing3Col(int n, bool fixed);
+
+// The same for lines that take several rows: `rows[i]` is the number of rows
+// line i prints on (1..n; [0] is not read, n is rows.size() - 1). The columns
+// and pages are counted in rows, and a line's continuation rows stay below it
+// in its column whenever the column holds them all.
+ListingPlan PlanListing3Col(std::span<const int> rows, bool fixed);
+
+// Grid of a three-column listing: its columns, and the room one column gives
+// a line, in grid cells (the narrowest column less a one-cell gap, the same
+// for the three so a line wraps alike wherever it lands).
+int GridColumns3Col(bool fixed);
+int ColumnWidth3Col(bool fixed);
+
+// The rows a listing line prints on when `fits` says which text fits its
+// column: the line itself, then continuation rows indented two places past
+// the line's own leading blanks, broken at words.
+std::vector<std::string> WrapListingLine(const std::string& line, const std::function<bool(std::string_view)>& fits);
 
 // Which lines 0..n print bold. `negritas` is laid out as ImpNegritas:
 // [0] the count b, [1..b] line numbers. A count past the table, or line

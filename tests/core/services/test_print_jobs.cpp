@@ -59,6 +59,7 @@ struct PdfRun {
   int page = 0;
   int top = 0;
   int left = 0;
+  int width = 0;
   int size = 0;
   bool bold = false;
   std::string text;
@@ -71,7 +72,7 @@ std::vector<PdfRun> PdfRuns(const std::string& pdf) {
   std::map<int, int> sizes;
   int page = 0;
   static const QRegularExpression line(
-      R"re(<page number="(\d+)"|<font[a-z]* id="(\d+)" size="(-?\d+)"|<text top="(-?\d+)" left="(-?\d+)"[^>]*font="(\d+)">(.*)</text>)re");
+      R"re(<page number="(\d+)"|<font[a-z]* id="(\d+)" size="(-?\d+)"|<text top="(-?\d+)" left="(-?\d+)" width="(-?\d+)"[^>]*font="(\d+)">(.*)</text>)re");
   for (auto it = line.globalMatch(xml); it.hasNext();) {
     const auto m = it.next();
     if (!m.captured(1).isEmpty()) {
@@ -83,8 +84,9 @@ std::vector<PdfRun> PdfRuns(const std::string& pdf) {
       run.page = page;
       run.top = m.captured(4).toInt();
       run.left = m.captured(5).toInt();
-      run.size = sizes[m.captured(6).toInt()];
-      QString body = m.captured(7);
+      run.width = m.captured(6).toInt();
+      run.size = sizes[m.captured(7).toInt()];
+      QString body = m.captured(8);
       run.bold = body.contains("<b>");
       body.remove(QRegularExpression("<[^>]*>"));
       run.text = body.toStdString();
@@ -275,6 +277,47 @@ TEST_F(PrintJob, ThreeColumnPageLooksLikeASchoolListing) {
   RunTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf_),
                        QString::fromStdString(png)});
   EXPECT_TRUE(QFile::exists(QString::fromStdString(png + ".png")));
+}
+
+TEST_F(PrintJob, ALineWiderThanItsColumnGoesOnBelowItInTheSameColumn) {
+  Fill(80, "Desarrollo de Aplicaciones Web (FP Grado Superior)");
+  // 63 and 65 characters: wider than a column of Courier New 8.
+  const std::string prueba = " -Prueba de acceso a la universidad para mayores de 25 y de 40.";
+  const std::string word(65, 'x');
+  ImpBuffer[5] = prueba;
+  ImpBuffer[6] = word;
+  // Column 2 is left empty beside them, so each row reads back as one run.
+  for (int i = 27; i <= 40; ++i) ImpBuffer[static_cast<std::size_t>(i)] = "";
+  ImpBuffer[28] = "Desarrollo Web en Entorno Cliente";
+  Bold({5});
+  PrintListing3Col(ImpBuffer, 80, true);
+
+  ASSERT_EQ(PdfPageCount(pdf_), 1);
+  const auto runs = PdfRuns(pdf_);
+  const PdfRun* column2 = FindRun(runs, "Desarrollo Web en Entorno Cliente");
+  const PdfRun* line4 = FindRun(runs, BodyLine(4));
+  const PdfRun* line7 = FindRun(runs, BodyLine(7));
+  ASSERT_TRUE(column2 && line4 && line7);
+  // The rows between lines 4 and 7, top to bottom, in column 1.
+  std::vector<const PdfRun*> rows;
+  for (const PdfRun& r : runs)
+    if (r.left < column2->left && r.top > line4->top && r.top < line7->top) rows.push_back(&r);
+  ASSERT_EQ(rows.size(), 4u) << "two lines of two rows each";
+  // Each line goes on in its next row, indented, bold as its line; together
+  // the rows give the whole line.
+  EXPECT_EQ(rows[0]->text + " " + rows[1]->text.substr(3), prueba);
+  EXPECT_EQ(rows[1]->text.substr(0, 3), "   ");
+  EXPECT_TRUE(rows[0]->bold && rows[1]->bold);
+  EXPECT_FALSE(rows[2]->bold);
+  // The word longer than a column is cut at the column's edge.
+  EXPECT_EQ(rows[2]->text + rows[3]->text.substr(2), word);
+  for (const PdfRun* r : rows) EXPECT_EQ(r->left, line4->left);
+  // Nothing of column 1 reaches column 2.
+  for (const PdfRun& r : runs) {
+    if (r.left < column2->left && r.top > line4->top - 100) {
+      EXPECT_LT(r.left + r.width, column2->left) << r.text;
+    }
+  }
 }
 
 // A printer that records what the listings ask of it, and can fail.

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <ostream>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -185,6 +189,125 @@ TEST(PlanListing, EveryLinePlacedOnceInsideTheGrid) {
       }
     }
   }
+}
+
+// Listings whose long lines take continuation rows: the columns and pages
+// count rows, and a line's rows stay together in one column.
+struct WrapCase {
+  const char* name;
+  int n;
+  bool fixed;
+  std::vector<std::pair<int, int>> longLines;  // line, rows it takes
+  // expected
+  int linesPerColumn;
+  std::vector<int> pageNumbers;
+  // line, piece -> page (1-based), column, grid row
+  std::vector<std::array<int, 5>> placed;
+};
+
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+
+class PlanWrap : public testing::TestWithParam<WrapCase> {};
+
+TEST_P(PlanWrap, ContinuationRowsTakeTheirPlace) {
+  const WrapCase& k = GetParam();
+  std::vector<int> rows(static_cast<std::size_t>(k.n) + 1, 1);
+  for (const auto& [line, count] : k.longLines) rows[static_cast<std::size_t>(line)] = count;
+  const ListingPlan plan = PlanListing3Col(rows, k.fixed);
+  EXPECT_TRUE(plan.threeColumns);
+  EXPECT_EQ(plan.linesPerColumn, k.linesPerColumn);
+  EXPECT_EQ(plan.gridRows, k.linesPerColumn + 8);
+  std::vector<int> numbers;
+  for (const auto& page : plan.pages) numbers.push_back(page.pageNumber);
+  EXPECT_EQ(numbers, k.pageNumbers);
+  for (const auto& [line, piece, page, column, row] : k.placed) {
+    SCOPED_TRACE("line " + std::to_string(line) + " piece " + std::to_string(piece));
+    bool found = false;
+    for (std::size_t p = 0; p < plan.pages.size(); ++p) {
+      for (const PlacedLine& l : plan.pages[p].lines) {
+        if (l.line != line || l.piece != piece) continue;
+        found = true;
+        EXPECT_EQ(static_cast<int>(p) + 1, page);
+        EXPECT_EQ(l.column, column);
+        EXPECT_EQ(l.gridRow, row);
+      }
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listings, PlanWrap,
+    testing::Values(
+        // 75 lines and one continuation: 76 rows, columns of 26.
+        WrapCase{"OneWrapInColumnOne", 75, true, {{10, 2}}, 26, {0},
+                 {{10, 0, 1, 1, 15}, {10, 1, 1, 1, 16}, {11, 0, 1, 1, 17}, {26, 0, 1, 2, 6}, {75, 0, 1, 3, 29}}},
+        // Line 26 would leave its continuation at the top of column 2: the
+        // whole line moves there.
+        WrapCase{"LineMovesWholeToTheNextColumn", 75, false, {{26, 2}}, 26, {0},
+                 {{25, 0, 1, 1, 30}, {26, 0, 1, 2, 6}, {26, 1, 1, 2, 7}, {50, 0, 1, 2, 31}, {51, 0, 1, 3, 6}}},
+        // 150 lines fit one page; two continuations make 152 rows: two
+        // numbered pages.
+        WrapCase{"RowsTurnThePage", 150, true, {{3, 2}, {4, 2}}, 50, {1, 2},
+                 {{4, 1, 1, 1, 11}, {48, 0, 1, 1, 55}, {49, 0, 1, 2, 6}, {148, 0, 1, 3, 55}, {149, 0, 2, 1, 6},
+                  {150, 0, 2, 1, 7}}},
+        // Keeping line 50 whole would need a fourth column: the columns grow
+        // by a row instead of turning the page.
+        WrapCase{"ColumnsGrowToKeepOnePage", 149, true, {{50, 2}}, 51, {0},
+                 {{50, 0, 1, 1, 55}, {50, 1, 1, 1, 56}, {51, 0, 1, 2, 6}, {149, 0, 1, 3, 53}}},
+        // Arial spreads 160 rows over 4 columns of 40: two pages.
+        WrapCase{"ArialSpreadsRows", 140, false,
+                 {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}, {10, 2},
+                  {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}, {16, 2}, {17, 2}, {18, 2}, {19, 2}, {20, 2}},
+                 40, {1, 2}, {{20, 1, 1, 1, 45}, {21, 0, 1, 2, 6}, {100, 0, 1, 3, 45}, {101, 0, 2, 1, 6}}}),
+    [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+
+// Whatever the rows, each row of each line is printed once, inside the grid,
+// and a line's rows follow each other down one column.
+TEST(PlanListing3Col, EveryRowPlacedOnceAndKeptTogether) {
+  for (int n : {75, 76, 120, 149, 150, 151, 300, 451, 1500}) {
+    for (bool fixed : {false, true}) {
+      std::vector<int> rows(static_cast<std::size_t>(n) + 1, 1);
+      for (int i = 1; i <= n; ++i) rows[static_cast<std::size_t>(i)] = i % 7 == 0 ? 3 : (i % 5 == 0 ? 2 : 1);
+      const ListingPlan plan = PlanListing3Col(rows, fixed);
+      SCOPED_TRACE("n=" + std::to_string(n) + " fixed=" + std::to_string(fixed));
+      std::map<std::pair<int, int>, std::tuple<std::size_t, int, int>> where;  // (line, piece) -> page, column, row
+      for (std::size_t p = 0; p < plan.pages.size(); ++p) {
+        for (const auto& l : plan.pages[p].lines) {
+          EXPECT_GE(l.gridRow, 6);
+          EXPECT_LE(l.gridRow, plan.gridRows - 3);
+          EXPECT_TRUE(where.emplace(std::pair{l.line, l.piece}, std::tuple{p, l.column, l.gridRow}).second)
+              << "line " << l.line << " piece " << l.piece << " placed twice";
+        }
+      }
+      for (int i = 1; i <= n; ++i) {
+        for (int piece = 0; piece < rows[static_cast<std::size_t>(i)]; ++piece) {
+          const auto it = where.find({i, piece});
+          ASSERT_NE(it, where.end()) << "line " << i << " piece " << piece;
+          if (piece == 0) continue;
+          const auto [page, column, row] = where.at({i, piece - 1});
+          EXPECT_EQ(std::get<0>(it->second), page);
+          EXPECT_EQ(std::get<1>(it->second), column);
+          EXPECT_EQ(std::get<2>(it->second), row + 1);
+        }
+      }
+      EXPECT_EQ(where.size(), [&] {
+        std::size_t total = 0;
+        for (int i = 1; i <= n; ++i) total += static_cast<std::size_t>(rows[static_cast<std::size_t>(i)]);
+        return total;
+      }());
+    }
+  }
+}
+
+TEST(WrapListingLine, ContinuationIndentsPastTheLinesOwnBlanks) {
+  auto upTo = [](std::size_t n) { return [n](std::string_view s) { return s.size() <= n; }; };
+  EXPECT_EQ(WrapListingLine(" -Prueba de acceso a la universidad para mayores de 25.", upTo(40)),
+            (std::vector<std::string>{" -Prueba de acceso a la universidad para", "   mayores de 25."}));
+  EXPECT_EQ(WrapListingLine("Desarrollo Web en Entorno Cliente   ", upTo(40)),
+            (std::vector<std::string>{"Desarrollo Web en Entorno Cliente"}));
+  // A word wider than the column is cut at the column.
+  EXPECT_EQ(WrapListingLine("Itsasontzietako", upTo(8)), (std::vector<std::string>{"Itsasont", "  zietak", "  o"}));
 }
 
 TEST(BoldMask, MarksListedLinesAndIgnoresWhatIsOutOfRange) {
