@@ -96,6 +96,24 @@ void PrintPlanned(ListaImp& buffer, int n, bool landscape, const char* font, Pla
   ImpNegritas[0] = 0;
 }
 
+// The header's title, left-aligned after the logo at `size` points, or smaller
+// or cut short so that it ends before the course box.
+void HeaderTitle(const std::string& title, int size) {
+  const double L = margins.left, T = margins.top, R = margins.right;
+  constexpr int kMinSize = 8;
+  constexpr double kGap = 0.1;  // inches between the title and the course
+  platform::Canvas& canvas = PrinterCanvas();
+  SetFont(10, true);
+  const int room = HcToPixels(R - 0.05 - kGap, 0).X - HcToPixels(L + 0.5, 0).X - canvas.TextWidth(kCourse);
+  const FittedTitle fitted = FitHeaderTitle(title, size, kMinSize, room, [&](const std::string& text, int points) {
+    SetFont(points, true);
+    return canvas.TextWidth(text);
+  });
+  SetFont(fitted.size, true);
+  HcMoveTo(L + 0.5, T + 0.4);
+  HcText(fitted.text);
+}
+
 }  // namespace
 
 void PrintHeaderA(const std::string& centre, const std::string& title, double height) {
@@ -104,8 +122,7 @@ void PrintHeaderA(const std::string& centre, const std::string& title, double he
   SetFont(12, true);
   HcMoveTo((L + R) / 2, T + 0.1);
   HcTextCentred(centre);
-  HcMoveTo(L + 0.5, T + 0.4);
-  HcText(platform::Trim(title));
+  HeaderTitle(platform::Trim(title), 12);
 }
 
 void PrintHeaderB(const std::string& centre, const std::string& title, int page, double height) {
@@ -120,9 +137,7 @@ void PrintHeaderB(const std::string& centre, const std::string& title, int page,
   SetFont(12, true);
   HcMoveTo((L + R) / 2, T + 0.1);
   HcTextCentred(centre);
-  SetFont(11, true);
-  HcMoveTo(L + 0.5, T + 0.4);
-  HcText(title);
+  HeaderTitle(platform::TrimRight(title), 11);
 }
 
 void PrintListing(ListaImp& buffer, int n, bool fixed, int size) {

@@ -158,6 +158,20 @@ std::vector<std::string> WrapListingLine(const std::string& line, const std::fun
   return PartePorPalabras(line, fits, std::string(lead + 2, ' '));
 }
 
+FittedTitle FitHeaderTitle(const std::string& title, int size, int minSize, int room,
+                           const std::function<int(const std::string&, int)>& width) {
+  minSize = std::min(minSize, size);
+  for (int s = size; s >= minSize; --s)
+    if (width(title, s) <= room) return FittedTitle{title, s};
+  static const std::string kEllipsis = "...";
+  const std::vector<std::string> words = PartePorPalabras(
+      title, [&](std::string_view l) { return width(std::string(l) + kEllipsis, minSize) <= room; });
+  // "Murcia -..." reads worse than "Murcia...".
+  std::string kept = words.front();
+  while (kept.size() > 1 && std::string_view(" -:,;").find(kept.back()) != std::string_view::npos) kept.pop_back();
+  return FittedTitle{kept + kEllipsis, minSize};
+}
+
 std::vector<bool> BoldMask(std::span<const int> negritas, int n) {
   n = ClampLineCount(n);
   std::vector<bool> bold(static_cast<std::size_t>(n) + 1, false);

@@ -77,6 +77,17 @@ int ColumnWidth3Col(bool fixed);
 // the line's own leading blanks, broken at words.
 std::vector<std::string> WrapListingLine(const std::string& line, const std::function<bool(std::string_view)>& fits);
 
+// A header title and the size it prints at.
+struct FittedTitle {
+  std::string text;
+  int size = 0;
+};
+// The title at `size` points if it is no wider than `room`, else at the first
+// smaller size down to `minSize` where it is; if none, the words that fit at
+// `minSize` followed by "...". `width` measures a text at a size.
+FittedTitle FitHeaderTitle(const std::string& title, int size, int minSize, int room,
+                           const std::function<int(const std::string&, int)>& width);
+
 // Which lines 0..n print bold. `negritas` is laid out as ImpNegritas:
 // [0] the count b, [1..b] line numbers. A count past the table, or line
 // numbers outside 1..n, are ignored rather than trusted.

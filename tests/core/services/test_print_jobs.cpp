@@ -320,6 +320,50 @@ TEST_F(PrintJob, ALineWiderThanItsColumnGoesOnBelowItInTheSameColumn) {
   }
 }
 
+TEST_F(PrintJob, ALongTitleEndsBeforeTheCourse) {
+  struct Case {
+    const char* name;
+    std::string title;
+    bool threeCol;
+    bool fixed;
+    int size;               // expected
+    bool cut;               // expected: ends in "..."
+  };
+  const std::string basque = "Hezkuntza-eskaintza: Santa Cruz de Tenerife - Erdi Mailako LH";
+  const std::string wide = "WWWWWW WWWWWW WWWWWW WWWWWW WWWWWW WWWWWW WWWWWW WWWWWW WWWWWW";
+  const Case cases[] = {
+      {"portrait, a smaller size holds it", basque, false, true, 10, false},
+      {"portrait, too wide even at 8 points", wide, false, false, 8, true},
+      {"landscape holds 65 characters at its size", basque + " abc", true, true, 11, false},
+  };
+  int job = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A job of its own in a file of its own.
+    pdf_ = folder_.PathOf("titulo" + std::to_string(++job) + ".pdf");
+    platform::SetPrinter(platform::MakePdfPrinter(pdf_, 300));
+    Fill(80, c.title);
+    if (c.threeCol)
+      PrintListing3Col(ImpBuffer, 80, c.fixed);
+    else
+      PrintListing(ImpBuffer, 10, c.fixed, 12);
+    const auto runs = PdfRuns(pdf_);
+    const PdfRun* course = FindRun(runs, "2022/23");
+    const PdfRun* shown = nullptr;
+    for (const PdfRun& r : runs)
+      if (r.text.rfind(c.title.substr(0, 6), 0) == 0) shown = &r;
+    ASSERT_TRUE(course && shown);
+    EXPECT_LT(shown->left + shown->width, course->left) << shown->text;
+    EXPECT_EQ(shown->size, c.size);
+    if (c.cut) {
+      EXPECT_EQ(shown->text.substr(shown->text.size() - 3), "...");
+      EXPECT_EQ(c.title.rfind(shown->text.substr(0, shown->text.size() - 3) + " ", 0), 0u) << "cut after a word";
+    } else {
+      EXPECT_EQ(shown->text, c.title);
+    }
+  }
+}
+
 // A printer that records what the listings ask of it, and can fail.
 class RecordingPrinter : public platform::Printer {
  public:

@@ -310,6 +310,33 @@ TEST(WrapListingLine, ContinuationIndentsPastTheLinesOwnBlanks) {
   EXPECT_EQ(WrapListingLine("Itsasontzietako", upTo(8)), (std::vector<std::string>{"Itsasont", "  zietak", "  o"}));
 }
 
+TEST(FitHeaderTitle, ShrinksThenCutsAtAWordWithAnEllipsis) {
+  // A character is as wide as the size in points.
+  auto width = [](const std::string& s, int size) { return static_cast<int>(s.size()) * size; };
+  const std::string title = "Hezkuntza-eskaintza: Santa Cruz de Tenerife - Erdi Mailako LH";  // 61
+  struct Case {
+    int room;
+    std::string text;
+    int size;
+  };
+  const Case cases[] = {
+      {61 * 12, title, 12},                                 // fits as it is
+      {61 * 12 - 1, title, 11},                             // one size smaller
+      {61 * 8, title, 8},                                   // the smallest size
+      {61 * 8 - 1, "Hezkuntza-eskaintza: Santa Cruz de Tenerife - Erdi...", 8},  // cut at a word
+      {48 * 8, "Hezkuntza-eskaintza: Santa Cruz de Tenerife...", 8},  // the " -" before the cut goes
+      {12 * 8, "Hezkuntza...", 8},                          // a dash inside a word is no break
+      {5 * 8, "He...", 8},                                  // no whole word fits: the first word is cut
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    const FittedTitle fitted = FitHeaderTitle(title, 12, 8, c.room, width);
+    EXPECT_EQ(fitted.text, c.text);
+    EXPECT_EQ(fitted.size, c.size);
+    EXPECT_LE(width(fitted.text, fitted.size), c.room);
+  }
+}
+
 TEST(BoldMask, MarksListedLinesAndIgnoresWhatIsOutOfRange) {
   const std::vector<int> negritas = {4, 1, 3, 0, 99, 7};  // 7 is past the count
   const std::vector<bool> bold = BoldMask(negritas, 10);
