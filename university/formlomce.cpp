@@ -1,5 +1,7 @@
 #include "university/formlomce.h"
 
+#include <memory>
+
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "core/services/dibujo.h"
@@ -211,6 +213,11 @@ void TFlomce::BitImplantaClick(Component*) {
   for (int fila = 0; fila < 11; ++fila)
     for (int col = 0; col < 2; ++col)
       grid->SetCell(col, fila, c[static_cast<std::size_t>(fila)][static_cast<std::size_t>(col)]);
+  // A text wider than its column wraps at words; its row grows to hold it.
+  const std::array<int, 11> altos = lomce::AltosCalendario(c, {grid->ColWidths(0), grid->ColWidths(1)}, AltoLineaCalendario(),
+                                                           grid->DefaultRowHeight(),
+                                                           [this](int col) { return MedidaCalendario(col); });
+  for (int fila = 0; fila < 11; ++fila) grid->SetRowHeight(fila, altos[static_cast<std::size_t>(fila)]);
   grid->Show();
   ListBit->Hide();
   PanelEx->BringToFront();
@@ -219,16 +226,37 @@ void TFlomce::BitImplantaClick(Component*) {
 
 // ---------------------------------------------------------------- drawing
 
+platform::Font TFlomce::FuenteCalendario(int col) const {
+  platform::Font f = grid->Font;
+  if (col == 0) {
+    f.Color = clMaroon;
+    f.Style = fsBold;
+  }
+  return f;
+}
+
+lomce::AnchoTexto TFlomce::MedidaCalendario(int col) const {
+  auto medida = std::make_shared<platform::Canvas>();
+  medida->Font = FuenteCalendario(col);
+  return [medida](std::string_view s) { return medida->TextWidth(std::string(s)); };
+}
+
+int TFlomce::AltoLineaCalendario() const {
+  platform::Canvas medida;
+  medida.Font = grid->Font;
+  return medida.TextHeight("Ag");
+}
+
 void TFlomce::gridDrawCell(Component*, int ACol, int ARow, TRect Rect, TGridDrawState) {
   platform::Canvas& c = grid->Canvas();
-  if (ACol == 0) {
-    c.Font.Color = clMaroon;
-    c.Font.Style = fsBold;
-  }
+  c.Font = FuenteCalendario(ACol);
   const bool lista = ARow == 1 || ARow == 4 || ARow == 7 || ARow == 9;
   c.Brush.Color = lista ? enlace::Paleta.ColorLista : enlace::Paleta.ColorFondo;
   c.FillRect(Rect);
-  c.TextOut(Rect.Left, Rect.Top, grid->Cells(ACol, ARow));
+  const int alto = c.TextHeight("Ag");
+  const auto filas = lomce::FilasCelda(grid->Cells(ACol, ARow), Rect.Width(),
+                                       [&c](std::string_view s) { return c.TextWidth(std::string(s)); });
+  for (std::size_t i = 0; i < filas.size(); ++i) c.TextOut(Rect.Left, Rect.Top + static_cast<int>(i) * alto, filas[i]);
 }
 
 void TFlomce::ListExplicaDrawItem(Component* Sender, int Index, TRect Rect, TOwnerDrawState) {

@@ -90,6 +90,11 @@ class TFlomce : public TVentanaSeccion {
                            platform::TOwnerDrawState State);
   void gridDrawCell(platform::Component* Sender, int ACol, int ARow, platform::TRect Rect,
                     platform::TGridDrawState State);
+  // The calendar's fonts (the year column bold and maroon), a measure in
+  // each, and the height of a line of text.
+  platform::Font FuenteCalendario(int col) const;
+  lomce::AnchoTexto MedidaCalendario(int col) const;
+  int AltoLineaCalendario() const;
 
   void MuestraTextoPaso(int seccion);
   void MuestraPaso(int paso);

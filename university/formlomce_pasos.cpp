@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/data/tablas.h"
+#include "platform/lists.h"
 #include "platform/text.h"
 
 namespace lomce {
@@ -154,6 +155,31 @@ Calendario CalendarioImplantacion() {
     }
   }
   return c;
+}
+
+namespace {
+
+// A cell's text starts at its left edge; it keeps this much off the next,
+// and a row this much below its last line.
+constexpr int kMargenDerecho = 2;
+constexpr int kMargenInferior = 4;
+
+}  // namespace
+
+std::vector<std::string> FilasCelda(const std::string& texto, int anchoColumna, const AnchoTexto& anchoTexto) {
+  return platform::WrapAtWords(texto, anchoColumna - kMargenDerecho, anchoTexto);
+}
+
+std::array<int, 11> AltosCalendario(const Calendario& c, const std::array<int, 2>& anchos, int altoLinea,
+                                    int altoMinimo, const std::function<AnchoTexto(int)>& anchoTexto) {
+  std::array<int, 11> altos{};
+  for (std::size_t fila = 0; fila < c.size(); ++fila) {
+    std::size_t filas = 1;
+    for (std::size_t col = 0; col < 2; ++col)
+      filas = std::max(filas, FilasCelda(c[fila][col], anchos[col], anchoTexto(static_cast<int>(col))).size());
+    altos[fila] = std::max(altoMinimo, static_cast<int>(filas) * altoLinea + kMargenInferior);
+  }
+  return altos;
 }
 
 }  // namespace lomce

@@ -3,7 +3,9 @@
 // button, without a screen: the steps' texts and blinking parts, the info
 // buttons' explanations, the implementation calendar and the arrows.
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lomce {
@@ -77,5 +79,15 @@ std::vector<std::string> Explicacion(int k);
 // The implementation calendar: 11 rows of two cells from sections 70..80.
 using Calendario = std::array<std::array<std::string, 2>, 11>;
 Calendario CalendarioImplantacion();
+
+// A calendar cell's text as the rows it takes in its column, broken at
+// words; `anchoTexto` measures a row in the column's font.
+using AnchoTexto = std::function<int(std::string_view)>;
+std::vector<std::string> FilasCelda(const std::string& texto, int anchoColumna, const AnchoTexto& anchoTexto);
+// The height of each calendar row: the rows of its taller cell at
+// `altoLinea` pixels each and a little air, never below `altoMinimo`. `anchos` are the
+// columns' widths and `anchoTexto`(col) measures in the column's font.
+std::array<int, 11> AltosCalendario(const Calendario& c, const std::array<int, 2>& anchos, int altoLinea,
+                                    int altoMinimo, const std::function<AnchoTexto(int)>& anchoTexto);
 
 }  // namespace lomce

@@ -28,8 +28,9 @@ namespace testsupport {
 
 class VentanaFixture : public ::testing::Test {
  protected:
-  // Starts the data store on the sample data set.
-  static void ArrancaMuestra() {
+  // Starts the data store on the sample data set, with the command line's
+  // arguments ({"N", "2"}: the world off, in Galician).
+  static void ArrancaMuestra(const std::vector<std::string>& argumentos = {}) {
     platform::ResetRegisteredState();
     platform::Application::ResetForTests();
     dialogs_ = new platform::ScopedScriptedDialogs();
@@ -37,6 +38,7 @@ class VentanaFixture : public ::testing::Test {
     enlace::OpcionesArranque o;
     o.exeDir = std::string(RUMBORA_SOURCE_DIR) + "/data/";
     o.settingsPath = config_->PathOf("rumbora.ini");
+    o.argumentos = argumentos;
     enlace::IniciarEnlace(o);
   }
 

@@ -102,4 +102,25 @@ TEST_F(Lomce, CalendarFillsItsCellsAndAMissingCodeLeavesItsCellEmpty) {
   EXPECT_EQ(c[6][1], "2017");
 }
 
+// Measured here at ten pixels a character (the year column at twelve, as a
+// bold font is wider), so each case reads as a count of characters.
+TEST_F(Lomce, ACalendarRowGrowsToHoldItsTallerCellWrappedAtWords) {
+  const auto medida = [](int col) -> AnchoTexto {
+    return [col](std::string_view s) { return (col == 0 ? 12 : 10) * static_cast<int>(s.size()); };
+  };
+  Calendario c;
+  c[0] = {"2021", "Cambia notas"};                           // both fit: the least height
+  c[2] = {"2022", "Nuevo curriculo en ESO y Bachillerato"};  // four rows
+  c[3] = {"", "Diecisiete letras"};                          // two rows
+  c[5] = {"23 24", "Fin"};                                   // the year's cell is the taller
+  // The other rows are empty: the least height.
+  const std::array<int, 11> altos = AltosCalendario(c, {60, 130}, 16, 24, medida);
+  EXPECT_EQ(altos, (std::array<int, 11>{24, 24, 4 * 16 + 4, 2 * 16 + 4, 24, 2 * 16 + 4, 24, 24, 24, 24, 24}));
+  EXPECT_EQ(FilasCelda(c[2][1], 130, medida(1)),
+            (std::vector<std::string>{"Nuevo", "curriculo en", "ESO y", "Bachillerato"}));
+  // A row keeps 2 pixels off the next column: 130 pixels of text do not
+  // fit a column 130 wide.
+  EXPECT_EQ(FilasCelda("Cambian notas", 130, medida(1)), (std::vector<std::string>{"Cambian", "notas"}));
+}
+
 }  // namespace

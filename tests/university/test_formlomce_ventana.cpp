@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,51 @@ TEST_F(VentanaLomce, CalendarFillsTheGridFromTheInformationFile) {
       EXPECT_EQ(Flomce->grid->Cells(col, fila), c[static_cast<std::size_t>(fila)][static_cast<std::size_t>(col)]);
   EXPECT_FALSE(c[0][0].empty());
   Mira("lomce_calendario");
+}
+
+// In each language every line of the sample calendar shows whole: a text
+// wider than its column wraps at words (none is cut), its row grows to hold
+// it, and the eleven rows stay in view.
+class CalendarioIdiomas : public testsupport::VentanaFixture {};
+
+TEST_F(CalendarioIdiomas, EverySampleLineShowsWholeInTheFourLanguages) {
+  const auto palabras = [](const std::string& t) {
+    std::vector<std::string> v;
+    std::istringstream in(t);
+    for (std::string w; in >> w;) v.push_back(w);
+    return v;
+  };
+  for (const char* idioma : {"0", "1", "2", "3"}) {
+    SCOPED_TRACE(std::string("language ") + idioma);
+    ArrancaMuestra({"N", idioma});
+    Crea(Form2);
+    Crea(Flomce);
+    navegacion::Entrada e;
+    e.lomce = true;
+    navegacion::Abrir(navegacion::Destino::Itinerarios, e);
+    Form2->BotLOMCE->Click();
+    Flomce->BitImplanta->Click();
+    for (int i = 0; i < 100 && Flomce->TimerSlide->Enabled(); ++i) Flomce->TimerSlide->Tick();
+    Application::ProcessMessages();
+    platform::StringGrid* g = Flomce->grid;
+    const Calendario c = CalendarioImplantacion();
+    const std::array<int, 11> altos = AltosCalendario(c, {60, 300}, Flomce->AltoLineaCalendario(),
+                                                      g->DefaultRowHeight(),
+                                                      [](int col) { return Flomce->MedidaCalendario(col); });
+    for (int fila = 0; fila < 11; ++fila) {
+      EXPECT_EQ(g->RowHeights(fila), altos[static_cast<std::size_t>(fila)]) << "row " << fila;
+      for (int col = 0; col < 2; ++col) {
+        const std::string& texto = c[static_cast<std::size_t>(fila)][static_cast<std::size_t>(col)];
+        std::string filas;
+        for (const std::string& f : FilasCelda(texto, g->ColWidths(col), Flomce->MedidaCalendario(col)))
+          filas += " " + f;
+        EXPECT_EQ(palabras(filas), palabras(texto)) << texto;
+      }
+    }
+    EXPECT_EQ(g->VisibleRowCount(), 11);
+    Retrata(Flomce, std::string("lomce_calendario_") + idioma);
+    TerminaMuestra();
+  }
 }
 
 // The back button and the close box return to the pathways window, also
