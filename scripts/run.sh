@@ -5,6 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # The program alone, with its data folder and image lists next to it; the
 # test command builds the rest.
+RUMBORA_SETUP=run
 RUMBORA_TARGETS=rumbora
 source "$ROOT/scripts/setup.sh"
 EXE="$BUILD/bin/rumbora"
