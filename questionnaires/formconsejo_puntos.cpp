@@ -87,6 +87,16 @@ std::string TextoPuntos(double puntos) {
   return std::string(texto).substr(0, 4);
 }
 
+int DecimasPuntos(double puntos) {
+  // The digits of the same rounding the text uses, whatever the separator.
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%.1f", puntos);
+  int decimas = 0;
+  for (const char* c = texto; *c; ++c)
+    if (*c >= '0' && *c <= '9') decimas = decimas * 10 + (*c - '0');
+  return texto[0] == '-' ? -decimas : decimas;
+}
+
 std::string NombreArea(int area) {
   std::string nombre = area >= 1 && area <= enlace::kMaxLista ? enlace::AreaNames[area].str() : std::string();
   nombre.resize(kAnchoNombre, ' ');

@@ -36,6 +36,9 @@ std::vector<double> Media(const std::vector<double>& cualidades, const std::vect
 // A score in the rows: one decimal, "." as separator, right-aligned in 4
 // characters, only the first 4 kept.
 std::string TextoPuntos(double puntos);
+// A score in tenths as it is shown with one decimal (4.96 gives 50): what is
+// compared with a limit must be what the pupil reads.
+int DecimasPuntos(double puntos);
 
 // The name of area k in the rows: 54 characters, cut or padded with blanks.
 std::string NombreArea(int area);

@@ -4,6 +4,7 @@
 
 #include "core/data/textos.h"
 #include "platform/text.h"
+#include "questionnaires/formconsejo_puntos.h"
 
 namespace itinerario {
 
@@ -159,10 +160,13 @@ NotasCategoria NotasCompletas(const enlace::PerfilArea& perfil, const std::vecto
   return {10.0 * todo.s / (0.05 + todo.t), 10.0 * resto.s / (0.05 + resto.t)};
 }
 
+bool Aprobada(double nota) { return consejo::DecimasPuntos(nota) >= 50; }
+
 Banda BandaNota(double nota, bool ampliadoPendiente) {
-  if (nota > 6.0) return Banda::Alta;
-  if (nota >= 5.0) return Banda::Media;
-  if (nota >= 4.4 && ampliadoPendiente) return Banda::Ampliada;
+  const int decimas = consejo::DecimasPuntos(nota);
+  if (decimas > 60) return Banda::Alta;
+  if (decimas >= 50) return Banda::Media;
+  if (decimas >= 44 && ampliadoPendiente) return Banda::Ampliada;
   return Banda::Baja;
 }
 

@@ -77,11 +77,14 @@ struct NotasCategoria {
 NotasCategoria NotasCompletas(const enlace::PerfilArea& perfil, const std::vector<Pregunta>& preguntas,
                               int parte = kPreguntasParte);
 
-// The gate after the first part.
-inline bool Aprobada(double nota) { return nota >= 5.0; }
+// The gate after the first part, and the advice that goes with a passed
+// mark: 5.0 or more as the mark is shown, with one decimal (4.96 shows 5.0
+// and passes).
+bool Aprobada(double nota);
 
-// The advice band of the first part's mark. The extended band goes to a
-// pupil once, while it is still pending.
+// The advice band of the first part's mark, by the mark as shown: above 6.0,
+// 5.0 to 6.0, 4.4 to 4.9, below. The extended band goes to a pupil once,
+// while it is still pending.
 enum class Banda { Alta, Media, Ampliada, Baja };
 Banda BandaNota(double nota, bool ampliadoPendiente);
 

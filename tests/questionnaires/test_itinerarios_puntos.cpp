@@ -4,6 +4,8 @@
 
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
+#include "questionnaires/formconsejo_puntos.h"
+#include "questionnaires/itinerarios_informe.h"
 #include "questionnaires/itinerarios_puntos.h"
 #include "platform/text.h"
 #include "support/clean_state.h"
@@ -99,27 +101,48 @@ TEST_F(ItinPuntos, GlobalMarkCountsTheFirstPartOnly) {
   EXPECT_DOUBLE_EQ(NotaGlobal(nada), 0.0);
   std::vector<Pregunta> mitad(35, Pregunta{8, 5, 3});
   EXPECT_LT(NotaGlobal(mitad), 5.0);
-  EXPECT_FALSE(Aprobada(NotaGlobal(mitad)));
+  EXPECT_GT(NotaGlobal(mitad), 4.99);
+  std::vector<Pregunta> menos = mitad;
+  menos[0].respuesta = 2;
+  EXPECT_EQ(consejo::TextoPuntos(NotaGlobal(menos)), " 4.9");
+  EXPECT_FALSE(Aprobada(NotaGlobal(menos)));
 }
 
-TEST_F(ItinPuntos, GateAndBandsCompareTheMarkExactly) {
+// The gate, the band and the advice rows next to the mark follow the mark
+// as the pupil reads it, with one decimal: 4.95 reads 5.0 and passes, 5.95
+// reads 6.0 and stays in the 5.0..6.0 band.
+TEST_F(ItinPuntos, GateBandsAndAdviceRowsFollowTheMarkAsShown) {
+  for (int k : {142, 143, 146, 147, 152}) enlace::UI[k] = "UI" + std::to_string(k);
   struct Caso {
     double nota;
-    bool pendiente;
+    const char* texto;  // as shown
     bool aprobada;
-    Banda banda;
+    Banda primeraVez, otraVez;
   };
   const Caso casos[] = {
-      {6.01, true, true, Banda::Alta},      {6.0, true, true, Banda::Media},
-      {5.0, true, true, Banda::Media},      {5.0, false, true, Banda::Media},
-      {4.99, false, false, Banda::Baja},    {4.4, true, false, Banda::Ampliada},
-      {4.4, false, false, Banda::Baja},     {4.39, true, false, Banda::Baja},
-      {0.0, true, false, Banda::Baja},
+      {4.35, " 4.3", false, Banda::Baja, Banda::Baja},
+      {4.4, " 4.4", false, Banda::Ampliada, Banda::Baja},
+      {4.95, " 5.0", true, Banda::Media, Banda::Media},
+      {4.96, " 5.0", true, Banda::Media, Banda::Media},
+      {5.0, " 5.0", true, Banda::Media, Banda::Media},
+      {5.95, " 6.0", true, Banda::Media, Banda::Media},
+      {6.0, " 6.0", true, Banda::Media, Banda::Media},
+      {6.05, " 6.0", true, Banda::Media, Banda::Media},
+      {6.06, " 6.1", true, Banda::Alta, Banda::Alta},
   };
+  const std::vector<NotasCategoria> notas(kCategoriasCount);
   for (const Caso& c : casos) {
-    SCOPED_TRACE(testing::Message() << c.nota << (c.pendiente ? " first time" : " again"));
+    SCOPED_TRACE(c.nota);
+    EXPECT_EQ(consejo::TextoPuntos(c.nota), c.texto);
     EXPECT_EQ(Aprobada(c.nota), c.aprobada);
-    EXPECT_EQ(BandaNota(c.nota, c.pendiente), c.banda);
+    EXPECT_EQ(BandaNota(c.nota, true), c.primeraVez);
+    EXPECT_EQ(BandaNota(c.nota, false), c.otraVez);
+    // The rows of the results that the screen, the print and the file share.
+    const std::vector<std::string> l = LineasResultados(c.nota, notas).lineas;
+    ASSERT_GE(l.size(), 6u);
+    EXPECT_EQ(l[3], c.aprobada ? "UI142" : "UI146");
+    EXPECT_EQ(l[4], c.aprobada ? "UI143" : "UI147");
+    EXPECT_EQ(l[5], std::string("UI152 ") + c.texto);
   }
 }
 
