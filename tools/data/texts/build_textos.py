@@ -13,6 +13,7 @@ Usage: build_textos.py [--check] [--tsv PATH] [--out PATH]
 """
 import argparse
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -143,6 +144,34 @@ def check(texts, caps):
     return errors
 
 
+# The arts menu entries and the headings of the four artistic studies, in
+# the same order: plastic arts and design, music, dance, drama.
+ARTS_ENTRIES = range(525, 529)
+ARTS_HEADINGS = range(529, 533)
+
+
+def stem(text):
+    """The first five letters of the longest word, in small letters."""
+    words = re.findall(r"\w+", text.lower())
+    return max(words, key=len)[:5] if words else ""
+
+
+def check_arts_headings(texts):
+    """Each study's heading names that study (the stem of its menu entry) and no other."""
+    errors = []
+    stems = [stem(texts.get(n, ("", 0))[0]) for n in ARTS_ENTRIES]
+    for i, n in enumerate(ARTS_HEADINGS):
+        if n not in texts:
+            continue
+        heading = texts[n][0].lower()
+        named = [k for k, s in enumerate(stems) if s and s in heading]
+        if named != [i]:
+            entry = texts.get(ARTS_ENTRIES[i], ("", 0))[0]
+            errors.append(f"line {n} (tsv row {texts[n][1]}): arts heading {texts[n][0]!r} "
+                          f"should name {entry!r} (line {ARTS_ENTRIES[i]}) and no other study")
+    return errors
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__,
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -154,6 +183,7 @@ def main():
     caps = parse_capacities(CAPACITIES)
     texts, errors = read_tsv(args.tsv)
     errors += check(texts, caps)
+    errors += check_arts_headings(texts)
     if errors:
         for e in errors:
             print("textos:", e, file=sys.stderr)

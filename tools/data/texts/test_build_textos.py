@@ -25,6 +25,20 @@ class CapacityTable(unittest.TestCase):
             self.assertEqual(caps[n], cap, n)
 
 
+class ArtsHeadings(unittest.TestCase):
+    def test_each_language_heads_each_study_with_its_own_schools(self):
+        for lang in ("cas", "cat", "gal", "eus"):
+            with self.subTest(lang):
+                texts, errors = bt.read_tsv(os.path.join(HERE, f"textos_{lang}.tsv"))
+                self.assertEqual(errors + bt.check_arts_headings(texts), [])
+
+    def test_a_heading_of_another_study_fails(self):
+        texts, _ = bt.read_tsv(os.path.join(HERE, "textos_cas.tsv"))
+        texts[531], texts[532] = texts[532], texts[531]  # dance headed as drama and back
+        errors = bt.check_arts_headings(texts)
+        self.assertEqual([e.split(" ")[1] for e in errors], ["531", "532"])
+
+
 class Build(unittest.TestCase):
     def run_build(self, tsv_text, *extra):
         with tempfile.TemporaryDirectory() as d:
@@ -41,10 +55,14 @@ class Build(unittest.TestCase):
                     data = f.read()
             return r, data
 
+    # The arts menu and its headings, which must name their own studies.
+    ARTS = {525: "Artes", 526: "Música", 527: "Danza", 528: "Teatro", 529: "Escuelas de artes",
+            530: "Conservatorios de música", 531: "Conservatorios de danza", 532: "Escuelas de teatro"}
+
     def full_tsv(self, override):
         rows = []
         for n in range(1, bt.LAST_LINE + 1):
-            rows.append(f"{n}\t{override.get(n, 'Sí')}")
+            rows.append(f"{n}\t{override.get(n, self.ARTS.get(n, 'Sí'))}")
         return "\n".join(rows) + "\n"
 
     def test_committed_file_is_up_to_date(self):
