@@ -1,18 +1,51 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include "platform/qt_bridge.h"
+#include "platform/reset.h"
 
 namespace platform {
 
 namespace {
+
+// The folder of the last file saved in this run.
+std::string& LastSaveFolder() {
+  static std::string folder;
+  return folder;
+}
+void ForgetSaveFolder() { LastSaveFolder().clear(); }
+const bool kResetRegistered = RegisterReset(ResetLayer::Platform, &ForgetSaveFolder);
+
+// The save dialog of the toolkit, with the program's rule for the default
+// extension applied to the typed name before the dialog asks about
+// replacing a file, so the question is about the file really written.
+class SaveFileDialog : public QFileDialog {
+ public:
+  SaveFileDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+                 std::string ext)
+      : QFileDialog(parent, caption, start, filter), ext_(std::move(ext)) {}
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (!ext_.empty() && !files.isEmpty() && !QFileInfo(files.front()).isDir()) {
+      const QString named = QPath(WithDefaultExtension(FromQPath(files.front()), ext_));
+      if (named != files.front()) selectFile(named);
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  std::string ext_;
+};
 
 QString QtFilter(const std::string& filter) {
   // "Text (*.txt)|*.txt|All|*.*" -> "Text (*.txt) (*.txt);;All (*.*)"
@@ -63,12 +96,14 @@ class QtDialogs : public DialogService {
     QString start = QPath(request.InitialDir);
     QString name = Q(request.FileName);
     if (!name.isEmpty()) start = start.isEmpty() ? name : start + QLatin1Char('/') + name;
-    QFileDialog::Options options;
+    // The toolkit's own dialog everywhere: a desktop's dialog would not
+    // apply the program's rule for the extension before asking to replace.
+    QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
     if (!request.OverwritePrompt) options |= QFileDialog::DontConfirmOverwrite;
-    QFileDialog dialog(QApplication::activeWindow(), Q(request.Title), start, QtFilter(request.Filter));
+    SaveFileDialog dialog(QApplication::activeWindow(), Q(request.Title), start, QtFilter(request.Filter),
+                          request.DefaultExt);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOptions(options);
-    if (!request.DefaultExt.empty()) dialog.setDefaultSuffix(Q(request.DefaultExt));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return FromQPath(dialog.selectedFiles().front());
   }
@@ -105,17 +140,32 @@ bool PrintDialog::Execute() { return Dialogs().Print(PrintRequest{AllowPrintToFi
 
 std::string WithDefaultExtension(const std::string& path, const std::string& ext) {
   if (ext.empty() || path.empty()) return path;
-  const std::size_t slash = path.find_last_of("/\\");
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (name.find('.') != std::string::npos) return path;
-  return path + "." + ext;
+  // A pupil's name may hold dots ("M. J. Pérez"): only the extension
+  // itself, in any case, counts as there.
+  const std::string dotted = "." + ext;
+  if (path.size() > dotted.size() &&
+      QString::fromLatin1(path.substr(path.size() - dotted.size())).compare(QString::fromLatin1(dotted),
+                                                                          Qt::CaseInsensitive) == 0) {
+    const char before = path[path.size() - dotted.size() - 1];
+    if (before != '/' && before != '\\') return path;
+  }
+  return path + dotted;
+}
+
+std::string SaveFolder() {
+  if (!LastSaveFolder().empty()) return LastSaveFolder();
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return FromQPath(documents);
+  return FromQPath(QDir::homePath());
 }
 
 bool SaveDialog::Execute() {
-  SaveRequest request{Title, FileName, DefaultExt, Filter, InitialDir, OverwritePrompt};
+  SaveRequest request{Title, FileName, DefaultExt, Filter, InitialDir.empty() ? SaveFolder() : InitialDir,
+                      OverwritePrompt};
   std::optional<std::string> chosen = Dialogs().Save(request);
   if (!chosen || chosen->empty()) return false;
   FileName = WithDefaultExtension(*chosen, DefaultExt);
+  LastSaveFolder() = FromQPath(QFileInfo(QPath(FileName)).absolutePath());
   return true;
 }
 

@@ -79,15 +79,22 @@ class SaveDialog {
   std::string FileName;
   std::string DefaultExt;
   std::string Filter;
+  // Empty: the folder of the last file saved in the run, else SaveFolder().
   std::string InitialDir;
   bool OverwritePrompt = true;
   // True when a file was chosen; FileName then holds it, with DefaultExt
-  // added when the name has no extension.
+  // added unless the name already ends in it.
   bool Execute();
 };
 
-// The path with ".ext" added when its file name has no extension.
+// The path with ".ext" added unless it already ends in ".ext" (in any case):
+// "M. J. Pérez" becomes "M. J. Pérez.TXT", "informe.txt" stays.
 std::string WithDefaultExtension(const std::string& path, const std::string& ext);
+
+// Where a save dialog opens: the folder of the last file saved in this run,
+// else the user's documents folder, else the home folder (never the
+// program's folder, which a school's installation does not let pupils write).
+std::string SaveFolder();
 
 // A dialog service for tests: answers from queues (Yes when a Yes/No queue
 // is empty, OK for plain messages, cancel for empty dialog queues) and a log

@@ -28,17 +28,27 @@ TEST(Dialogs, PrintDialogCancelsUnlessScripted) {
   EXPECT_TRUE(dialogs->PrintRequests.back().AllowPrintToFile);
 }
 
-TEST(Dialogs, SaveDialogProposesNameAndAddsTheDefaultExtension) {
+TEST(Dialogs, SaveDialogProposesTheNameAndAddsTheDefaultExtensionUnlessThere) {
   ScopedScriptedDialogs dialogs;
   SaveDialog dlg;
   dlg.FileName = "Ana Perez";
   dlg.DefaultExt = "TXT";
-  dialogs->SaveAnswers = {std::string("/tmp/informe"), std::string("/tmp/x.d/informe.doc"), std::nullopt};
+  dialogs->SaveAnswers = {std::string("/tmp/informe"), std::nullopt};
   ASSERT_TRUE(dlg.Execute());
   EXPECT_EQ(dialogs->SaveRequests[0].FileName, "Ana Perez");
   EXPECT_TRUE(dialogs->SaveRequests[0].OverwritePrompt);
   EXPECT_EQ(dlg.FileName, "/tmp/informe.TXT");
-  ASSERT_TRUE(dlg.Execute());
-  EXPECT_EQ(dlg.FileName, "/tmp/x.d/informe.doc");  // a dot in a folder name is no extension
   EXPECT_FALSE(dlg.Execute());
+
+  const struct {
+    std::string chosen, saved;
+  } cases[] = {
+      {"/tmp/M. J. P\xC3\xA9rez", "/tmp/M. J. P\xC3\xA9rez.TXT"},  // dots in a name are no extension
+      {"/tmp/informe.txt", "/tmp/informe.txt"},                      // already there, in any case
+      {"/tmp/informe.TXT", "/tmp/informe.TXT"},
+      {"/tmp/informe.doc", "/tmp/informe.doc.TXT"},
+      {"/tmp/x.TXT/informe", "/tmp/x.TXT/informe.TXT"},  // nor is a dot in a folder name
+      {"/tmp/informeTXT", "/tmp/informeTXT.TXT"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithDefaultExtension(c.chosen, "TXT"), c.saved) << c.chosen;
 }
