@@ -116,31 +116,11 @@ void TCertifica::PonEstilos() {
 
 void TCertifica::FormActivate(Component*) {
   PanelSelTit0->Show();
-  LabelTit1->SetLeft(PanelSelTit0->Width());
-  LabelTit2->SetLeft(PanelSelTit1->Width());
-  LabelTit3->SetLeft(PanelSelTit2->Width() + 250);
   // Empties the help lines and starts the sequence where PasoAyuda is.
   ayuda_->Muestra(&certificados::kTemaAyuda);
 }
 
-void TCertifica::TimerAyudaTimer(Component*) {
-  if (ayuda_->Tick().fin) TimerAyu->SetEnabled(true);
-}
-
-void TCertifica::TimerAyuTimer(Component*) {
-  certificados::Titulares t;
-  t.visible1 = PanelSelTit0->Visible();
-  t.visible2 = PanelSelTit1->Visible();
-  t.visible3 = PanelSelTit2->Visible();
-  t.left1 = LabelTit1->Left();
-  t.left2 = LabelTit2->Left();
-  t.left3 = LabelTit3->Left();
-  const certificados::PasoTitulares p = certificados::MueveTitulares(t);
-  LabelTit1->SetLeft(p.t.left1);
-  LabelTit2->SetLeft(p.t.left2);
-  LabelTit3->SetLeft(p.t.left3);
-  if (p.parar) TimerAyu->SetEnabled(false);
-}
+void TCertifica::TimerAyudaTimer(Component*) { ayuda_->Tick(); }
 
 // ----------------------------------------------------------------- areas
 

@@ -94,18 +94,6 @@ void ListadoFamilia(int cabecera, const std::vector<Fila>& certificados) {
   for (int i = 1; i <= n; ++i) ImpNegritas[static_cast<std::size_t>(i)] = negritas[static_cast<std::size_t>(i - 1)];
 }
 
-PasoTitulares MueveTitulares(Titulares t) {
-  PasoTitulares p;
-  if (t.visible1 && t.left1 > 30) t.left1 -= 4;
-  if (t.visible2 && t.left2 > 50) t.left2 -= 4;
-  if (t.visible3) {
-    if (t.left3 >= 81) t.left3 -= 4;
-    p.parar = t.left3 < 81;
-  }
-  p.t = t;
-  return p;
-}
-
 std::string DireccionEmpleo(const std::string& ajuste) {
   const std::string a = platform::Trim(ajuste);
   if (a.rfind("http://", 0) == 0 || a.rfind("https://", 0) == 0) return a;

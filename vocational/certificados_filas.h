@@ -2,7 +2,7 @@
 // What the certificates window shows, built from the certificate tables as
 // the window's creation left them (core/data/certificados.h): the families
 // of an area, the certificates of a family, a certificate's detail, the
-// printout of a family, and the steps of its two timers.
+// printout of a family, the help girl's steps and where the headings stand.
 #include <string>
 #include <vector>
 
@@ -52,18 +52,10 @@ std::string RequisitoImpreso(char letra);
 inline constexpr ayuda::Ritmo kRitmoAyuda{7, 8, 15};
 inline constexpr ayuda::Tema kTemaAyuda{562, 563, 564, 565, 566, 567, 568, 0};
 
-// One tick of the sliding headings: the left of each heading label and
-// whether its panel is visible.
-struct Titulares {
-  bool visible1 = false, visible2 = false, visible3 = false;
-  int left1 = 0, left2 = 0, left3 = 0;
-};
-// Returns the lefts after the tick; `parar` when the last heading is in.
-struct PasoTitulares {
-  Titulares t;
-  bool parar = false;
-};
-PasoTitulares MueveTitulares(Titulares t);
+// Where each heading's label stands in its bar: the same place for the
+// three, from the window's first showing on, so that every heading reads
+// whole and none moves from one step to the next.
+inline constexpr int kIzquierdaTitular = 30;
 
 // The address the web button opens: the setting as written when it says its
 // scheme, else over https.

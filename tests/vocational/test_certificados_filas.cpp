@@ -170,29 +170,6 @@ TEST_F(CertificadosFilas, HelpGirlShowsSevenLinesOnEightFramesAndEndsAtTheFiftee
   EXPECT_EQ(paso, 0);
 }
 
-TEST_F(CertificadosFilas, HeadingsSlideInAndTheTimerStopsWhenTheLastIsIn) {
-  struct Caso {
-    const char* nombre;
-    certificados::Titulares antes;
-    certificados::Titulares despues;
-    bool parar;
-  };
-  const Caso casos[] = {
-      {"only the visible ones move", {true, false, false, 380, 380, 798}, {true, false, false, 376, 380, 798}, false},
-      {"each stops at its place", {true, true, false, 30, 52, 798}, {true, true, false, 30, 48, 798}, false},
-      {"the last one still moving", {false, false, true, 0, 0, 84}, {false, false, true, 0, 0, 80}, true},
-      {"the last one in", {false, false, true, 0, 0, 78}, {false, false, true, 0, 0, 78}, true},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    const certificados::PasoTitulares p = certificados::MueveTitulares(c.antes);
-    EXPECT_EQ(p.t.left1, c.despues.left1);
-    EXPECT_EQ(p.t.left2, c.despues.left2);
-    EXPECT_EQ(p.t.left3, c.despues.left3);
-    EXPECT_EQ(p.parar, c.parar);
-  }
-}
-
 TEST_F(CertificadosFilas, TheEmploymentPageIsOpenedOverHttpsUnlessTheSettingSaysItsScheme) {
   EXPECT_EQ(certificados::DireccionEmpleo("www.sepe.es/certificados"), "https://www.sepe.es/certificados");
   EXPECT_EQ(certificados::DireccionEmpleo(" http://empleo.example/c "), "http://empleo.example/c");

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <functional>
 #include <memory>
 
 #include "core/data/arranque.h"
@@ -193,38 +194,87 @@ TEST_F(VentanaCertificados, TheCloseBoxStepsBackAndShowsOnlyTheEntryScreenItCame
   }
 }
 
-TEST_F(VentanaCertificados, EachShowingRunsTheHelpGirlThenSlidesTheHeadingsIn) {
+TEST_F(VentanaCertificados, EachShowingRunsTheHelpGirl) {
   ASSERT_EQ(Certifica->LabelAyu.size(), 7u);
   for (int vez = 1; vez <= 2; ++vez) {
     SCOPED_TRACE(vez);
     EXPECT_TRUE(Certifica->TimerAyuda->Enabled());
-    EXPECT_EQ(Certifica->LabelTit1->Left(), Certifica->PanelSelTit0->Width());
     for (platform::Label* l : Certifica->LabelAyu) EXPECT_EQ(l->Caption(), "");
     for (int t = 1; t <= 14; ++t) Certifica->TimerAyuda->Tick();
     for (int s = 1; s <= 7; ++s)
       EXPECT_EQ(Certifica->LabelAyu[static_cast<std::size_t>(s - 1)]->Caption(), UI[561 + s].str());
-    EXPECT_FALSE(Certifica->TimerAyu->Enabled());
     Certifica->TimerAyuda->Tick();
     EXPECT_FALSE(Certifica->TimerAyuda->Enabled());
-    EXPECT_TRUE(Certifica->TimerAyu->Enabled());
     EXPECT_EQ(PasoAyuda, 0);
-    for (int t = 0; t < 200; ++t) Certifica->TimerAyu->Tick();
-    EXPECT_GT(Certifica->LabelTit1->Left(), 26);
-    EXPECT_LE(Certifica->LabelTit1->Left(), 30);
-    // The headings of the lower levels come in once shown; the last one in
-    // stops the timer.
-    Clic(Certifica->ListSelFp, 1);
-    Mueve(Certifica->ListTitFP, 1);
-    for (int t = 0; t < 400 && Certifica->TimerAyu->Enabled(); ++t) Certifica->TimerAyu->Tick();
-    EXPECT_FALSE(Certifica->TimerAyu->Enabled());
-    EXPECT_LE(Certifica->LabelTit2->Left(), 50);
-    EXPECT_LT(Certifica->LabelTit3->Left(), 81);
-    Mira("certificados_rotulos");
-    Certifica->BotRetrocederFPClick(nullptr);
     Certifica->Hide();
     PasoAyuda = 0;
     Certifica->Show();
   }
+}
+
+// Each heading stands whole in its bar from the first moment, in the same
+// place at every step: the area and family headings at one spot, the
+// certificate heading at the same spot of its bar just above the list it
+// heads, which follows the family under the mouse. The help girl's end
+// moves none of them.
+TEST_F(VentanaCertificados, TheHeadingsReadWholeAndStandStillAtEveryStep) {
+  struct Titular {
+    const char* nombre;
+    platform::Panel* barra;
+    platform::Label* rotulo;
+  };
+  const Titular titulares[] = {{"areas", Certifica->PanelSelTit0, Certifica->LabelTit1},
+                               {"families", Certifica->PanelSelTit1, Certifica->LabelTit2},
+                               {"certificates", Certifica->PanelSelTit2, Certifica->LabelTit3}};
+  // Where a visible heading's text starts on the window.
+  const auto sitio = [](const Titular& t) {
+    return platform::TPoint{t.barra->Left() + t.rotulo->Left(), t.barra->Top() + t.rotulo->Top()};
+  };
+  const int a = AreaConDosFamilias();
+  ASSERT_GT(a, 0);
+  const platform::TPoint arriba{36 + certificados::kIzquierdaTitular, 66 + 6};
+  struct Paso {
+    const char* que;
+    std::function<void()> haz;
+    bool visibles[3];
+  };
+  const Paso pasos[] = {
+      {"shown", [] {}, {true, false, false}},
+      {"the help girl ends", [] { for (int t = 0; t < 20; ++t) Certifica->TimerAyuda->Tick(); }, {true, false, false}},
+      {"an area chosen", [&] { Clic(Certifica->ListSelFp, a); }, {false, true, false}},
+      {"the first family under the mouse", [] { Mueve(Certifica->ListTitFP, 1); }, {false, true, true}},
+      {"the second family under the mouse", [] { Mueve(Certifica->ListTitFP, 2); }, {false, true, true}},
+      {"back to the areas", [] { Certifica->BotRetrocederFPClick(nullptr); }, {true, false, false}},
+      {"shown again", [] {
+         Certifica->Hide();
+         PasoAyuda = 0;
+         Certifica->Show();
+       }, {true, false, false}},
+  };
+  platform::Canvas medida;
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.que);
+    p.haz();
+    for (int i = 0; i < 3; ++i) {
+      const Titular& t = titulares[i];
+      SCOPED_TRACE(t.nombre);
+      ASSERT_EQ(t.barra->Visible(), p.visibles[i]);
+      if (!t.barra->Visible()) continue;
+      if (i < 2) {
+        EXPECT_EQ(sitio(t), arriba);
+      } else {
+        EXPECT_EQ(sitio(t), (platform::TPoint{440 + certificados::kIzquierdaTitular,
+                                              Certifica->ListFPExpli->Top() - t.barra->Height() + 1 + 6}));
+      }
+      // Whole: the text fits its label, and the label its bar.
+      medida.Font = t.rotulo->Font;
+      EXPECT_LE(medida.TextWidth(t.rotulo->Caption()), t.rotulo->Width()) << t.rotulo->Caption();
+      EXPECT_GE(t.rotulo->Left(), 0);
+      EXPECT_LE(t.rotulo->Left() + t.rotulo->Width(), t.barra->Width());
+      EXPECT_FALSE(t.rotulo->Caption().empty());
+    }
+  }
+  Mira("certificados_rotulos");
 }
 
 TEST_F(VentanaCertificados, PrintsTheFamilyShownOnlyWhenThePrintDialogIsConfirmed) {
