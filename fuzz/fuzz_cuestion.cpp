@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   int m = 0;
   fuzzapoyo::Leer([&] { LoadLines75(path, CuesgmItems, m, 75); });
-  fuzzapoyo::Leer([&] { (void)itinerario::SeparaCuesgm(m); });
+  fuzzapoyo::Leer([&] { (void)itinerario::SeparaCuesgm(m, path); });
   fuzzapoyo::OlvidarMensajes();
   ClearErroresDatos();
   return 0;

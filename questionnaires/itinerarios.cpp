@@ -107,7 +107,7 @@ void TForm2::LoadItinerariosData() {
     }
   if (familias >= 0) enlace::FamiliasFPGMLinea[static_cast<std::size_t>(familias) + 1] = enlace::TitulosFPGMCount + 1;
 
-  itinerario::CodigosCuesgm codigos = itinerario::SeparaCuesgm(CuesgmCount);
+  itinerario::CodigosCuesgm codigos = itinerario::SeparaCuesgm(CuesgmCount, carpeta + "cuesgm");
   CuesgmCodigo1 = std::move(codigos.codigo1);
   CuesgmCodigo2 = std::move(codigos.codigo2);
 

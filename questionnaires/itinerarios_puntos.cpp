@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/lectores_tablas.h"
 #include "core/data/textos.h"
 #include "platform/text.h"
 #include "questionnaires/formconsejo_puntos.h"
@@ -119,15 +120,19 @@ std::string TextoPregunta(std::string_view linea) {
 
 double Puntos(const Pregunta& p) { return PuntosRespuesta(p.respuesta, p.peso, p.tipo); }
 
-CodigosCuesgm SeparaCuesgm(int& count) {
+CodigosCuesgm SeparaCuesgm(int& count, const std::string& path) {
   for (int i = 1; i <= kCabecerasCuesgm; ++i) enlace::CuesgmTitulos[i] = enlace::CuesgmItems[i];
   count = std::clamp(count - kCabecerasCuesgm, 0, enlace::kMaxLista - kCabecerasCuesgm);
   for (int i = 1; i <= count; ++i) enlace::CuesgmItems[i] = enlace::CuesgmItems[i + kCabecerasCuesgm];
   CodigosCuesgm c;
   for (int i = 1; i <= count; ++i) {
     const std::string& item = enlace::CuesgmItems[i].str();
-    c.codigo1.push_back(platform::StrToInt(item.substr(0, std::min<std::size_t>(1, item.size()))));
-    c.codigo2.push_back(platform::StrToInt(item.size() > 1 ? item.substr(1, 1) : std::string()));
+    try {
+      c.codigo1.push_back(platform::StrToInt(item.substr(0, std::min<std::size_t>(1, item.size()))));
+      c.codigo2.push_back(platform::StrToInt(item.size() > 1 ? item.substr(1, 1) : std::string()));
+    } catch (const platform::EConvertError& e) {
+      throw enlace::ConversionEnFichero(e, path, i + kCabecerasCuesgm);
+    }
   }
   return c;
 }

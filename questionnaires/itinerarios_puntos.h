@@ -49,13 +49,14 @@ double Puntos(const Pregunta& p);
 // The FP Grado Medio questionnaire as read from "cuesgm" into CuesgmItems:
 // its first 11 lines are the headings (copied to CuesgmTitulos), the items
 // move down over them and `count` drops by 11. Columns 1 and 2 of each item
-// are its two codes; one that is not a number raises EConvertError.
+// are its two codes; one that is not a number raises EConvertError, its
+// message followed by the file `path` and the line.
 inline constexpr int kCabecerasCuesgm = 11;
 struct CodigosCuesgm {
   std::vector<int> codigo1;  // [i - 1]: item i
   std::vector<int> codigo2;
 };
-CodigosCuesgm SeparaCuesgm(int& count);
+CodigosCuesgm SeparaCuesgm(int& count, const std::string& path);
 
 // The global mark over the first `parte` questions: 10 x their scores over
 // 0.01 plus their maxima. A question not in the list counts with maximum 7

@@ -239,7 +239,7 @@ void LoadComarcasFile(const std::string& path, int& count, int width) {
     // A comarca goes to the entry of its number.
     int c = 0;
     if (!CampoEntero(Columns(line, 3, 4), c)) {
-      MostrarAviso("mal " + std::to_string(n));
+      MostrarAviso("mal " + std::to_string(n) + EnFicheroLinea(path, n));
       return false;
     }
     if (c < 1 || c > kComarcasCatalanas) {
@@ -261,7 +261,7 @@ void LoadComarcasMFile(const std::string& path, int& count, int width) {
   const bool entero = LeerCadaLinea(lectura, [&](int n, const std::string& line) {
     int z = 0;
     if (!CampoEntero(Columns(line, 3, 4), z)) {
-      MostrarAviso("mal " + std::to_string(n - 1));  // the lines stored so far
+      MostrarAviso("mal " + std::to_string(n - 1) + EnFicheroLinea(path, n));  // the lines stored so far
       return false;
     }
     zonaDeLinea.push_back(z);

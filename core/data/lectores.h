@@ -68,12 +68,12 @@ void LoadComuintFile(const std::string& path, int& count);
 // Needs GradosData (the codes are looked up with GradoPorCodigo).
 void LoadDoblesFile(const std::string& path, int& count);
 // "comarcas": lines 1..41 the comarcas by their number (columns 3-4), then the
-// Barcelona place list from line 42. A bad number shows "mal " + the line and
-// stops reading (the count is not set).
+// Barcelona place list from line 42. A bad number shows "mal " + the line,
+// then the file and the line, and stops reading (the count is not set).
 void LoadComarcasFile(const std::string& path, int& count, int width);
 // "comarcasm": the Madrid places with their zone (columns 3-4) and up to three
 // places per zone in ZonasMadrid. A bad number shows "mal " + the lines stored
-// so far and stops reading.
+// so far, then the file and the line, and stops reading.
 void LoadComarcasMFile(const std::string& path, int& count, int width);
 
 // "materiasp": entries from 1, not padded. A missing file raises.

@@ -17,8 +17,7 @@ int ValorEnLinea(const TArreglo& campos, std::size_t j, int linea, const Informe
   try {
     return ValorCampo(campos[j]);
   } catch (const platform::EConvertError& e) {
-    throw platform::EConvertError(std::string(e.what()) + " en el fichero " + platform::PathText(informe.path()) + " (l\xEDnea " +
-                                  std::to_string(linea) + ")");
+    throw ConversionEnFichero(e, informe.path(), linea);
   }
 }
 
@@ -147,6 +146,10 @@ int ValorCampo(std::string_view field) {
     throw platform::EConvertError("'" + std::string(field) + "' no es un valor entero v\xE1lido");
   }
   return v;
+}
+
+platform::EConvertError ConversionEnFichero(const platform::EConvertError& e, const std::string& path, int linea) {
+  return platform::EConvertError(e.what() + EnFicheroLinea(path, linea));
 }
 
 bool IntInList(int value, int n, std::span<const int> list) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/data/tablas.h"
+#include "platform/text.h"
 
 namespace enlace {
 
@@ -36,6 +37,10 @@ int ReadAllLines2(const std::string& path);
 // A field as an integer: leading blanks allowed, then an optional sign and
 // digits only; anything else raises platform::EConvertError.
 int ValorCampo(std::string_view field);
+
+// A conversion error of a value on line `linea` of the file `path`: its
+// message followed by the file and the line.
+platform::EConvertError ConversionEnFichero(const platform::EConvertError& e, const std::string& path, int linea);
 
 // True when value is one of list[1..n].
 bool IntInList(int value, int n, std::span<const int> list);

@@ -65,9 +65,12 @@ void ResetMensajes() {
   Avisados().clear();
 }
 
+std::string EnFicheroLinea(const std::string& path, int linea) {
+  return " en el fichero " + platform::PathText(path) + " (l\xEDnea " + std::to_string(linea) + ")";  // "línea"
+}
+
 std::string MensajeErrorDatos(const std::string& path, int linea) {
-  // "erróneos", "línea" in Windows-1252.
-  return "Datos err\xF3neos en el fichero " + platform::PathText(path) + " (l\xEDnea " + std::to_string(linea) + ")";
+  return "Datos err\xF3neos" + EnFicheroLinea(path, linea);  // "erróneos"
 }
 
 void InformeDatos::Error(int linea, const std::string& detalle) {

@@ -58,4 +58,8 @@ class InformeDatos {
 // " (línea n)", in Windows-1252.
 std::string MensajeErrorDatos(const std::string& path, int linea);
 
+// Where in a data file a fault stands, to follow a message that does not say
+// it: " en el fichero " + path + " (línea n)", in Windows-1252.
+std::string EnFicheroLinea(const std::string& path, int linea);
+
 }  // namespace enlace

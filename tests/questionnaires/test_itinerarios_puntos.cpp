@@ -216,20 +216,26 @@ TEST_F(ItinPuntos, GradoMedioItemsMoveOverTheirHeadings) {
   enlace::CuesgmItems[12] = "12 primer item";
   enlace::CuesgmItems[13] = "07 segundo";
   int n = 13;
-  const CodigosCuesgm c = SeparaCuesgm(n);
+  const CodigosCuesgm c = SeparaCuesgm(n, "datos/cas/cuesgm");
   EXPECT_EQ(n, 2);
   EXPECT_EQ(enlace::CuesgmTitulos[11].str(), "cabecera 11");
   EXPECT_EQ(enlace::CuesgmItems[1].str(), "12 primer item");
   EXPECT_EQ(c.codigo1, (std::vector<int>{1, 0}));
   EXPECT_EQ(c.codigo2, (std::vector<int>{2, 7}));
 
-  // Fewer lines than headings: no items. A code that is not a number raises.
+  // Fewer lines than headings: no items. A code that is not a number raises,
+  // naming the file and the line.
   int corto = 5;
-  EXPECT_TRUE(SeparaCuesgm(corto).codigo1.empty());
+  EXPECT_TRUE(SeparaCuesgm(corto, "datos/cas/cuesgm").codigo1.empty());
   EXPECT_EQ(corto, 0);
-  enlace::CuesgmItems[12] = "x2 item";
-  n = 12;
-  EXPECT_THROW(SeparaCuesgm(n), platform::EConvertError);
+  enlace::CuesgmItems[13] = "\xA5" "2 item";
+  n = 13;
+  try {
+    SeparaCuesgm(n, "datos/cas/cuesgm");
+    ADD_FAILURE() << "no error";
+  } catch (const platform::EConvertError& e) {
+    EXPECT_STREQ(e.what(), "'\xA5' no es un valor entero v\xE1lido en el fichero datos/cas/cuesgm (l\xEDnea 13)");
+  }
 }
 
 }  // namespace

@@ -327,8 +327,9 @@ TEST_F(Lectores, ABadComarcaNumberStopsReading) {
   }
   text += "B1Badalona\n";
   ComarcasCount = 9;
-  LoadComarcasFile(dir_.Write("comarcas", text), ComarcasCount, 20);
-  EXPECT_EQ(Mensajes(), std::vector<std::string>{"mal 12"});
+  const std::string path = dir_.Write("comarcas", text);
+  LoadComarcasFile(path, ComarcasCount, 20);
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"mal 12 en el fichero " + path + " (l\xEDnea 12)"});
   EXPECT_EQ(ComarcasCount, 9);  // not set
   EXPECT_EQ(ComarcasNames[11], "Comarca 11");
   EXPECT_EQ(ComarcasNames[12], "");
@@ -365,8 +366,9 @@ TEST_F(Lectores, MadridPlacesGroupIntoAtMostThreeLinesPerZone) {
 
 TEST_F(Lectores, ABadMadridZoneStopsReadingWithTheLinesStoredSoFar) {
   ZonasMadridCount = 9;
-  LoadComarcasMFile(dir_.Write("comarcasm", Lines({"M1 1Uno", "M2 2Dos", "M3 ?Tres"})), ZonasMadridCount, 25);
-  EXPECT_EQ(Mensajes(), std::vector<std::string>{"mal 2"});
+  const std::string path = dir_.Write("comarcasm", Lines({"M1 1Uno", "M2 2Dos", "M3 ?Tres"}));
+  LoadComarcasMFile(path, ZonasMadridCount, 25);
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"mal 2 en el fichero " + path + " (l\xEDnea 3)"});
   EXPECT_EQ(MunicipiosMadrid[2], "Dos");
   EXPECT_EQ(ZonasMadridCount, 9);
 }
