@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzapoyo::Leer([&] { LoadFrasesFile(path, FrasesCortasCount, FrasesCortas); });
   fuzzapoyo::Leer([&] { LoadFrasesFile(path, FrasesLargasCount, FrasesLargas); });
   fuzzapoyo::Leer([&] { LoadFrasesFile(path, ActividadesCount, Actividades); });
-  fuzzapoyo::Leer([&] { LoadProfesioFile(path, ProfesionesCount, FrasesCortasCount); });
+  fuzzapoyo::Leer([&] { LoadProfesioFile(path, ProfesionesCount, FrasesCortasCount, path); });
   profesion::BuildEstudiosProfesion();
   for (int f = 1; f <= FrasesLargasCount; ++f) {
     const auto candidatas = profesion::Candidatas(profesion::CodigosFrases({f}));

@@ -42,7 +42,8 @@ void Tprofe::FormCreate(Component*) {
   enlace::LoadFrasesFile(carpeta + "fracortas", enlace::FrasesCortasCount, enlace::FrasesCortas);
   enlace::LoadFrasesFile(carpeta + "fralargas", enlace::FrasesLargasCount, enlace::FrasesLargas);
   enlace::LoadFrasesFile(carpeta + "activida", enlace::ActividadesCount, enlace::Actividades);
-  enlace::LoadProfesioFile(carpeta + "profesio", enlace::ProfesionesCount, enlace::FrasesCortasCount);
+  enlace::LoadProfesioFile(carpeta + "profesio", enlace::ProfesionesCount, enlace::FrasesCortasCount,
+                           carpeta + "fracortas");
   profesion::BuildEstudiosProfesion();
   PonFuentes();
   PanelFraseTop = PanelFrase->Top();

@@ -74,10 +74,14 @@ void LoadFrasesFile(const std::string& path, int& count, int mode) {
   count = lectura.Entradas();
 }
 
-void LoadProfesioFile(const std::string& path, int& count, int frases) {
+void LoadProfesioFile(const std::string& path, int& count, int frases, const std::string& rutaFrases) {
   platform::TextFileReader f(path);
   LecturaAcotada lectura(f, kMaxProfesiones, "mas profesiones que la tabla");
   const int maximo = std::clamp(frases, 0, kMaxFrasesCortas);
+  int primeraSinFrase = 0;  // the first line naming a phrase that is not there
+  // [k]: phrase k is named and not there; the last entry stands for every
+  // number past the table.
+  std::array<bool, kMaxFrasesCortas + 2> sinFrase{};
   LeerCadaLinea(lectura, [&](int n, const std::string& line) {
     const std::string s = Relleno(line);
     ProfesionesCodigo1[n] = Columns(s, 1, 4);
@@ -86,11 +90,27 @@ void LoadProfesioFile(const std::string& path, int& count, int frases) {
     int* destinos[2] = {&ProfesionFrase1[n], &ProfesionFrase2[n]};
     for (int k = 0; k < 2; ++k) {
       const int frase = NumeroFrase(Columns(s, 51 + 3 * k, 53 + 3 * k));
-      if (frase > maximo) lectura.Informe().Error(lectura.Linea(), "frase corta que no existe");
+      if (frase > maximo) {
+        if (primeraSinFrase == 0) primeraSinFrase = n;
+        sinFrase[static_cast<std::size_t>(std::min(frase, kMaxFrasesCortas + 1))] = true;
+      }
       *destinos[k] = frase > maximo ? 0 : frase;
     }
   });
   count = lectura.Entradas();
+  if (primeraSinFrase == 0) return;
+  // A short-phrase file that lost its last lines leaves the professions
+  // naming every phrase after the last one left; numbers scattered past it,
+  // or past the table, are this file's own fault.
+  int ultima = kMaxFrasesCortas + 1;
+  while (!sinFrase[static_cast<std::size_t>(ultima)]) --ultima;
+  bool perdidas = ultima <= kMaxFrasesCortas;
+  for (int k = maximo + 1; k <= ultima && perdidas; ++k) perdidas = sinFrase[static_cast<std::size_t>(k)];
+  if (!rutaFrases.empty() && perdidas) {
+    InformeDatos(rutaFrases).Error(maximo + 1, "faltan frases cortas que nombra " + path);
+  } else {
+    lectura.Informe().Error(primeraSinFrase, "frase corta que no existe");
+  }
 }
 
 }  // namespace enlace

@@ -52,8 +52,13 @@ void LoadFrasesFile(const std::string& path, int& count, int mode);
 // "profesio" with its two extra columns: 1-4 and 6-9 the activity codes,
 // 11-50 the name, 51-53 and 54-56 the short-phrase numbers (digits after
 // leading blanks, up to the first other character; blank gives 0). A phrase
-// number above `frases` (the short phrases there are) names no phrase: it is
-// stored as 0 and reported.
-void LoadProfesioFile(const std::string& path, int& count, int frases = kMaxFrasesCortas);
+// number above `frases`, the lines read from the short-phrase file
+// `rutaFrases`, names no phrase: it is stored as 0 and reported once. When
+// those numbers are every phrase from `frases` + 1 up to the highest of them,
+// that file has lost its last lines and it is the file reported (at its first
+// missing line); otherwise (or with no `rutaFrases`) this file is, at the first
+// line naming a missing phrase.
+void LoadProfesioFile(const std::string& path, int& count, int frases = kMaxFrasesCortas,
+                      const std::string& rutaFrases = {});
 
 }  // namespace enlace
