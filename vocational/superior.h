@@ -119,6 +119,9 @@ class TForm8 : public TVentanaSeccion {
   bool TodosNivelesGS = false;
   bool TodosNivelesGSUsado = false;
   std::vector<fp::FilaCentro> FilasReja;  // the rows of the grid
+  // Per row of the locality list, the locality and centre's whole name where
+  // the row leaves part of the name out (empty elsewhere).
+  std::vector<std::string> LocalidadesEnteras;
 
   std::unique_ptr<fp::MapaFP> MapaRegiones;
   std::unique_ptr<fp::MapaFP> MapaComarcas;
@@ -167,6 +170,10 @@ class TForm8 : public TVentanaSeccion {
   void ListSelLugFPClick(platform::Component* Sender);
   void ListSelLugFPDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
                             platform::TOwnerDrawState State);
+  // A locality row that leaves part of a centre's name out shows the whole
+  // name in the hint panel while the mouse is over it.
+  void ListSelLugFPMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
+  void ListSelLugFPMouseLeave(platform::Component* Sender);
   void ListImpClick(platform::Component* Sender);
   void BotAceptarClick(platform::Component* Sender);
   void TimerEstrellasTimer(platform::Component* Sender);

@@ -6,6 +6,7 @@
 #include "core/data/textos.h"
 #include "core/services/impresion.h"
 #include "platform/shell.h"
+#include "vocational/fp_localidades.h"
 #include "vocational/fp_marco.h"
 #include "vocational/superior.h"
 
@@ -113,6 +114,32 @@ void TForm8::ListSelLugFPDrawItem(Component*, int Index, TRect Rect, TOwnerDrawS
   DibujaConBola(ListSelLugFP, Index, Rect, 5);
 }
 
+void TForm8::ListSelLugFPMouseMove(Component*, TShiftState, int X, int Y) {
+  const int r = ListSelLugFP->ItemAtPos({X, Y}, true);
+  const std::string entero = PasoLocalidad && r >= 0 && r < static_cast<int>(LocalidadesEnteras.size())
+                                 ? LocalidadesEnteras[static_cast<std::size_t>(r)]
+                                 : std::string();
+  if (entero.empty()) {
+    PanelMapa->Hide();
+    return;
+  }
+  // Just below and right of the mouse, as the maps place it.
+  int left = X + 12;
+  int top = Y + 18;
+  for (Control* c = ListSelLugFP; c && c != PanelMapa->Parent(); c = c->Parent()) {
+    left += c->Left();
+    top += c->Top();
+  }
+  platform::Canvas medida;
+  medida.Font = PanelMapa->Font;
+  PanelMapa->SetBounds(left, top, medida.TextWidth(entero) + 12, PanelMapa->Height());
+  PanelMapa->SetCaption(entero);
+  PanelMapa->Show();
+  PanelMapa->BringToFront();
+}
+
+void TForm8::ListSelLugFPMouseLeave(Component*) { PanelMapa->Hide(); }
+
 void TForm8::ListSelLugFPClick(Component*) {
   const int i = ListSelLugFP->ItemIndex() + 1;
   if (i == 0 && !ModoComarcas && !ModoZonasMadrid) return;
@@ -161,8 +188,14 @@ std::vector<fp::FilaCentro> TForm8::ListCentrosLocalidad(bool append) {
     ListSelLugFP->Show();
     // Emptied first, so no locality is chosen yet whatever province row was clicked.
     ListSelLugFP->Items.Clear();
+    LocalidadesEnteras.clear();
+    const enlace::Lista60* tabla = fp::Centros(lugar.grupo);
     ListSelLugFP->Items.BeginUpdate();
-    for (const fp::Localidad& l : localidades) ListSelLugFP->Items.Add(l.clave);
+    for (const fp::Localidad& l : localidades) {
+      const fp::FilaLocalidadLista f = fp::FilaLocalidad(l.clave, tabla ? (*tabla)[l.primerCentro].str() : l.clave);
+      ListSelLugFP->Items.Add(f.texto);
+      LocalidadesEnteras.push_back(f.cortado ? f.entero : std::string());
+    }
     ListSelLugFP->Items.EndUpdate();
     PasoLocalidad = true;
     TodosNivelesGSUsado = false;

@@ -305,6 +305,50 @@ TEST_F(VentanaSuperior, PlaceSearchDownToALocalityAndAllLevels) {
   Mira("superior_14_vuelta_inicio");
 }
 
+TEST_F(VentanaSuperior, LocalityRowsEndAtAWholeWordAndHintTheWholeName) {
+  Form8->MenuFP2->Click();
+  // Aragon: Zaragoza's city lists its centres by the long key, the locality
+  // and the start of the centre's name.
+  ClicMapa(*Form8->MapaRegiones, 2);
+  int ciudad = -1;
+  for (int i = 0; i < Form8->ListSelLugFP->Items.Count(); ++i)
+    if (Form8->ListSelLugFP->Items[i].rfind("Zaragoza (ciudad)", 0) == 0) ciudad = i;
+  ASSERT_GE(ciudad, 0);
+  Elige(Form8->ListSelLugFP, ciudad);
+  ASSERT_TRUE(Form8->PasoLocalidad);
+  ASSERT_TRUE(Form8->ClaveLocalidadLarga);
+  const int n = Form8->ListSelLugFP->Items.Count();
+  ASSERT_EQ(static_cast<int>(Form8->LocalidadesEnteras.size()), n);
+  int acortadas = 0;
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(i);
+    const std::string fila = Form8->ListSelLugFP->Items[i];
+    // The row is the start of some centre line of the province, and the
+    // line goes on with a blank after it (or ends there).
+    bool entera = false;
+    for (int c = 1; c <= fp::CuentaCentros('1') && !entera; ++c) {
+      const std::string linea = fp::Centros('1')->at(c).str();
+      if (linea.compare(1, fila.size(), fila) != 0) continue;
+      entera = 1 + fila.size() >= linea.size() || linea[1 + fila.size()] == ' ' || fila.back() == ' ';
+    }
+    EXPECT_TRUE(entera) << fila;
+    const platform::TRect r = Form8->ListSelLugFP->ItemRect(i);
+    Form8->ListSelLugFP->OnMouseMove(Form8->ListSelLugFP, 0, 40, r.Top + 4);
+    const std::string& hint = Form8->LocalidadesEnteras[static_cast<std::size_t>(i)];
+    EXPECT_EQ(Form8->PanelMapa->Visible(), !hint.empty());
+    if (hint.empty()) continue;
+    ++acortadas;
+    EXPECT_EQ(Form8->PanelMapa->Caption(), hint);
+    EXPECT_EQ(hint.rfind(TrimRightSpaces(platform::Copy(fila, 1, 16)), 0), 0u);
+  }
+  EXPECT_GT(acortadas, 0);
+  Form8->ListSelLugFP->OnMouseMove(Form8->ListSelLugFP, 0, 40, Form8->ListSelLugFP->ItemRect(0).Top + 4);
+  Mira("superior_16_localidades_enteras");
+  Form8->ListSelLugFP->OnMouseLeave(Form8->ListSelLugFP);
+  EXPECT_FALSE(Form8->PanelMapa->Visible());
+
+}
+
 TEST_F(VentanaSuperior, ATitleRowOfAPlaceListingOpensTheTitle) {
   Form8->MenuFP2->Click();
   ClicMapa(*Form8->MapaRegiones, 1);

@@ -161,6 +161,8 @@ TForm8::TForm8() : TVentanaSeccion(navegacion::Destino::Superior, Cierre::Salida
   BotCerrar->OnClick = Bind(this, &TForm8::BotCerrarClick);
   ListSelLugFP->OnClick = Bind(this, &TForm8::ListSelLugFPClick);
   ListSelLugFP->OnDrawItem = Bind(this, &TForm8::ListSelLugFPDrawItem);
+  ListSelLugFP->OnMouseMove = Bind(this, &TForm8::ListSelLugFPMouseMove);
+  ListSelLugFP->OnMouseLeave = Bind(this, &TForm8::ListSelLugFPMouseLeave);
   ListImp->OnClick = Bind(this, &TForm8::ListImpClick);
   BotAceptar->OnClick = Bind(this, &TForm8::BotAceptarClick);
   TimerEstrellas->OnTimer = Bind(this, &TForm8::TimerEstrellasTimer);

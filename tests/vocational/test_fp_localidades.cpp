@@ -1,0 +1,54 @@
+// The rows of a province's locality list: a long key that ends inside a word
+// of the centre's name is shown up to the word before, and the whole name
+// goes to the row's hint.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text.h"
+#include "vocational/fp_localidades.h"
+
+namespace {
+
+// A centre line as the data folder writes it.
+std::string Linea(const std::string& localidad, const std::string& nombre) {
+  auto ancho = [](std::string s, std::size_t n) {
+    s.resize(n, ' ');
+    return s;
+  };
+  return "J" + ancho(localidad, 16) + " " + ancho(nombre, 26) + " 976434576";
+}
+
+TEST(FilaLocalidad, ALongKeyEndsAtAWholeWordOfTheName) {
+  struct Caso {
+    const char* nombre;
+    std::string linea;
+    int ultima;  // the key's last column
+    std::string texto;
+    bool cortado;
+  };
+  const Caso casos[] = {
+      {"cut inside the name's last word", Linea("Zaragoza", "CIFP Ana Mar\xED" "a Matute"), 36,
+       "Zaragoza         CIFP Ana Mar\xED" "a", true},
+      {"cut inside a word, blanks before it dropped", Linea("Zaragoza", "Escuela de Entrenadores"), 36,
+       "Zaragoza         Escuela de", true},
+      {"key ending where a word ends", Linea("Zaragoza", "IES Los Olivos Sur Este"), 36,
+       "Zaragoza         IES Los Olivos Sur", false},
+      {"a whole name inside the key", Linea("Zaragoza", "IES Goya"), 36, "Zaragoza         IES Goya          ",
+       false},
+      {"a first word longer than the room", Linea("Zaragoza", "Escuelaprofesionalsanjuan"), 36,
+       "Zaragoza         Escuelaprofesional", false},
+      {"a short key: the locality only", Linea("Talavera de la R", "IES Juan de Mena"), 18, "Talavera de la R ",
+       false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const fp::FilaLocalidadLista f = fp::FilaLocalidad(platform::Columns(c.linea, 2, c.ultima), c.linea);
+    EXPECT_EQ(f.texto, c.texto);
+    EXPECT_EQ(f.cortado, c.cortado);
+  }
+  EXPECT_EQ(fp::FilaLocalidad(platform::Columns(casos[0].linea, 2, 36), casos[0].linea).entero,
+            "Zaragoza  CIFP Ana Mar\xED" "a Matute");
+}
+
+}  // namespace
