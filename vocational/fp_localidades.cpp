@@ -1,6 +1,7 @@
 #include "vocational/fp_localidades.h"
 
 #include "core/data/cadenas.h"
+#include "platform/lists.h"
 #include "platform/text.h"
 
 namespace fp {
@@ -31,6 +32,24 @@ FilaLocalidadLista FilaLocalidad(const std::string& clave, const std::string& li
   f.texto = enlace::TrimRightSpaces(clave.substr(0, blanco));
   f.cortado = true;
   return f;
+}
+
+FilasEnColumna AjustaFilas(const std::vector<FilaCentro>& filas, int filaArriba, int ancho,
+                           const std::function<int(std::string_view)>& medida) {
+  FilasEnColumna r;
+  for (std::size_t i = 0; i < filas.size(); ++i) {
+    if (static_cast<int>(i) == filaArriba) r.filaArriba = static_cast<int>(r.filas.size());
+    const FilaCentro& f = filas[i];
+    const bool titulo = !f.col0.empty() && f.col0[0] != '-' && f.col0[0] != ' ';
+    if (!titulo || medida(f.col0) <= ancho) {
+      r.filas.push_back(f);
+      continue;
+    }
+    const std::vector<std::string> partes = platform::WrapAtWords(f.col0, ancho, medida, "   ");
+    for (std::size_t k = 0; k < partes.size(); ++k)
+      r.filas.push_back({partes[k], k == 0 ? f.col1 : std::string(), f.titulo});
+  }
+  return r;
 }
 
 }  // namespace fp

@@ -71,7 +71,8 @@ void DibujaCeldaCentro(platform::StringGrid& reja, platform::ImageList& bolas, i
   }
   if (platform::Copy(texto, 3, 3) == "---") return;
   c.FillRect(Rect);
-  if (!enlace::IsBlank(texto)) bolas.Draw(c, Rect.Left, Rect.Top + 3, 3);
+  // A row that opens with blanks goes on with the title above it.
+  if (!enlace::IsBlank(texto) && texto[0] != ' ') bolas.Draw(c, Rect.Left, Rect.Top + 3, 3);
   c.TextOut(Rect.Left + 20, Rect.Top + 2, texto);
 }
 

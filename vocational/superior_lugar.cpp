@@ -16,21 +16,30 @@ using enlace::UI;
 // ------------------------------------------------------------ grid
 
 void TForm8::LlenaReja(const std::vector<fp::FilaCentro>& filas, int filaArriba, std::size_t ancho) {
-  FilasReja = filas;
-  const int n = static_cast<int>(filas.size());
+  std::vector<fp::FilaCentro> cortadas = filas;
+  for (fp::FilaCentro& f : cortadas) f.col0 = f.col0.substr(0, ancho);
+  // A title wider than the first column goes on in the rows below it, the
+  // text written 20 pixels in.
+  platform::Canvas medida;
+  medida.Font = reja->Font;
+  const fp::FilasEnColumna vistas =
+      fp::AjustaFilas(cortadas, filaArriba, reja->ColWidths(0) - 22,
+                      [&medida](std::string_view s) { return medida.TextWidth(std::string(s)); });
+  FilasReja = vistas.filas;
+  const int n = static_cast<int>(FilasReja.size());
   reja->ClearCells();
   reja->SetRowCount(std::max(n, 1));
   for (int r = 0; r < n; ++r) {
-    reja->SetCell(0, r, filas[r].col0.substr(0, ancho));
+    reja->SetCell(0, r, FilasReja[r].col0);
     reja->SetCell(1, r, enlace::MostrarSegundaColumna || fp::Datos(fp::Nivel::Superior).segundaSiempre
-                            ? filas[r].col1
+                            ? FilasReja[r].col1
                             : std::string());
   }
   reja->Show();
   reja->SetNoSelection(true);
   panelRollo(PanelSel, 0);
   panelRollo(PanelSel, 1);
-  reja->SetTopRow(std::clamp(filaArriba, 0, std::max(n - 1, 0)));
+  reja->SetTopRow(std::clamp(vistas.filaArriba, 0, std::max(n - 1, 0)));
 }
 
 void TForm8::VaciaReja() {

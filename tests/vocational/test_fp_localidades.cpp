@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/text.h"
 #include "vocational/fp_localidades.h"
@@ -49,6 +51,34 @@ TEST(FilaLocalidad, ALongKeyEndsAtAWholeWordOfTheName) {
   }
   EXPECT_EQ(fp::FilaLocalidad(platform::Columns(casos[0].linea, 2, 36), casos[0].linea).entero,
             "Zaragoza  CIFP Ana Mar\xED" "a Matute");
+}
+
+TEST(AjustaFilas, ATitleWiderThanTheColumnGoesOnBelowAtAWord) {
+  using fp::FilaCentro;
+  // One pixel a byte, a column of 20.
+  const auto medida = [](std::string_view s) { return static_cast<int>(s.size()); };
+  const std::vector<FilaCentro> filas = {
+      {"-Zaragoza  CIFP Ana Mar\xED" "a Matute", "976434576", 0},  // a centre line is never broken
+      {"Desarrollo de Aplicaciones Web", "", 7},
+      {"Dietetica", "", 8},
+      {" -----", "", 0},
+      {"", "", 0},
+      {"-Huesca  IES Goya", "974000000", 0},
+  };
+  const fp::FilasEnColumna r = fp::AjustaFilas(filas, 5, 20, medida);
+  const std::vector<FilaCentro> esperadas = {
+      filas[0],
+      {"Desarrollo de", "", 7},
+      {"   Aplicaciones Web", "", 7},
+      filas[2],
+      filas[3],
+      filas[4],
+      filas[5],
+  };
+  EXPECT_EQ(r.filas, esperadas);
+  // The locality's first centre keeps its place at the top of the grid.
+  EXPECT_EQ(r.filaArriba, 6);
+  EXPECT_EQ(fp::AjustaFilas(filas, 0, 20, medida).filaArriba, 0);
 }
 
 }  // namespace

@@ -179,7 +179,10 @@ TEST_F(VentanaSuperior, ATitlesCentresRegionByRegionOnTheMap) {
   ClicMapa(*Form8->MapaRegiones, r);
   EXPECT_TRUE(Form8->reja->Visible());
   EXPECT_EQ(Form8->PanelSelTit->Caption(), UI[323].str());
-  EXPECT_EQ(Form8->FilasReja, fp::FilasCentrosTitulo(fp::Nivel::Superior, t, fp::LeeRegion(r)));
+  std::vector<std::string> centros;
+  for (const fp::FilaCentro& f : fp::FilasCentrosTitulo(fp::Nivel::Superior, t, fp::LeeRegion(r)))
+    centros.push_back(f.col0.substr(0, 44));
+  EXPECT_EQ(Columna(0), centros);
   Mira("superior_7_mapa_centros");
   // A region without the title shows the empty answer.
   int sin = 0;
@@ -347,6 +350,46 @@ TEST_F(VentanaSuperior, LocalityRowsEndAtAWholeWordAndHintTheWholeName) {
   Form8->ListSelLugFP->OnMouseLeave(Form8->ListSelLugFP);
   EXPECT_FALSE(Form8->PanelMapa->Visible());
 
+}
+
+TEST_F(VentanaSuperior, EveryTitleOfAPlaceListingFitsItsColumn) {
+  // Every province at all levels: a title wider than the first column goes
+  // on in the rows below it, which open the same title.
+  platform::Canvas medida;
+  medida.Font = Form8->reja->Font;
+  const int ancho = Form8->reja->ColWidths(0) - 22;
+  int siguen = 0;
+  Form8->MenuFP2->Click();
+  for (int region = 1; region <= kRegiones; ++region) {
+    if (region == 9 || region == 13) continue;  // comarcas and zones
+    ClicMapa(*Form8->MapaRegiones, region);
+    const int provincias = Form8->ListSelLugFP->Items.Count();
+    for (int p = 0; p < provincias; ++p) {
+      SCOPED_TRACE(Form8->ListSelLugFP->Items[p]);
+      Elige(Form8->ListSelLugFP, p);
+      if (!Form8->TodosNivelesGS) Form8->botTodaFP->OnMouseUp(Form8->botTodaFP, platform::TMouseButton::mbLeft, 0, 1, 1);
+      if (Form8->ListSelLugFP->Items.Count() == 0) {
+        Form8->BotRetrocederFP->Click();
+        continue;
+      }
+      Elige(Form8->ListSelLugFP, 0);
+      for (std::size_t r = 0; r < Form8->FilasReja.size(); ++r) {
+        const fp::FilaCentro& f = Form8->FilasReja[r];
+        if (f.col0.empty() || f.col0[0] == '-' || IsBlank(f.col0)) continue;
+        EXPECT_LE(medida.TextWidth(TrimRightSpaces(f.col0)), ancho) << f.col0;
+        if (f.col0.rfind("   ", 0) == 0 && f.col0.find("---") == std::string::npos) {
+          if (siguen++ == 0) {
+            Form8->reja->SetTopRow(static_cast<int>(r) - 1);
+            Mira("superior_17_titulos_en_columna");
+          }
+          EXPECT_EQ(f.titulo, Form8->FilasReja[r - 1].titulo);
+        }
+      }
+      Form8->BotRetrocederFP->Click();
+    }
+    Form8->BotRetrocederFP->Click();
+  }
+  EXPECT_GT(siguen, 0);
 }
 
 TEST_F(VentanaSuperior, ATitleRowOfAPlaceListingOpensTheTitle) {
