@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/data/tablas.h"
+#include "core/data/textos.h"
 #include "core/services/liberar.h"
 #include "core/ui/animacion.h"
 #include "core/ui/asistente.h"
@@ -17,7 +18,9 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/look.h"
+#include "platform/shell.h"
 #include "platform/system.h"
+#include "platform/text.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/itinerarios.h"
 #include "questionnaires/profeU.h"
@@ -159,6 +162,12 @@ std::string CatalogoQt(const std::string& carpetaIdioma) {
   return carpetaIdioma == enlace::CarpetaIdioma(1) ? "qtbase_ca" : "qtbase_es";
 }
 
+void TextosPlataforma() {
+  platform::ShellTexts shell;
+  if (!platform::Trim(enlace::UI[432].str()).empty()) shell.noViewer = platform::Trim(enlace::UI[432].str());
+  platform::SetShellTexts(shell);
+}
+
 int Ejecutar(const Opciones& opciones) {
   Log().clear();
 
@@ -168,6 +177,7 @@ int Ejecutar(const Opciones& opciones) {
   platform::Application::InstallToolkitCatalogue(CatalogoQt(enlace::CarpetaIdioma(0)));
   enlace::IniciarEnlace(opciones.datos);
   platform::Application::InstallToolkitCatalogue(CatalogoQt(enlace::LangSuffix));
+  TextosPlataforma();
   platform::MaskFloatingPointExceptions();
   // The FP Grado Medio centre grids show their second column from the start.
   enlace::MostrarSegundaColumna = true;

@@ -48,6 +48,10 @@ int Ejecutar(const Opciones& opciones);
 // for the others (Qt has none for Galician or Basque).
 std::string CatalogoQt(const std::string& carpetaIdioma);
 
+// The platform's own messages in the language of the run, where its texts
+// hold the words (the notice of a PDF the desktop has no viewer for).
+void TextosPlataforma();
+
 // What the start-up did, step by step ("progreso 10", "pausa", "crear Form1",
 // "comprobar", "fin: ..."), for tests and for a look at a failed start.
 const std::vector<std::string>& Registro();

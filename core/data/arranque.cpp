@@ -15,6 +15,7 @@
 #include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "platform/shell.h"
 #include "platform/system.h"
 
 namespace enlace {
@@ -250,6 +251,8 @@ void IniciarEnlace(const OpcionesArranque& opciones) {
   ExeDir = opciones.exeDir.empty() ? CarpetaEjecutable() : opciones.exeDir;
   if (!ExeDir.empty() && ExeDir.back() != '/') ExeDir += '/';
   DataDir = ExeDir + "rumbora22_23/";
+  // The documents the program opens are those of its data folder.
+  platform::SetDocumentFolder(DataDir);
 
   // 4. Settings and centre name.
   RutaSettings() = opciones.settingsPath.empty() ? platform::SettingsStore::DefaultPath()

@@ -16,6 +16,7 @@
 #include "core/ui/principal.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/shell.h"
 #include "platform/system.h"
 #include "questionnaires/formconsejo.h"
 #include "support/clean_state.h"
@@ -172,6 +173,25 @@ TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
     inicio::Ejecutar(opciones);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancelar);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&S\u00ed");
+  }
+}
+
+// The platform's own notices take their words from the run's texts.
+TEST_F(InicioTest, ThePlatformsNoticesFollowTheLanguageOfTheRun) {
+  const struct {
+    const char* idioma;
+    const char* sinVisor;
+  } casos[] = {{"0", "Para abrir los PDF necesitas un lector de PDF."},
+               {"2", "Para abrir os PDF precisas un lector de PDF."},
+               {"3", "PDFak irekitzeko PDF irakurgailu bat behar duzu."}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    TearDown();
+    SetUp();
+    opciones.datos.argumentos = {"N", c.idioma};
+    inicio::Ejecutar(opciones);
+    EXPECT_EQ(platform::OpenFailureMessage("file:///datos/pdf/Becas.pdf"),
+              std::string(c.sinVisor) + "\n/datos/pdf/Becas.pdf");
   }
 }
 

@@ -65,7 +65,9 @@ TEST(Paths, EveryFileCrossingFindsTheFileTheSystemNamed) {
     EXPECT_TRUE(Existe(dir + "informe.TXT"));
 
     // A document is handed on as a file address of the same bytes.
+    SetDocumentFolder(dir);
     const std::string url = ShellTarget(dir + "listado.pdf");
+    SetDocumentFolder("");
     ASSERT_FALSE(url.empty());
     EXPECT_NE(url.find(nombre[0] == 'J' ? "Jos%C3%A9%20N%C3%BA%C3%B1ez" : "%C5%81%C3%B3d%C5%BA"), std::string::npos)
         << url;
