@@ -126,8 +126,8 @@ int ListBox::VisibleCount() const {
 }
 
 bool ListBox::ShowsScrollBar() const {
-  const ListWidget* w = WidgetOf(*this);
-  return w->verticalScrollBar()->isVisibleTo(w);
+  // As decided for the list; the frame lays it out whenever it shows.
+  return WidgetOf(*this)->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
 }
 
 int ListBox::TextWidth() const {

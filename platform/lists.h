@@ -58,7 +58,8 @@ class ListBox : public Control {
   TRect ItemRect(int index) const;
   // The number of items that fit in the list.
   int VisibleCount() const;
-  // Whether the list shows its scroll bar: items lie below its height.
+  // Whether the list shows its scroll bar (when on screen): items lie below
+  // its height.
   bool ShowsScrollBar() const;
 
   // The width a plain item's text has beside the scroll bar: inside the

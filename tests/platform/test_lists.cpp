@@ -169,11 +169,13 @@ TEST_F(ListScroll, TheBarShowsExactlyWhenRowsLieBelowTheList) {
   EXPECT_FALSE(bar()->isVisible());
   Fill(fit + 1);
   EXPECT_TRUE(list->ShowsScrollBar());
+  EXPECT_TRUE(bar()->isVisible());
   EXPECT_EQ(bar()->maximum(), 1);
   list->SetTopIndex(1);
   EXPECT_EQ(bar()->value(), 1);
   Fill(fit);
   EXPECT_FALSE(list->ShowsScrollBar());
+  EXPECT_FALSE(bar()->isVisible());
   EXPECT_EQ(list->TopIndex(), 0);
   // A taller list takes more rows; a shorter one fewer.
   list->SetHeight(150 + 30);
