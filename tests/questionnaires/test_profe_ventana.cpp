@@ -289,6 +289,40 @@ TEST_F(VentanaProfesiones, APupilAnswersKeepsPhrasesAndSeesTheResults) {
   EXPECT_TRUE(profe->ListSel->Visible());
 }
 
+// Every list of the questionnaire shows a scroll bar only when its rows do
+// not fit: all the long phrases stand in view between the phrase panel and
+// the buttons, and so do the pages, the final list and the results.
+TEST_F(VentanaProfesiones, EachListShowsABarOnlyWhenItsRowsDoNotFit) {
+  platform::ListBox* cues = profe->ListCues;
+  ASSERT_EQ(cues->Items.Count(), FrasesLargasCount);
+  EXPECT_GE(cues->VisibleCount(), FrasesLargasCount);
+  EXPECT_FALSE(cues->ShowsScrollBar());
+  EXPECT_LE(profe->PanelFraseTop + profe->PanelFraseAlto, cues->Top());
+  EXPECT_LE(cues->Top() + cues->Height(), profe->BotFraRet->Top());
+  const auto barra = [](const platform::ListBox* l) {
+    EXPECT_EQ(l->ShowsScrollBar(), l->Items.Count() > l->VisibleCount()) << l->Name << " " << l->Items.Count();
+  };
+  Contesta({3, 5});
+  barra(cues);
+  profe->BotFraSig->Click();
+  while (!profe->EnListaFinal) {
+    barra(profe->ListSel);
+    Pulsa(profe->ListSel, 0);
+    profe->BotFraSig->Click();
+  }
+  barra(profe->ListSel);
+  Pulsa(profe->ListSel, 0);
+  profe->BotFraSig->Click();
+  ASSERT_TRUE(profe->PanelResul->Visible());
+  for (const platform::ListBox* l : {profe->ListResulAct, profe->ListResulProf}) {
+    EXPECT_GT(l->Items.Count(), 1) << l->Name;
+    barra(l);
+  }
+  // One phrase more than the list holds brings the bar.
+  cues->Items.Add("una frase de mas");
+  EXPECT_TRUE(cues->ShowsScrollBar());
+}
+
 TEST_F(VentanaProfesiones, NoAcceptedPhraseOrFourKeepTheLongPhrases) {
   struct Caso {
     std::vector<int> si;

@@ -10,6 +10,12 @@ using namespace platform;
 
 using disposicion::Nuevo;
 
+namespace {
+
+constexpr int kFilasFrasesLargas = 15;  // the long phrases in view at once
+
+}  // namespace
+
 Tprofe::Tprofe() : TVentanaSeccion(navegacion::Destino::Profesiones, Cierre::Propio, Fondo::Fondo) {
   Name = "profe";
   SetBorderIcons(biSystemMenu | biMinimize);
@@ -20,22 +26,24 @@ Tprofe::Tprofe() : TVentanaSeccion(navegacion::Destino::Profesiones, Cierre::Pro
   TilDer = Nuevo<Image>(this, "TilDer", 1024 - 16, 0, 16, 720);
 
   // ---------------------------------------------------- long phrases
-  PanelFrase = Nuevo<Panel>(this, "PanelFrase", 132, 62, 760, 190);
+  // The phrase panel is low enough for the list below to hold the fifteen
+  // long phrases of the data without scrolling.
+  PanelFrase = Nuevo<Panel>(this, "PanelFrase", 132, 62, 760, 140);
   PanelFrase->SetBevelOuter(TBevelCut::bvRaised);
   PanelFrase->SetBevelWidth(2);
-  LabelFrase0 = Nuevo<Label>(PanelFrase, "LabelFrase0", 20, 12, 720, 24);
+  LabelFrase0 = Nuevo<Label>(PanelFrase, "LabelFrase0", 20, 8, 720, 22);
   LabelFrase0->SetAutoSize(false);
   LabelFrase0->SetAlignment(TAlignment::taCenter);
-  imageIcono = Nuevo<Image>(PanelFrase, "imageIcono", 20, 52, 30, 30);
+  imageIcono = Nuevo<Image>(PanelFrase, "imageIcono", 20, 38, 30, 30);
   imageIcono->SetTransparent(true);
-  LabelFrase = Nuevo<Label>(PanelFrase, "LabelFrase", 64, 46, 676, 80);
+  LabelFrase = Nuevo<Label>(PanelFrase, "LabelFrase", 64, 34, 676, 56);
   LabelFrase->SetAutoSize(false);
   LabelFrase->SetWordWrap(true);
   LabelFrase->SetTransparent(true);
-  BotSi = Nuevo<Button>(PanelFrase, "BotSi", 250, 138, 120, 36);
-  BotNo = Nuevo<Button>(PanelFrase, "BotNo", 390, 138, 120, 36);
+  BotSi = Nuevo<Button>(PanelFrase, "BotSi", 250, 98, 120, 32);
+  BotNo = Nuevo<Button>(PanelFrase, "BotNo", 390, 98, 120, 32);
 
-  ListCues = Nuevo<ListBox>(this, "ListCues", 36, 264, 952, 13 * 30 + 4);
+  ListCues = Nuevo<ListBox>(this, "ListCues", 36, 206, 952, kFilasFrasesLargas * 30 + 4);
   ListCues->SetStyle(TListBoxStyle::lbOwnerDrawFixed);
   ListCues->SetItemHeight(30);
   ListCues->SetMultiSelect(true);
