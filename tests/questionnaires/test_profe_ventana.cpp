@@ -415,11 +415,15 @@ TEST_F(VentanaProfesiones, FinishAsksAndReturnsToWhereTheWindowWasOpenedFrom) {
       profe->Close();
     else
       profe->BotAcabar->Click();
-    if (r) EXPECT_TRUE(r->Respondida());
+    if (r) {
+      EXPECT_TRUE(r->Respondida());
+    }
     EXPECT_EQ(segunda, c.desdeEstudios);
     EXPECT_FALSE(Form4->LabelNombre2->Visible());
     EXPECT_EQ(profe->Visible(), c.destino == nullptr);
-    if (c.destino) EXPECT_TRUE(c.destino->Visible());
+    if (c.destino) {
+      EXPECT_TRUE(c.destino->Visible());
+    }
     EXPECT_FALSE(profe->PreguntaDesdeEstudios);
   }
 }
