@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "vocational/fp_centros.h"
+
 namespace basica {
 
 inline constexpr int kGrupos = 9;
@@ -72,5 +74,11 @@ struct Informe {
   std::vector<int> negritas;
 };
 Informe InformeTitulo(int titulo, int comunidad, const std::vector<std::pair<std::string, std::string>>& filas);
+
+// The printed centres of a place into ImpBuffer: line 0 its title, then the
+// listing (each line its first 44 characters and the second column, a longer
+// title going on below it), no bold lines. Leaves ListaCount, and returns it.
+std::string TituloImpresionLugar(const std::string& lugar);
+int ImprimeLugar(const std::string& lugar, const std::vector<fp::FilaCentro>& filas);
 
 }  // namespace basica

@@ -427,7 +427,7 @@ ListadoLugar FilasCentrosLugar(Nivel nivel, char grupo, const std::vector<int>& 
         filas.push_back({" -----", "", 0});
       }
       for (int t : TitulosValidos(Nivel::Basica, grupo, i))
-        filas.push_back({(UI[263] + " " + TitulosFPBas[t].str()).substr(0, 65), "", 0});
+        filas.push_back({UI[263] + " " + TitulosFPBas[t].str(), "", 0});
     }
     if (filas.size() != ancla) {
       filas.push_back({datos.lineaLarga ? std::string(60, ' ') : std::string(), "", 0});
@@ -437,6 +437,48 @@ ListadoLugar FilasCentrosLugar(Nivel nivel, char grupo, const std::vector<int>& 
     }
   }
   return r;
+}
+
+std::vector<LineaImpresa> LineasImpresionLugar(const std::vector<FilaCentro>& filas) {
+  std::vector<LineaImpresa> lineas;
+  for (const FilaCentro& f : filas) {
+    const bool centro = !f.col0.empty() && f.col0[0] == '-';
+    const std::string texto = TrimRightSpaces(f.col0);
+    if (centro || texto.size() <= kAnchoImpresionLugar) {
+      lineas.push_back({f.col0.substr(0, std::min(f.col0.size(), kAnchoImpresionLugar)) + f.col1, centro});
+      continue;
+    }
+    // A title alone on its line keeps the whole print line; a narrower
+    // printed column wraps it there, with the line kept together.
+    if (f.col1.empty() && texto.size() <= kAnchoLineaImpresa) {
+      lineas.push_back({texto, false});
+      continue;
+    }
+    // Under the title, past a "GS " or "GM " in front of it.
+    std::vector<std::string> partes = PartePorPalabras(texto, kAnchoImpresionLugar, "   ");
+    if (!f.col1.empty()) partes.front().resize(kAnchoImpresionLugar, ' ');
+    partes.front() += f.col1;
+    for (std::string& p : partes) lineas.push_back({std::move(p), false});
+  }
+  return lineas;
+}
+
+int ImprimeListadoLugar(Nivel nivel, const std::string& titulo, const std::vector<FilaCentro>& filas, int& cuenta,
+                        bool negritas) {
+  ImpBuffer[0] = titulo;
+  cuenta = 0;
+  BufferImp b(ImpBuffer, cuenta, FicheroOfertas(nivel));
+  int n = 0;
+  for (const LineaImpresa& l : LineasImpresionLugar(filas)) {
+    if (!b.Anade(l.texto)) break;
+    if (!negritas || !l.centro) continue;
+    if (n < kMaxNegritas)
+      ImpNegritas[++n] = b.count();
+    else
+      ReportaUnaVez(FicheroOfertas(nivel), 0, "mas centros en negrita que la lista");
+  }
+  ImpNegritas[0] = n;
+  return b.count();
 }
 
 int TituloDeFila(const std::vector<FilaCentro>& filas, int fila, bool centrosListados) {

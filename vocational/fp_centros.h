@@ -184,6 +184,26 @@ struct ListadoLugar {
 ListadoLugar FilasCentrosLugar(Nivel nivel, char grupo, const std::vector<int>& centros, bool todosNiveles,
                                int primerCentro, const TablasCentros& tablas = TablasCompartidas());
 
+// A place listing as it prints: each row as its first 44 characters followed
+// by its second column; a centre line keeps just that (its 45th character is
+// its area code). A title with nothing beside it keeps the whole print line;
+// one longer than a print line, or one with a second column, goes on at a
+// word on lines of 44 below it, indented. `centro` marks the centre lines.
+struct LineaImpresa {
+  std::string texto;
+  bool centro = false;
+  friend bool operator==(const LineaImpresa&, const LineaImpresa&) = default;
+};
+inline constexpr std::size_t kAnchoImpresionLugar = 44;
+inline constexpr std::size_t kAnchoLineaImpresa = 65;
+std::vector<LineaImpresa> LineasImpresionLugar(const std::vector<FilaCentro>& filas);
+// Puts a place listing in ImpBuffer: line 0 `titulo`, then those print lines
+// from line 1, counted in `cuenta` (the level's print counter). The centre
+// lines are the bold ones when `negritas`, else there are none. Returns the
+// lines written.
+int ImprimeListadoLugar(Nivel nivel, const std::string& titulo, const std::vector<FilaCentro>& filas, int& cuenta,
+                        bool negritas);
+
 // The title a double-click on grid row `fila` (0-based) opens: only in a
 // place listing, and only on a title row of the window's own level (0 none).
 int TituloDeFila(const std::vector<FilaCentro>& filas, int fila, bool centrosListados);

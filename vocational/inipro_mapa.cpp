@@ -80,13 +80,7 @@ void TFIniPro::BotImprimirClick(Component*) {
   if (enlace::ModoLugar) {
     // Nothing listed yet: nothing to print.
     if (!PasoLocalidad || FilasLugar.empty()) return;
-    enlace::ImpBuffer[0] = (UI[289] + ": " + NombreLugar + " - " + UI[263]).substr(0, 65);
-    enlace::ListaCount = 0;
-    for (const fp::FilaCentro& f : FilasLugar) {
-      if (enlace::ListaCount >= enlace::kMaxImp) break;
-      enlace::ImpBuffer[++enlace::ListaCount] = (platform::Copy(f.col0, 1, 44) + f.col1).substr(0, 65);
-    }
-    enlace::ImpNegritas[0] = 0;
+    basica::ImprimeLugar(NombreLugar, FilasLugar);
     if (impri->Execute()) enlace::PrintListing(enlace::ImpBuffer, enlace::ListaCount, true, 10);
     return;
   }

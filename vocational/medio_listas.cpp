@@ -110,13 +110,7 @@ std::string TituloImpresionLugar(const std::string& lugar) {
 }
 
 int ImprimeLugar(const std::string& lugar, const std::vector<fp::FilaCentro>& filas) {
-  ImpBuffer[0] = TituloImpresionLugar(lugar);
-  ImpCountCuestionario = 0;
-  fp::BufferImp b(ImpBuffer, ImpCountCuestionario, fp::FicheroOfertas(fp::Nivel::Medio));
-  for (const fp::FilaCentro& f : filas)
-    if (!b.Anade((f.col0.substr(0, 44) + f.col1).substr(0, 65))) break;
-  ImpNegritas[0] = 0;
-  return b.count();
+  return fp::ImprimeListadoLugar(fp::Nivel::Medio, TituloImpresionLugar(lugar), filas, ImpCountCuestionario, false);
 }
 
 // ------------------------------------------------------------ back button

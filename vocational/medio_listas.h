@@ -39,7 +39,8 @@ Informe ConstruyeInforme(int titulo, const std::vector<int>& regiones);
 // The print title of a place listing.
 std::string TituloImpresionLugar(const std::string& lugar);
 // The place's listing into ImpBuffer 1..n (each line its first 44 characters
-// and the second column), no bold lines; returns n.
+// and the second column, a longer title going on below it), no bold lines;
+// returns n.
 int ImprimeLugar(const std::string& lugar, const std::vector<fp::FilaCentro>& filas);
 
 // ------------------------------------------------------------ back button

@@ -60,21 +60,7 @@ std::string LugarImpresion(fp::TipoLugar tipo, int comarca, const std::string& n
 }
 
 int ImprimeLugar(const std::string& lugar, const std::vector<fp::FilaCentro>& filas) {
-  ImpBuffer[0] = TituloImpresionLugar(lugar);
-  ListaCount = 0;
-  fp::BufferImp b(ImpBuffer, ListaCount, fp::FicheroOfertas(fp::Nivel::Superior));
-  int negritas = 0;
-  for (const fp::FilaCentro& f : filas) {
-    const std::string col0 = f.col0.substr(0, 44);
-    if (!b.Anade(col0 + f.col1)) break;
-    if (col0.empty() || col0[0] != '-') continue;
-    if (negritas < kMaxNegritas)
-      ImpNegritas[++negritas] = b.count();
-    else
-      fp::ReportaUnaVez(fp::FicheroOfertas(fp::Nivel::Superior), 0, "mas centros en negrita que la lista");
-  }
-  ImpNegritas[0] = negritas;
-  return b.count();
+  return fp::ImprimeListadoLugar(fp::Nivel::Superior, TituloImpresionLugar(lugar), filas, ListaCount, true);
 }
 
 // ------------------------------------------------------------ back button

@@ -43,7 +43,8 @@ std::string TituloImpresionLugar(const std::string& lugar);
 std::string LugarImpresion(fp::TipoLugar tipo, int comarca, const std::string& nombreLugar);
 
 // The listing's lines into ImpBuffer 1..n (each its first 44 characters and the
-// second column) with the centre lines bold; returns n.
+// second column, a longer title going on below it) with the centre lines bold;
+// returns n.
 int ImprimeLugar(const std::string& lugar, const std::vector<fp::FilaCentro>& filas);
 
 // ------------------------------------------------------------ back button

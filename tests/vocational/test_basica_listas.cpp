@@ -97,6 +97,21 @@ TEST_F(ListasBasica, PreviewShowsTheJobsOfATitleOnly) {
   }
 }
 
+TEST_F(ListasBasica, PlacePrintKeepsATitleWhole) {
+  UI[289] = "Oferta educativa";
+  UI[263] = "FP Basica";
+  ImpNegritas[0] = 3;
+  const int n = basica::ImprimeLugar("Zaragoza (ciudad)",
+                                     {{"-" + Pad("Zaragoza         IES Arcipreste de Hita", 44), "976649164", 0},
+                                      {Pad("Arreglo y Reparacion de Articulos Textiles y de Piel", 60), "", 0},
+                                      {std::string(60, ' '), "", 0}});
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(ListaCount, 3);
+  EXPECT_EQ(ImpBuffer[0].str(), "Oferta educativa: Zaragoza (ciudad) - FP Basica");
+  EXPECT_EQ(ImpBuffer[2].str(), "Arreglo y Reparacion de Articulos Textiles y de Piel");
+  EXPECT_EQ(ImpNegritas[0], 0);
+}
+
 TEST_F(ListasBasica, PagesAndReportSections) {
   Fichero({"-Alfa", "A uno"});
   Bloque(2);

@@ -292,7 +292,7 @@ TEST_F(CentrosLugar, AllLevelsListEachLevelWithSeparators) {
   const std::string sep = " -----";
   const std::string gs1 = "GS " + TitulosFPGS[1].str();
   const std::string gm2 = "GM " + TitulosFPGM[2].str();
-  const std::string bas3 = ("FP Basica " + TitulosFPBas[3].str()).substr(0, 65);
+  const std::string bas3 = "FP Basica " + TitulosFPBas[3].str();
   const Caso casos[] = {
       {"only Grado Superior", {1}, {}, {}, {gs1, sep, sep, ""}},
       {"three levels", {1}, {2}, {3}, {gs1, sep, gm2, sep, bas3, ""}},
@@ -313,6 +313,39 @@ TEST_F(CentrosLugar, AllLevelsListEachLevelWithSeparators) {
     EXPECT_EQ(lineas, k.lineas);
     EXPECT_EQ(l.filas.size(), k.lineas.empty() ? 0u : k.lineas.size() + 1);
   }
+}
+
+// A printed place listing: the centre lines keep their 44 characters and the
+// second column; a title never loses its end on the way.
+TEST(ImpresionLugar, ATitleTooLongForALineGoesOnAtAWordBelowItself) {
+  using fp::LineaImpresa;
+  const std::string centro = "-" + Pad("Lorca            IES Francisco de Goya", 43) + "X";  // area code last
+  const std::vector<FilaCentro> filas{
+      {centro, "968728733", 0},
+      {Pad("Mecanizado", 60), "", 1},
+      // Wider than 44, within a print line: whole.
+      {Pad("Aprovechamiento y Conservacion del Medio Natural", 60), "", 2},
+      {"GS Programacion de la Produccion en Fabricacion Mecanica", "", 0},
+      // Wider than a print line: lines of 44, indented under the title.
+      {"FP Basica Arreglo y Reparacion de Articulos Textiles y de Piel Fina", "", 0},
+      // With a second column: that column stays beside the first 44.
+      {Pad("Instalaciones Frigorificas y de Climatizacion", 60), "123", 0},
+      {" -----", "", 0},
+      {std::string(60, ' '), "", 0},
+      {"Itsasontzietakomakineriarenmantentzeetakontrolatzaileakbatzuetarako", "", 0}};
+  EXPECT_EQ(fp::LineasImpresionLugar(filas),
+            (std::vector<LineaImpresa>{{centro.substr(0, 44) + "968728733", true},
+                                       {Pad("Mecanizado", 44), false},
+                                       {"Aprovechamiento y Conservacion del Medio Natural", false},
+                                       {"GS Programacion de la Produccion en Fabricacion Mecanica", false},
+                                       {"FP Basica Arreglo y Reparacion de Articulos", false},
+                                       {"   Textiles y de Piel Fina", false},
+                                       {Pad("Instalaciones Frigorificas y de", 44) + "123", false},
+                                       {"   Climatizacion", false},
+                                       {" -----", false},
+                                       {std::string(44, ' '), false},
+                                       {"Itsasontzietakomakineriarenmantentzeetakontr", false},
+                                       {"   olatzaileakbatzuetarako", false}}));
 }
 
 TEST_F(CentrosLugar, FPBasicaListsItsOwnTitlesWithALongBlankLine) {

@@ -190,10 +190,12 @@ TEST_F(MedioListas, PlaceListingPrintsBothColumnsWithNoBoldLines) {
   UI[113] = "Informe";
   const int n = medio::ImprimeLugar("Sevilla   ", {{"-" + Pad("Sevilla IES Uno", 50), "954000000", 0},
                                                   {Pad("Ciclo", 60), "", 3},
+                                                  {Pad("Aprovechamiento y Conservacion del Medio Natural", 60), "", 4},
                                                   {"", "", 0}});
-  EXPECT_EQ(n, 3);
+  EXPECT_EQ(n, 4);
   EXPECT_EQ(ImpBuffer[0].str(), "Centros de: Sevilla - Informe");
-  EXPECT_EQ(Impreso(1, 2), (std::vector<std::string>{"-" + Pad("Sevilla IES Uno", 43) + "954000000", Pad("Ciclo", 44)}));
+  EXPECT_EQ(Impreso(1, 3), (std::vector<std::string>{"-" + Pad("Sevilla IES Uno", 43) + "954000000", Pad("Ciclo", 44),
+                                                      "Aprovechamiento y Conservacion del Medio Natural"}));
   EXPECT_EQ(ImpNegritas[0], 0);
 }
 

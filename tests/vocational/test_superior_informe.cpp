@@ -117,19 +117,22 @@ TEST_F(InformeSuperior, PlacePrintTitleLinesAndBoldCentres) {
   const std::string titulo = Pad("Un ciclo de nombre muy largo que pasa de cuarenta y cuatro", 60);
   const std::vector<fp::FilaCentro> filas{{"-" + Pad("Villa Centro", 44), "900000000", 0},
                                           {titulo, "", 2},
-                                          {"GS " + titulo, "", 0},
+                                          {"FP Basica " + titulo, "", 0},
                                           {" -----", "", 0},
                                           {"", "", 0},
                                           {"-" + Pad("Otra Centro", 44), "911111111", 0}};
-  EXPECT_EQ(superior::ImprimeLugar("Garrotxa", filas), 6);
+  // A title keeps the whole print line; one too long for it goes on below
+  // itself, so the second centre moves down and stays the bold line.
+  EXPECT_EQ(superior::ImprimeLugar("Garrotxa", filas), 7);
   EXPECT_EQ(ImpBuffer[0].str(), "Centros: Garrotxa");
-  EXPECT_EQ(Lineas(1, 6),
-            (std::vector<std::string>{("-" + Pad("Villa Centro", 44)).substr(0, 44) + "900000000", titulo.substr(0, 44),
-                                      ("GS " + titulo).substr(0, 44), " -----", "",
-                                      ("-" + Pad("Otra Centro", 44)).substr(0, 44) + "911111111"}));
+  EXPECT_EQ(Lineas(1, 7),
+            (std::vector<std::string>{("-" + Pad("Villa Centro", 44)).substr(0, 44) + "900000000",
+                                      "Un ciclo de nombre muy largo que pasa de cuarenta y cuatro",
+                                      "FP Basica Un ciclo de nombre muy largo que", "   pasa de cuarenta y cuatro", " -----",
+                                      "", ("-" + Pad("Otra Centro", 44)).substr(0, 44) + "911111111"}));
   EXPECT_EQ(ImpNegritas[0], 2);
   EXPECT_EQ(ImpNegritas[1], 1);
-  EXPECT_EQ(ImpNegritas[2], 6);
+  EXPECT_EQ(ImpNegritas[2], 7);
 }
 
 TEST_F(InformeSuperior, BackStepsFromAProvincesCentresToTheStart) {
