@@ -120,6 +120,7 @@ TEST_F(ItinPuntos, GateBandsAndAdviceRowsFollowTheMarkAsShown) {
     Banda primeraVez, otraVez;
   };
   const Caso casos[] = {
+      {0.0, " 0.0", false, Banda::Baja, Banda::Baja},
       {4.35, " 4.3", false, Banda::Baja, Banda::Baja},
       {4.4, " 4.4", false, Banda::Ampliada, Banda::Baja},
       {4.95, " 5.0", true, Banda::Media, Banda::Media},

@@ -254,6 +254,7 @@ TEST(PosicionMapaEstrellas, TheUsualPlaceUnlessItCoversAButtonThenTheBottomRight
   } casos[] = {
       {"1280 x 800, nothing to keep free: half past x = 1024", 1280, 800, {}, {1024 - 140, 0}},
       {"1024 x 768, nothing to keep free: pulled inside", 1024, 768, {}, {1024 - 297, 0}},
+      {"1100 wide, nothing to keep free: pulled inside", 1100, 768, {}, {1100 - 297, 0}},
       {"1024 x 768, window at the origin", 1024, 768, botones(0, 0), {1024 - 297, 768 - 245}},
       {"1024 x 768, window centred", 1024, 768, botones(0, 24), {1024 - 297, 768 - 245}},
       {"1280 x 800, window at the origin", 1280, 800, botones(0, 0), {1280 - 297, 800 - 245}},
