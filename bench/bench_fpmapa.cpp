@@ -6,12 +6,12 @@
 #include <string>
 
 #include "bench/comun.h"
+#include "core/compartido/fp_mapa.h"
 #include "core/data/tablas.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/graphics.h"
-#include "vocational/fp_mapa.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/compartido/ayuda.h"
 #include "core/data/tablas.h"
 #include "core/ui/seccion.h"
 #include "platform/controls.h"
@@ -15,7 +16,6 @@
 #include "platform/grid.h"
 #include "platform/lists.h"
 #include "platform/timer.h"
-#include "questionnaires/ayuda.h"
 #include "questionnaires/formconsejo_puntos.h"
 
 class TFormCon : public TVentanaSeccion {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/compartido/ayuda.h"
 #include "core/data/tablas.h"
 #include "core/ui/seccion.h"
 #include "platform/controls.h"
@@ -16,7 +17,6 @@
 #include "platform/grid.h"
 #include "platform/lists.h"
 #include "platform/timer.h"
-#include "questionnaires/ayuda.h"
 #include "questionnaires/itinerarios_informe.h"
 #include "questionnaires/itinerarios_puntos.h"
 

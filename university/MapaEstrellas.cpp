@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/compartido/fp_mapa.h"
 #include "core/data/tablas.h"
 #include "platform/bitmap.h"
 #include "platform/grid.h"
@@ -9,7 +10,6 @@
 #include "university/grados.h"
 #include "university/grados_regiones.h"
 #include "university/grados_unis.h"
-#include "vocational/fp_mapa.h"
 
 TForm7* Form7 = nullptr;
 

@@ -1,5 +1,6 @@
 #include "university/est_grados.h"
 
+#include "core/compartido/disposicion.h"
 #include "core/data/arranque.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
@@ -7,7 +8,6 @@
 #include "platform/application.h"
 #include "platform/files.h"
 #include "platform/shell.h"
-#include "resources/layouts/core/disposicion.h"
 
 using namespace platform;
 

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "core/compartido/disposicion.h"
+#include "core/compartido/fp_mapa.h"
 #include "core/data/cadenas.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
@@ -11,12 +13,10 @@
 #include "core/ui/ventanas.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
-#include "resources/layouts/core/disposicion.h"
 #include "university/grados_carga.h"
 #include "university/grados_estructura_vista.h"
 #include "university/grados_regiones.h"
 #include "university/grados_retroceso.h"
-#include "vocational/fp_mapa.h"
 
 TForm1* Form1 = nullptr;
 

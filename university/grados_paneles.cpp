@@ -2,6 +2,7 @@
 // with their cut-off marks, its double degrees, the degree page, the
 // access-requirements page and the printed listing, with the drawing and
 // double clicks of the panel's list and grid.
+#include "core/compartido/fp_mapa.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "core/services/impresion.h"
@@ -15,7 +16,6 @@
 #include "university/grados_pagina.h"
 #include "university/grados_unis.h"
 #include "university/pasarelaFP.h"
-#include "vocational/fp_mapa.h"
 
 using namespace platform;
 using enlace::UI;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/compartido/disposicion.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "core/services/dibujo.h"
 #include "platform/files.h"
 #include "platform/shell.h"
-#include "resources/layouts/core/disposicion.h"
 #include "university/grados_unis.h"
 
 using namespace platform;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/compartido/ayuda.h"
 #include "core/data/certificados.h"
 #include "core/ui/seccion.h"
 #include "platform/controls.h"
@@ -13,7 +14,6 @@
 #include "platform/graphics.h"
 #include "platform/lists.h"
 #include "platform/timer.h"
-#include "questionnaires/ayuda.h"
 #include "vocational/certificados_filas.h"
 
 class TCertifica : public TVentanaSeccion {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/compartido/ayuda.h"
 #include "core/data/certificados.h"
-#include "questionnaires/ayuda.h"
 
 namespace certificados {
 

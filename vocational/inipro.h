@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "core/compartido/fp_mapa.h"
 #include "core/data/tablas.h"
 #include "core/ui/seccion.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/graphics.h"
 #include "platform/grid.h"
 #include "platform/imagelist.h"
 #include "platform/lists.h"
-#include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "vocational/basica_listas.h"
 #include "vocational/fp_centros.h"
-#include "vocational/fp_mapa.h"
 
 class TFIniPro : public TVentanaSeccion {
  public:

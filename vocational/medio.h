@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/compartido/fp_mapa.h"
 #include "core/ui/seccion.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -19,7 +20,6 @@
 #include "vocational/fp_centros.h"
 #include "vocational/fp_eleccion.h"
 #include "vocational/fp_familias.h"
-#include "vocational/fp_mapa.h"
 #include "vocational/medio_cuestionario.h"
 #include "vocational/medio_intro.h"
 #include "vocational/medio_listas.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/compartido/fp_mapa.h"
 #include "core/ui/seccion.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -17,7 +18,6 @@
 #include "platform/lists.h"
 #include "platform/timer.h"
 #include "vocational/fp_centros.h"
-#include "vocational/fp_mapa.h"
 #include "vocational/superior_informe.h"
 #include "vocational/superior_listas.h"
 

@@ -4,10 +4,13 @@
 #include <filesystem>
 
 #include "core/data/mensajes.h"
+#include "core/ui/principal.h"
 #include "platform/files.h"
 #include "platform/imagelist.h"
 
 namespace principal {
+
+platform::ImageList* FotogramasAnda() { return form0 ? form0->ImageList1 : nullptr; }
 
 std::string CarpetaListas() {
   std::error_code ec;

@@ -19,6 +19,10 @@ inline constexpr int kIconos = 44;          // form0.ImageListIconos, 30 x 30
 // beside each course description.
 inline constexpr int kIconoVineta = 3;
 
+// The walking figure's frames (form0.ImageList1), which the help girls walk
+// through; nullptr while the main menu window is not there.
+platform::ImageList* FotogramasAnda();
+
 // The image lists' folder beside the running program, ending in "/".
 std::string CarpetaListas();
 

@@ -9,19 +9,19 @@
 #include <QProcess>
 #include <memory>
 
+#include "core/compartido/fp_mapa.h"
+#include "core/data/cadenas.h"
 #include "core/data/textos.h"
 #include "platform/codec.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
-#include "platform/text.h"
-#include "core/data/cadenas.h"
 #include "platform/system.h"
+#include "platform/text.h"
 #include "university/grados_busqueda.h"
 #include "university/grados_pagina.h"
 #include "university/grados_regiones.h"
 #include "university/grados_unis.h"
 #include "ventana_grados.h"
-#include "vocational/fp_mapa.h"
 
 using namespace enlace;
 using platform::Application;

@@ -4,8 +4,8 @@
 // below, and the six timers.
 #include <utility>
 
+#include "core/compartido/disposicion.h"
 #include "core/ui/asistente.h"
-#include "resources/layouts/core/disposicion.h"
 
 using namespace platform;
 using disposicion::Nuevo;

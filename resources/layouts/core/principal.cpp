@@ -2,9 +2,9 @@
 // the certificates sign, the walking figure and its bubble, the help panel,
 // the settings panel, the back button, the centre and course, the image
 // lists and timers, and the specialisation-courses panel over everything.
+#include "core/compartido/disposicion.h"
 #include "core/ui/principal.h"
 #include "core/ui/ventanas.h"
-#include "resources/layouts/core/disposicion.h"
 
 using namespace platform;
 using disposicion::Nuevo;

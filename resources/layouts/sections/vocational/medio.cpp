@@ -3,9 +3,9 @@
 // lists, arrows and help line.
 #include "vocational/medio.h"
 
+#include "core/compartido/disposicion.h"
 #include "core/ui/principal.h"
-#include "resources/layouts/core/disposicion.h"
-#include "resources/layouts/sections/fp_marco.h"
+#include "resources/layouts/sections/vocational/fp_marco.h"
 
 using namespace platform;
 

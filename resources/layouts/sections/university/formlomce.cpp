@@ -5,8 +5,8 @@
 // the step text and the calendar button; the explanation panel over both.
 #include "university/formlomce.h"
 
-#include "resources/layouts/core/disposicion.h"
-#include "resources/layouts/sections/glifos.h"
+#include "core/compartido/disposicion.h"
+#include "core/compartido/glifos.h"
 
 using namespace platform;
 

@@ -2,8 +2,8 @@
 // list and the region map on the left, the result panel on the right.
 #include "vocational/inipro.h"
 
-#include "resources/layouts/core/disposicion.h"
-#include "resources/layouts/sections/fp_marco.h"
+#include "core/compartido/disposicion.h"
+#include "resources/layouts/sections/vocational/fp_marco.h"
 
 using namespace platform;
 

@@ -3,8 +3,8 @@
 // right, and the hint panel.
 #include "vocational/superior.h"
 
-#include "resources/layouts/core/disposicion.h"
-#include "resources/layouts/sections/fp_marco.h"
+#include "core/compartido/disposicion.h"
+#include "resources/layouts/sections/vocational/fp_marco.h"
 
 using namespace platform;
 

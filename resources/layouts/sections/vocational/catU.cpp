@@ -3,7 +3,7 @@
 // right, under which the page panel rolls down.
 #include "vocational/catU.h"
 
-#include "resources/layouts/core/disposicion.h"
+#include "core/compartido/disposicion.h"
 
 using namespace platform;
 

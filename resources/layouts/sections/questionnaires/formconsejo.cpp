@@ -1,10 +1,10 @@
 // The layout of FormCon: the frame and background, the menu on the left with
 // the help girl below it, the work panel on the right (the two lists, the
 // result grid with its heading and buttons), and the studies panel.
+#include "core/compartido/disposicion.h"
+#include "core/compartido/panel_ayuda.h"
+#include "core/ui/principal_imagenes.h"
 #include "questionnaires/formconsejo.h"
-#include "core/ui/principal.h"
-#include "resources/layouts/core/disposicion.h"
-#include "resources/layouts/sections/panel_ayuda.h"
 
 using namespace platform;
 
@@ -106,7 +106,7 @@ TFormCon::TFormCon() : TVentanaSeccion(navegacion::Destino::Cuestionarios, Cierr
   impri.WarnIfNoPrinter = true;
   PrepararRollo(PanelListCon);
 
-  ayuda_ = disposicion::SecuenciaAyuda(panelAyuda, TimerAyuda);
+  ayuda_ = disposicion::SecuenciaAyuda(panelAyuda, TimerAyuda, principal::FotogramasAnda);
 
   // ------------------------------------------------------- events
   OnCreate = Bind(this, &TFormCon::FormCreate);

@@ -1,4 +1,4 @@
-#include "questionnaires/ayuda.h"
+#include "core/compartido/ayuda.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 // the menu with its questionnaire sub-menu, the help girl below it, the
 // questionnaire panel on the right (the grid of questions and the result
 // list with their buttons) and the studies panel of a category.
-#include "core/ui/principal.h"
+#include "core/compartido/disposicion.h"
+#include "core/compartido/panel_ayuda.h"
+#include "core/ui/principal_imagenes.h"
 #include "questionnaires/itinerarios.h"
-#include "resources/layouts/core/disposicion.h"
-#include "resources/layouts/sections/panel_ayuda.h"
 
 using namespace platform;
 
@@ -104,7 +104,7 @@ TForm2::TForm2() : TVentanaSeccion(navegacion::Destino::Itinerarios, Cierre::Sal
 
   PrepararRollo(PanelCuestio);
 
-  ayuda_ = disposicion::SecuenciaAyuda(panelAyuda, TimerAyuda);
+  ayuda_ = disposicion::SecuenciaAyuda(panelAyuda, TimerAyuda, principal::FotogramasAnda);
 
   // ------------------------------------------------------- events
   OnCreate = Bind(this, &TForm2::FormCreate);

@@ -3,7 +3,7 @@
 // information panel with its two document links.
 #include "vocational/estadistica.h"
 
-#include "resources/layouts/core/disposicion.h"
+#include "core/compartido/disposicion.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "vocational/fp_mapa.h"
+#include "core/compartido/fp_mapa.h"
 
 #include "core/data/cadenas.h"
 #include "platform/bitmap.h"

@@ -2,9 +2,9 @@
 // frames, then the end; a topic's texts cut to a line's width.
 #include <gtest/gtest.h>
 
+#include "core/compartido/ayuda.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
-#include "questionnaires/ayuda.h"
 #include "support/clean_state.h"
 
 namespace {

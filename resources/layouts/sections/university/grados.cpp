@@ -1,12 +1,12 @@
 // The layout of Form1: the top band and the tiled background, the menu with
 // its two submenus, the degree browser on the left, the result panel on the
 // right, the where-to-study controls and the hint panel.
-#include "university/grados.h"
+#include "core/compartido/disposicion.h"
+#include "core/compartido/fp_mapa.h"
 #include "core/data/tablas.h"
 #include "platform/bitmap.h"
-#include "resources/layouts/core/disposicion.h"
+#include "university/grados.h"
 #include "university/grados_estructura_vista.h"
-#include "vocational/fp_mapa.h"
 
 using namespace platform;
 

@@ -1,9 +1,9 @@
 // The layout of Form7: the map picture, its hover label and the pulse timer.
 #include "university/MapaEstrellas.h"
 
+#include "core/compartido/fp_mapa.h"
 #include "core/data/tablas.h"
 #include "platform/bitmap.h"
-#include "vocational/fp_mapa.h"
 
 using namespace platform;
 

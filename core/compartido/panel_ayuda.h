@@ -2,13 +2,14 @@
 // The help girl's panel the questionnaire windows and the certificates window
 // share: a sunken panel with the help lines LabelAyu1.. stacked at its top
 // and the girl's picture `chica`, and the sequencer that runs them on the
-// walking frames of the main window.
+// walking frames the window gives it.
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "core/compartido/ayuda.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
-#include "questionnaires/ayuda.h"
 
 namespace disposicion {
 
@@ -23,8 +24,10 @@ struct PanelAyuda {
 PanelAyuda NuevoPanelAyuda(platform::Control* padre, const char* nombre, platform::TRect r, int n, int anchoLinea,
                            platform::TPoint chica);
 
-// The sequencer of the panel on the window's timer.
+// The sequencer of the panel on the window's timer, the girl's frames taken
+// from `fotogramas` (which may give nullptr).
 std::unique_ptr<ayuda::Secuencia> SecuenciaAyuda(const PanelAyuda& p, platform::Timer* timer,
+                                                 std::function<platform::ImageList*()> fotogramas,
                                                  ayuda::Ritmo ritmo = {});
 
 }  // namespace disposicion

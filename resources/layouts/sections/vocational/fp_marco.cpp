@@ -1,7 +1,7 @@
-#include "resources/layouts/sections/fp_marco.h"
+#include "resources/layouts/sections/vocational/fp_marco.h"
 
+#include "core/compartido/disposicion.h"
 #include "platform/graphics.h"
-#include "resources/layouts/core/disposicion.h"
 
 using namespace platform;
 

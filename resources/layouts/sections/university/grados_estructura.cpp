@@ -3,8 +3,8 @@
 // explanation line, the two buttons and the white panels over the diagram.
 #include "university/grados_estructura_vista.h"
 
-#include "resources/layouts/core/disposicion.h"
-#include "resources/layouts/sections/glifos.h"
+#include "core/compartido/disposicion.h"
+#include "core/compartido/glifos.h"
 
 using namespace platform;
 

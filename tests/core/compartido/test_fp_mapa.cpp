@@ -2,23 +2,23 @@
 // and the pulsing dots.
 #include <gtest/gtest.h>
 
-#include "fp_datos.h"
+#include "core/compartido/fp_mapa.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/graphics.h"
 #include "platform/text.h"
-#include "vocational/fp_mapa.h"
+#include "support/clean_state.h"
 
 using namespace enlace;
 using fp::TipoMapa;
 
 namespace {
 
-class Mapa : public fp_test::FPTest {
+class Mapa : public testsupport::CleanStateTest {
  protected:
   void SetUp() override {
-    FPTest::SetUp();
+    CleanStateTest::SetUp();
     ComunidadMapa[10][20] = 5;
     ComunidadMapa[281][196] = 19;
     ComunidadMapa[11][20] = 200;  // a border colour: no region
@@ -27,7 +27,9 @@ class Mapa : public fp_test::FPTest {
     ZonaMapa[10][20] = 3;
     ZonaMapa[12][20] = 4;
     AnchoHintMapa = 115;
-    Region(5, 17, "Canarias y un nombre tan largo que pasa de los cuarenta y cinco caracteres");
+    // Region 5, its provinces from entry 17 on.
+    ComunidadesNames[5] = "17Canarias y un nombre tan largo que pasa de los cuarenta y cinco caracteres";
+    ComunidadesCount = 5;
     ComarcasNames[7] = "Baix Llobregat      ";
     MunicipiosMadrid[1] = "Getafe";
     MunicipiosMadrid[2] = "Pinto";

@@ -4,9 +4,10 @@
 // certificate below, and the buttons at the foot.
 #include "vocational/certifiU.h"
 
-#include "resources/layouts/core/disposicion.h"
-#include "resources/layouts/sections/fp_marco.h"
-#include "resources/layouts/sections/panel_ayuda.h"
+#include "core/compartido/disposicion.h"
+#include "core/compartido/panel_ayuda.h"
+#include "core/ui/principal_imagenes.h"
+#include "resources/layouts/sections/vocational/fp_marco.h"
 
 using namespace platform;
 
@@ -77,7 +78,7 @@ TCertifica::TCertifica()
   chica = ayuda.chica;
   LabelAyu = ayuda.lineas;
   TimerAyuda = disposicion::NuevoTimer(this, "TimerAyuda", 300);
-  ayuda_ = disposicion::SecuenciaAyuda(ayuda, TimerAyuda, certificados::kRitmoAyuda);
+  ayuda_ = disposicion::SecuenciaAyuda(ayuda, TimerAyuda, principal::FotogramasAnda, certificados::kRitmoAyuda);
 
   // --------------------------------------------------------- detail
   PanelResul = Nuevo<Panel>(this, "PanelResul", 440, 440, 548, 214);

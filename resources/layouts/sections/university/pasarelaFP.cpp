@@ -2,7 +2,7 @@
 // two grids, and the weighting page with the list of documents.
 #include "university/pasarelaFP.h"
 
-#include "resources/layouts/core/disposicion.h"
+#include "core/compartido/disposicion.h"
 
 using namespace platform;
 

@@ -2,9 +2,9 @@
 // list of long phrases; the heading and list of the candidate pages on the
 // left with the professions of an activity below them; the results panel on
 // the right; back and next, print and finish along the bottom.
+#include "core/compartido/disposicion.h"
+#include "core/compartido/glifos.h"
 #include "questionnaires/profeU.h"
-#include "resources/layouts/core/disposicion.h"
-#include "resources/layouts/sections/glifos.h"
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 // panel with its rich text and table.
 #include "university/est_grados.h"
 
-#include "resources/layouts/core/disposicion.h"
+#include "core/compartido/disposicion.h"
 
 using namespace platform;
 

@@ -1,10 +1,8 @@
-#include "resources/layouts/sections/panel_ayuda.h"
+#include "core/compartido/panel_ayuda.h"
 
 #include <string>
 
-#include "core/ui/principal.h"
-#include "platform/imagelist.h"
-#include "resources/layouts/core/disposicion.h"
+#include "core/compartido/disposicion.h"
 
 namespace disposicion {
 
@@ -26,9 +24,9 @@ PanelAyuda NuevoPanelAyuda(Control* padre, const char* nombre, TRect r, int n, i
   return p;
 }
 
-std::unique_ptr<ayuda::Secuencia> SecuenciaAyuda(const PanelAyuda& p, Timer* timer, ayuda::Ritmo ritmo) {
-  return std::make_unique<ayuda::Secuencia>(
-      p.panel, p.lineas, p.chica, timer, []() -> ImageList* { return form0 ? form0->ImageList1 : nullptr; }, ritmo);
+std::unique_ptr<ayuda::Secuencia> SecuenciaAyuda(const PanelAyuda& p, Timer* timer,
+                                                 std::function<ImageList*()> fotogramas, ayuda::Ritmo ritmo) {
+  return std::make_unique<ayuda::Secuencia>(p.panel, p.lineas, p.chica, timer, std::move(fotogramas), ritmo);
 }
 
 }  // namespace disposicion
