@@ -79,7 +79,7 @@ void TForm2::LoadItinerariosData() {
 
   const std::string carpeta = enlace::DataDir + enlace::LangSuffix;
   enlace::LoadLines60(carpeta + "cuestion", enlace::CuestionItems, PreguntasCount, 50);
-  enlace::LoadLines75(carpeta + "cuesgm", enlace::CuesgmItems, CuesgmCount, 75);
+  enlace::LoadLines75(carpeta + "cuesgm", enlace::CuesgmItems, enlace::CuesgmCount, 75);
   enlace::LoadLines60(carpeta + "itinerar", enlace::AreaNames, ItinerarCount, 54);
   enlace::LoadLines60(carpeta + "fp2", enlace::TitulosFPGM, enlace::TitulosFPGMCount, enlace::AnchoTitulo);
   enlace::LoadDashLines60(carpeta + "fp2", enlace::FamiliasFPGM, enlace::FamiliasFPGMCount, enlace::FamiliasFPGMLinea,
@@ -107,7 +107,7 @@ void TForm2::LoadItinerariosData() {
     }
   if (familias >= 0) enlace::FamiliasFPGMLinea[static_cast<std::size_t>(familias) + 1] = enlace::TitulosFPGMCount + 1;
 
-  itinerario::CodigosCuesgm codigos = itinerario::SeparaCuesgm(CuesgmCount, carpeta + "cuesgm");
+  itinerario::CodigosCuesgm codigos = itinerario::SeparaCuesgm(enlace::CuesgmCount, carpeta + "cuesgm");
   CuesgmCodigo1 = std::move(codigos.codigo1);
   CuesgmCodigo2 = std::move(codigos.codigo2);
 

@@ -78,7 +78,6 @@ class TForm2 : public TVentanaSeccion {
 
   // ------------------------------------------------------------ state
   int PreguntasCount = 0;
-  int CuesgmCount = 0;
   int ItinerarCount = 0;
   std::vector<int> CuesgmCodigo1;  // [i - 1]: column 1 of item i
   std::vector<int> CuesgmCodigo2;

@@ -10,7 +10,6 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "platform/text.h"
-#include "questionnaires/itinerarios.h"
 #include "vocational/medio.h"
 
 using namespace platform;
@@ -113,8 +112,7 @@ void TForm3::BitFleGMdeClick(Component*) {
     CabecerasGMElegidas = medio::CodigosCabeceras(filas);
     InteresesGMListados = true;
     AyudaDesdeLaDerecha(UI[164] + " " + UI[165]);
-    const int cuenta = Form2 ? Form2->CuesgmCount : 0;
-    InteresesGM = medio::ListaIntereses(CabecerasGMElegidas, cuenta);
+    InteresesGM = medio::ListaIntereses(CabecerasGMElegidas, enlace::CuesgmCount);
     ListGM->Hide();
     ListGM2->Show();
     ListGM2->Items.BeginUpdate();

@@ -51,7 +51,7 @@ Lista60 ResultCua;
 Lista60 ResultInt;
 
 Lista75 Textos;
-Lista75 CuesgmItems;
+Lista75 CuesgmItems;         int CuesgmCount = 0;
 Lista75 CuesgmTitulos;
 Lista75 ListaInteresesGM;
 
@@ -290,7 +290,7 @@ void ResetAll() {
               CertificadosNames, CertificadosCount, CualidadItems, InteresItems, CuestionItems,
               ListaLineas, ListaCount, ListaTemp, ListaResultados, ListaTitulosCategoria,
               PreguntasTexto, ResultCua, ResultInt, ModalidadesNames);
-  LimpiarTodo(Textos, CuesgmItems, CuesgmTitulos, ListaInteresesGM, ImpBuffer, ImpBuffer2, ImpBuffer3,
+  LimpiarTodo(Textos, CuesgmItems, CuesgmCount, CuesgmTitulos, ListaInteresesGM, ImpBuffer, ImpBuffer2, ImpBuffer3,
               ImpNegritas);
   LimpiarTodo(AsignaturasGS, AsignaturasGM, AsignaturasBas, AsignaturasOtros, PerfilesCua, PerfilesInt,
               PerfilesESO);

@@ -164,7 +164,9 @@ extern std::array<Str35, 8> ModalidadesNames;
 // ------------------------------------------------------- lists of text (75)
 
 extern Lista75 Textos;  // the language file "textos", lines right-trimmed; no count
-extern Lista75 CuesgmItems;
+// The FP Grado Medio interests ("cuesgm"): the pathways window loads them,
+// the FP Grado Medio window lists them.
+extern Lista75 CuesgmItems;          extern int CuesgmCount;
 extern Lista75 CuesgmTitulos;
 extern Lista75 ListaInteresesGM;
 

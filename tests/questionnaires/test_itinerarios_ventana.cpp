@@ -111,8 +111,8 @@ TEST_F(VentanaItinerarios, CreationLoadsTheQuestionnaireAndTheGradoMedioCatalogu
   EXPECT_EQ(ModalidadesNames[1].size(), 35u);
   EXPECT_EQ(ModalidadesNames[1].str(), AreaNames[21].str().substr(0, 35));
   EXPECT_FALSE(itinerario::TextosItinerario[1].empty());
-  EXPECT_GT(Form2->CuesgmCount, 0);
-  EXPECT_EQ(static_cast<int>(Form2->CuesgmCodigo1.size()), Form2->CuesgmCount);
+  EXPECT_GT(enlace::CuesgmCount, 0);
+  EXPECT_EQ(static_cast<int>(Form2->CuesgmCodigo1.size()), enlace::CuesgmCount);
   EXPECT_FALSE(CuesgmTitulos[11].empty());
   EXPECT_GT(TitulosFPGMCount, 0);
   EXPECT_EQ(FamiliasFPGMLinea[static_cast<std::size_t>(FamiliasFPGMCount) + 1], TitulosFPGMCount + 1);
