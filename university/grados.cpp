@@ -184,7 +184,7 @@ void TForm1::PonTextos() {
   BotImprimirN->SetCaption(UI[36]);
   BotIntUni->SetCaption(UI[173]);
   BotIntUni->Hint = UI[174];
-  ListSel->Hint = "Clic~Clic - " + UI[173];
+  ListSel->Hint = grados::HintDobleClic(UI[173]);
   LabelMaster->SetCaption(UI[535] + " ?");
   LabelMaster2->SetCaption(grados::UrlRegistroTitulos());
   LabelMaster2->Hint = UI[174];

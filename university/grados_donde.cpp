@@ -298,7 +298,8 @@ void TForm1::BotMasterClick(Component*) {
   PanelMenu->Hide();
   PanelMenu2->Hide();
   for (Control* c : std::initializer_list<Control*>{PanelSel, LabelMaster, LabelMaster2}) c->Show();
-  LabelMaster2->Hint = "Clic~Clic - " + UI[174].str();
+  // A click on the link opens it: the hint only says where.
+  LabelMaster2->Hint = UI[174];
   PanelSelTit->SetCaption(UI[551]);
   PanelSelTit->Show();
   RichSalidas->SetTop(LabelMaster2->Top() + LabelMaster2->Height() + 5);

@@ -250,6 +250,13 @@ std::string UrlRegistroTitulos() { return "http://" + Hosts.registro + "/Listado
 std::string UrlWebUniversidades() { return "https://" + Hosts.propia + "/rumbora/index.php?id=universidad"; }
 std::string UrlWebBecas() { return "https://" + Hosts.propia + "/rumbora/index.php?id=becas"; }
 
+std::string HintDobleClic(const std::string& texto) {
+  // The language texts hold no word for the double click, so the hint says
+  // it here, in the language the texts were read in.
+  const char* doble = LangSuffix == "euskera/" ? "Klik bikoitza" : LangSuffix == "galego/" ? "Dobre clic" : "Doble clic";
+  return std::string(doble) + " - " + texto;
+}
+
 std::string UrlUniversidad(int universidad) {
   if (universidad < 1 || universidad > std::clamp(UnisCount, 0, kMaxLista)) return std::string();
   const std::string web = Trim(UnisWeb[universidad].str());

@@ -86,4 +86,8 @@ std::string UrlWebBecas();
 // A university's web site; empty for a university the catalogue lacks.
 std::string UrlUniversidad(int universidad);
 
+// The hint of a list line or a link that a double click opens: "double
+// click" in the language of the run, " - " and `texto`.
+std::string HintDobleClic(const std::string& texto);
+
 }  // namespace grados

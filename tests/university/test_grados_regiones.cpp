@@ -236,6 +236,24 @@ TEST(UrlsDeGrados, AddressesComeFromTheHostsOfTheSettings) {
   Hosts = HostsWeb{};
 }
 
+// What opens on a double click says so in the language the texts were read
+// in, not in Castilian and without a stray tilde.
+TEST(HintDobleClic, NamesTheDoubleClickInTheLanguageOfTheRun) {
+  const std::string antes = LangSuffix;
+  struct Caso {
+    const char* carpeta;
+    const char* hint;
+  };
+  for (const Caso& c : {Caso{"cas/", "Doble clic - Ver en Internet"}, Caso{"catVal/", "Doble clic - Ver en Internet"},
+                        Caso{"galego/", "Dobre clic - Ver en Internet"},
+                        Caso{"euskera/", "Klik bikoitza - Ver en Internet"}}) {
+    SCOPED_TRACE(c.carpeta);
+    LangSuffix = c.carpeta;
+    EXPECT_EQ(grados::HintDobleClic("Ver en Internet"), c.hint);
+  }
+  LangSuffix = antes;
+}
+
 // The map (281 x 206, with room for its frame) keeps its usual place at the
 // top unless it would cover a rectangle it must leave free; then it goes to
 // the bottom right corner of the screen.
