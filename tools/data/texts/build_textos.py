@@ -172,6 +172,24 @@ def check_arts_headings(texts):
     return errors
 
 
+# The last lines of the pilot's three balloons in the FP Grado Medio window:
+# the balloon's height ends just under their letters, so a letter that
+# reaches below the line is cut by the balloon's frame.
+BALLOON_LAST_LINES = (156, 159, 162)
+DESCENDERS = set("gjpqyQçÇ,;")
+
+
+def check_balloon_last_lines(texts):
+    errors = []
+    for n in BALLOON_LAST_LINES:
+        if n in texts:
+            low = sorted(set(texts[n][0]) & DESCENDERS)
+            if low:
+                errors.append(f"line {n} (tsv row {texts[n][1]}): the balloon's frame cuts the letters below "
+                              f"the line of {texts[n][0]!r}: {''.join(low)!r}")
+    return errors
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__,
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -184,6 +202,7 @@ def main():
     texts, errors = read_tsv(args.tsv)
     errors += check(texts, caps)
     errors += check_arts_headings(texts)
+    errors += check_balloon_last_lines(texts)
     if errors:
         for e in errors:
             print("textos:", e, file=sys.stderr)

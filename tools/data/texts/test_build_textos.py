@@ -39,6 +39,20 @@ class ArtsHeadings(unittest.TestCase):
         self.assertEqual([e.split(" ")[1] for e in errors], ["531", "532"])
 
 
+class BalloonLastLines(unittest.TestCase):
+    def test_no_language_has_letters_below_the_line_in_a_balloons_last_line(self):
+        for lang in ("cas", "cat", "gal", "eus"):
+            with self.subTest(lang):
+                texts, _ = bt.read_tsv(os.path.join(HERE, f"textos_{lang}.tsv"))
+                self.assertEqual(bt.check_balloon_last_lines(texts), [])
+
+    def test_a_descender_in_a_last_line_fails(self):
+        texts = {156: ("cada familia.", 1), 159: ("preto da túa casa.", 2), 162: ("Boa sorte!", 3)}
+        errors = bt.check_balloon_last_lines(texts)
+        self.assertEqual(len(errors), 1)
+        self.assertIn("line 159", errors[0])
+
+
 class Build(unittest.TestCase):
     def run_build(self, tsv_text, *extra):
         with tempfile.TemporaryDirectory() as d:
