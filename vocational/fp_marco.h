@@ -35,9 +35,22 @@ void CargaIconos(platform::ImageList& iconos, platform::ImageList& bolas);
 // An item of an owner-drawn list with bullet `bola` before its text.
 void DibujaConBola(platform::ListBox& lista, platform::ImageList& bolas, int Index, platform::TRect Rect, int bola);
 
+// A centre's line in a grid: its locality (the "-" of a heading line
+// included) and the centre's name. The lines hold the locality in a field of
+// 17 characters made for a fixed-pitch font; a text that is not a centre's
+// line, or has nothing after the field, is all locality.
+struct LineaCentro {
+  std::string lugar;
+  std::string nombre;
+  friend bool operator==(const LineaCentro&, const LineaCentro&) = default;
+};
+LineaCentro PartesLineaCentro(const std::string& texto, bool esCentro);
+
 // A cell of a centre grid: column 0 only (the second keeps the grid's own
 // drawing). Centre lines and province headings ("-") in white on maroon, the
-// separators as they are, any other text after a bullet.
+// separators as they are, any other text after a bullet. A centre's line
+// (one with a second column) writes the centre's name at a tab stop, so the
+// names of a list line up whatever their localities.
 void DibujaCeldaCentro(platform::StringGrid& reja, platform::ImageList& bolas, int ACol, int ARow,
                        platform::TRect Rect);
 

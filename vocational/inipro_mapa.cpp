@@ -5,6 +5,7 @@
 #include "core/data/textos.h"
 #include "core/services/impresion.h"
 #include "platform/text.h"
+#include "vocational/fp_marco.h"
 #include "vocational/inipro.h"
 
 using namespace platform;
@@ -61,19 +62,7 @@ void TFIniPro::LlenaReja(const std::vector<fp::FilaCentro>& filas) {
 }
 
 void TFIniPro::rejaDrawCell(Component*, int ACol, int ARow, TRect Rect, TGridDrawState) {
-  if (ACol != 0) return;
-  auto& c = reja->Canvas();
-  const std::string t = reja->Cells(0, ARow);
-  if (!t.empty() && t[0] == '-') {
-    c.Brush.Color = 0x000080;
-    c.FillRect(Rect);
-    c.Font.Color = clWhite;
-    c.TextOut(Rect.Left + 2, Rect.Top + 2, t);
-    return;
-  }
-  c.FillRect(Rect);
-  if (!enlace::IsBlank(t)) ImageListBolas->Draw(c, Rect.Left, Rect.Top + 3, 3);
-  c.TextOut(Rect.Left + 20, Rect.Top + 2, t);
+  fp::DibujaCeldaCentro(*reja, *ImageListBolas, ACol, ARow, Rect);
 }
 
 void TFIniPro::BotImprimirClick(Component*) {

@@ -7,6 +7,7 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "vocational/fp_centros.h"
+#include "vocational/fp_marco.h"
 
 using namespace enlace;
 using fp::FilaCentro;
@@ -408,6 +409,33 @@ TEST_F(CentrosLugar, TheGradoMedioQuestionnaireReportGetsTheCentreList) {
   for (int i = 11; i <= 17; ++i) lineas.push_back(ImpBuffer3[i].str());
   EXPECT_EQ(lineas, (std::vector<std::string>{"", "Donde estudiar", "Ciclo medio", "", "Centros:", "",
                                               Pad("Centro de la villa", 44) + "912345678"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A centre's line splits at the end of its 17-character locality field, so
+// the grid can line the names up; headings and titles stay whole.
+TEST(PartesLineaCentro, LocalityAndNameOfACentreLineOnly) {
+  struct Caso {
+    const char* texto;
+    bool esCentro;
+    fp::LineaCentro partes;
+  };
+  const std::string orense = Pad("Ourense", 17) + "IES Manuel Murgu\xED" "a   ";
+  const std::string barco = Pad("O Barco", 17) + "IES Castelao";
+  const std::string largo = Pad("A", 17) + "  Centro";
+  for (const Caso& c : {Caso{"", true, {"", ""}}, Caso{"-Corto", true, {"-Corto", ""}},
+                        Caso{"- Ourense       ", false, {"- Ourense       ", ""}},
+                        Caso{"Agroxardiner\xED" "a e Composici\xF3ns", false, {"Agroxardiner\xED" "a e Composici\xF3ns", ""}}}) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(fp::PartesLineaCentro(c.texto, c.esCentro), c.partes);
+  }
+  EXPECT_EQ(fp::PartesLineaCentro("-" + orense, true), (fp::LineaCentro{"-Ourense", "IES Manuel Murgu\xED" "a"}));
+  EXPECT_EQ(fp::PartesLineaCentro(barco, true), (fp::LineaCentro{"O Barco", "IES Castelao"}));
+  EXPECT_EQ(fp::PartesLineaCentro(largo, true), (fp::LineaCentro{"A", "Centro"}));
+  EXPECT_EQ(fp::PartesLineaCentro(Pad("Ourense", 40), true), (fp::LineaCentro{Pad("Ourense", 40), ""}));
 }
 
 }  // namespace
