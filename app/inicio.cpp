@@ -166,6 +166,14 @@ void TextosPlataforma() {
   platform::ShellTexts shell;
   if (!platform::Trim(enlace::UI[432].str()).empty()) shell.noViewer = platform::Trim(enlace::UI[432].str());
   platform::SetShellTexts(shell);
+  // Qt's catalogues speak Castilian and Catalan; for the other languages the
+  // message boxes take the words of the notice dialog's buttons.
+  platform::MessageButtonTexts botones;
+  if (enlace::LangSuffix != enlace::CarpetaIdioma(0) && enlace::LangSuffix != enlace::CarpetaIdioma(1)) {
+    botones = {platform::Trim(enlace::UI[141].str()), platform::Trim(enlace::UI[140].str()),
+               platform::Trim(enlace::UI[19].str())};
+  }
+  platform::SetMessageButtonTexts(botones);
 }
 
 int Ejecutar(const Opciones& opciones) {

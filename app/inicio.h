@@ -48,8 +48,10 @@ int Ejecutar(const Opciones& opciones);
 // for the others (Qt has none for Galician or Basque).
 std::string CatalogoQt(const std::string& carpetaIdioma);
 
-// The platform's own messages in the language of the run, where its texts
-// hold the words (the notice of a PDF the desktop has no viewer for).
+// The platform's own messages and buttons in the language of the run, where
+// its texts hold the words: the notice of a PDF the desktop has no viewer
+// for, and the message boxes' buttons in the languages Qt has no catalogue
+// for (Galician, Basque).
 void TextosPlataforma();
 
 // What the start-up did, step by step ("progreso 10", "pausa", "crear Form1",

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -17,13 +18,30 @@ namespace platform {
 
 namespace {
 
+MessageButtonTexts& ButtonTexts() {
+  static MessageButtonTexts texts;
+  return texts;
+}
+
+// A caption of the program's texts on a button of the box; Yes and No have
+// their first letter as shortcut, as the toolkit's own buttons do.
+void SetCaption(QMessageBox& box, QMessageBox::StandardButton which, const std::string& text) {
+  if (text.empty() || box.button(which) == nullptr) return;
+  QString caption = Q(text);
+  caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  box.button(which)->setText(which == QMessageBox::Ok ? caption : QLatin1Char('&') + caption);
+}
+
 // The folder of the last file saved in this run.
 std::string& LastSaveFolder() {
   static std::string folder;
   return folder;
 }
-void ForgetSaveFolder() { LastSaveFolder().clear(); }
-const bool kResetRegistered = RegisterReset(ResetLayer::Platform, &ForgetSaveFolder);
+void ResetDialogState() {
+  LastSaveFolder().clear();
+  ButtonTexts() = MessageButtonTexts{};
+}
+const bool kResetRegistered = RegisterReset(ResetLayer::Platform, &ResetDialogState);
 
 // The save dialog of the toolkit, with the program's rule for the default
 // extension applied to the typed name before the dialog asks about
@@ -75,17 +93,19 @@ class QtDialogs : public DialogService {
     if (request.Buttons == TMsgButtons::mbYesNo) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setEscapeButton(QMessageBox::No);
+      SetCaption(box, QMessageBox::Yes, ButtonTexts().yes);
+      SetCaption(box, QMessageBox::No, ButtonTexts().no);
       return box.exec() == QMessageBox::Yes ? mrYes : mrNo;
     }
     box.setStandardButtons(QMessageBox::Ok);
+    SetCaption(box, QMessageBox::Ok, ButtonTexts().ok);
     box.exec();
     return mrOk;
   }
 
   bool Print(const PrintRequest& request) override {
     if (request.WarnIfNoPrinter && QPrinterInfo::availablePrinters().isEmpty()) {
-      QMessageBox::warning(QApplication::activeWindow(), QString(),
-                           QStringLiteral("No hay ninguna impresora instalada."));
+      Message(MessageRequest{"No hay ninguna impresora instalada.", "", TMsgButtons::mbOk, TMsgIcon::Warning});
     }
     QPrintDialog dialog(SharedQPrinter(), QApplication::activeWindow());
     dialog.setOption(QAbstractPrintDialog::PrintToFile, request.AllowPrintToFile);
@@ -108,6 +128,13 @@ class QtDialogs : public DialogService {
     return FromQPath(dialog.selectedFiles().front());
   }
 };
+
+}  // namespace
+
+void SetMessageButtonTexts(const MessageButtonTexts& texts) { ButtonTexts() = texts; }
+const MessageButtonTexts& MessageButtonTextsInUse() { return ButtonTexts(); }
+
+namespace {
 
 std::unique_ptr<DialogService>& Current() {
   static std::unique_ptr<DialogService> current;

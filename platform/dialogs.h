@@ -58,6 +58,15 @@ DialogService& Dialogs();
 // Replaces the service; returns the old one (nullptr restores real dialogs).
 std::unique_ptr<DialogService> SetDialogService(std::unique_ptr<DialogService> service);
 
+// The captions of the message boxes' Yes, No and OK buttons (Windows-1252),
+// for a language the toolkit has no catalogue for; an empty one keeps the
+// toolkit's own caption.
+struct MessageButtonTexts {
+  std::string yes, no, ok;
+};
+void SetMessageButtonTexts(const MessageButtonTexts& texts);
+const MessageButtonTexts& MessageButtonTextsInUse();
+
 // A message box; returns mrOk, mrYes or mrNo.
 int MessageBox(const std::string& text, const std::string& caption,
                TMsgButtons buttons = TMsgButtons::mbOk, TMsgIcon icon = TMsgIcon::None);

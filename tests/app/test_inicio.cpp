@@ -176,14 +176,17 @@ TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
   }
 }
 
-// The platform's own notices take their words from the run's texts.
-TEST_F(InicioTest, ThePlatformsNoticesFollowTheLanguageOfTheRun) {
+// The platform's own notices and buttons take their words from the run's
+// texts; Castilian and Catalan buttons keep Qt's catalogue.
+TEST_F(InicioTest, ThePlatformsNoticesAndButtonsFollowTheLanguageOfTheRun) {
   const struct {
     const char* idioma;
     const char* sinVisor;
-  } casos[] = {{"0", "Para abrir los PDF necesitas un lector de PDF."},
-               {"2", "Para abrir os PDF precisas un lector de PDF."},
-               {"3", "PDFak irekitzeko PDF irakurgailu bat behar duzu."}};
+    std::vector<std::string> botones;  // yes, no, ok; empty: Qt's own
+  } casos[] = {{"0", "Para abrir los PDF necesitas un lector de PDF.", {"", "", ""}},
+               {"1", "Per obrir els PDF necessites un lector de PDF.", {"", "", ""}},
+               {"2", "Para abrir os PDF precisas un lector de PDF.", {"Si", "Non", "Aceptar"}},
+               {"3", "PDFak irekitzeko PDF irakurgailu bat behar duzu.", {"Bai", "Ez", "Ados"}}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.idioma);
     TearDown();
@@ -192,6 +195,8 @@ TEST_F(InicioTest, ThePlatformsNoticesFollowTheLanguageOfTheRun) {
     inicio::Ejecutar(opciones);
     EXPECT_EQ(platform::OpenFailureMessage("file:///datos/pdf/Becas.pdf"),
               std::string(c.sinVisor) + "\n/datos/pdf/Becas.pdf");
+    const platform::MessageButtonTexts& b = platform::MessageButtonTextsInUse();
+    EXPECT_EQ((std::vector<std::string>{b.yes, b.no, b.ok}), c.botones);
   }
 }
 

@@ -1,9 +1,63 @@
 // Message boxes and dialogs answered by the scripted service.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <algorithm>
+
 #include "platform/dialogs.h"
+#include "platform/reset.h"
 
 using namespace platform;
+
+namespace {
+
+// Reads the buttons of each message box as it shows, then presses its first
+// button (queued to the box's own loop, so nothing waits on a clock).
+class BoxReader : public QObject {
+ public:
+  std::vector<std::string> captions;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* box = qobject_cast<QMessageBox*>(o);
+    if (box == nullptr || e->type() != QEvent::Show) return false;
+    captions.clear();
+    for (QAbstractButton* b : box->buttons()) captions.push_back(b->text().toStdString());
+    std::sort(captions.begin(), captions.end());
+    QMetaObject::invokeMethod(box, [box] { box->buttons().front()->click(); }, Qt::QueuedConnection);
+    return false;
+  }
+};
+
+}  // namespace
+
+// Qt has no Galician or Basque catalogue: the program gives the message
+// boxes' buttons its own captions for those languages.
+TEST(Dialogs, MessageBoxButtonsTakeTheCaptionsOfTheRun) {
+  ResetRegisteredState();
+  auto previous = SetDialogService(nullptr);  // the toolkit's own boxes
+  BoxReader reader;
+  qApp->installEventFilter(&reader);
+  const struct {
+    MessageButtonTexts texts;
+    std::vector<std::string> yesNo, ok;  // sorted
+  } cases[] = {
+      {{}, {"&No", "&Yes"}, {"OK"}},  // the toolkit's own (no catalogue in tests)
+      {{"Si", "Non", "Aceptar"}, {"&Non", "&Si"}, {"Aceptar"}},
+      {{"Bai", "Ez", "Ados"}, {"&Bai", "&Ez"}, {"Ados"}},
+      {{"S\xED & m\xE1s", "", ""}, {"&No", "&S\xC3\xAD && m\xC3\xA1s"}, {"OK"}},
+  };
+  for (const auto& c : cases) {
+    SetMessageButtonTexts(c.texts);
+    MessageBox("\xBFSalir?", "", TMsgButtons::mbYesNo, TMsgIcon::Question);
+    EXPECT_EQ(reader.captions, c.yesNo) << c.texts.yes;
+    ShowMessage("Faltan ficheros");
+    EXPECT_EQ(reader.captions, c.ok) << c.texts.ok;
+  }
+  qApp->removeEventFilter(&reader);
+  SetDialogService(std::move(previous));
+  ResetRegisteredState();
+}
 
 TEST(Dialogs, YesNoQuestionsReturnTheScriptedAnswer) {
   ScopedScriptedDialogs dialogs;
