@@ -158,13 +158,23 @@ TEST_F(InicioTest, NoTimerRunsBeforeTheLoopSoTheWalkStartsOnTheMainWindow) {
   EXPECT_EQ(form0->anda->Left(), 108);
 }
 
+// Qt's own texts, the platform's notices and the message boxes' buttons
+// follow the language of the run. Qt has no Galician or Basque catalogue:
+// those runs get the Spanish one, and the buttons take the words of the
+// run's texts.
 TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
   struct Caso {
     const char* idioma;  // the command line's second argument
     const char* cancelar;
+    const char* sinVisor;
+    std::vector<std::string> botones;  // yes, no, ok; empty: Qt's own
   };
-  // Qt has no Galician or Basque catalogue: those runs get the Spanish one.
-  const Caso casos[] = {{"0", "Cancelar"}, {"1", "Cancel\u00b7la"}, {"2", "Cancelar"}, {"3", "Cancelar"}};
+  const Caso casos[] = {
+      {"0", "Cancelar", "Para abrir los PDF necesitas un lector de PDF.", {"", "", ""}},
+      {"1", "Cancel\u00b7la", "Per obrir els PDF necessites un lector de PDF.", {"", "", ""}},
+      {"2", "Cancelar", "Para abrir os PDF precisas un lector de PDF.", {"Si", "Non", "Aceptar"}},
+      {"3", "Cancelar", "PDFak irekitzeko PDF irakurgailu bat behar duzu.", {"Bai", "Ez", "Ados"}},
+  };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.idioma);
     TearDown();
@@ -173,26 +183,6 @@ TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
     inicio::Ejecutar(opciones);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancelar);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&S\u00ed");
-  }
-}
-
-// The platform's own notices and buttons take their words from the run's
-// texts; Castilian and Catalan buttons keep Qt's catalogue.
-TEST_F(InicioTest, ThePlatformsNoticesAndButtonsFollowTheLanguageOfTheRun) {
-  const struct {
-    const char* idioma;
-    const char* sinVisor;
-    std::vector<std::string> botones;  // yes, no, ok; empty: Qt's own
-  } casos[] = {{"0", "Para abrir los PDF necesitas un lector de PDF.", {"", "", ""}},
-               {"1", "Per obrir els PDF necessites un lector de PDF.", {"", "", ""}},
-               {"2", "Para abrir os PDF precisas un lector de PDF.", {"Si", "Non", "Aceptar"}},
-               {"3", "PDFak irekitzeko PDF irakurgailu bat behar duzu.", {"Bai", "Ez", "Ados"}}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.idioma);
-    TearDown();
-    SetUp();
-    opciones.datos.argumentos = {"N", c.idioma};
-    inicio::Ejecutar(opciones);
     EXPECT_EQ(platform::OpenFailureMessage("file:///datos/pdf/Becas.pdf"),
               std::string(c.sinVisor) + "\n/datos/pdf/Becas.pdf");
     const platform::MessageButtonTexts& b = platform::MessageButtonTextsInUse();
