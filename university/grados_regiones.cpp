@@ -1,6 +1,7 @@
 #include "university/grados_regiones.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/data/arranque.h"
 #include "core/data/cadenas.h"
@@ -79,6 +80,7 @@ GridUniversidad ConstruyeGridUniversidad(int universidad) {
     std::string linea;
     int grado = 0;
     int rama = 0;
+    std::optional<FilaNotas> entera;  // when the name may be longer than the grid's column
   };
   std::vector<Fila> filas;
   for (int d = 1; d <= Grados(); ++d) {
@@ -87,14 +89,16 @@ GridUniversidad ConstruyeGridUniversidad(int universidad) {
       if (GradoUnis[d][k] != universidad) continue;
       const int t = GradoTitulos[d][k];
       const std::string nombre = (t >= 1 && t <= kMaxGrados) ? TitulosNames[t].str() : GradosNames[d].str();
-      filas.push_back({Linea60("<" + Pad(nombre, 55) + TextoNota(GradoCortes[d][k])), d, GradosData[d][1]});
+      const std::string nota = TextoNota(GradoCortes[d][k]);
+      filas.push_back({Linea60("<" + Pad(nombre, 55) + nota), d, GradosData[d][1],
+                       FilaNotas{"<" + TrimRightSpaces(nombre), " " + nota}});
     }
   }
   if (filas.size() > 15) {
     std::vector<Fila> agrupadas;
     for (int b = 1; b <= 5; ++b) {
       const std::size_t cabecera = agrupadas.size();
-      agrupadas.push_back({Linea60("-   " + UI[514 + b].str() + "     "), 0, b});
+      agrupadas.push_back({Linea60("-   " + UI[514 + b].str() + "     "), 0, b, std::nullopt});
       for (const Fila& f : filas)
         if (f.rama == b) agrupadas.push_back(f);
       if (agrupadas.size() == cabecera + 1) agrupadas.pop_back();
@@ -102,20 +106,22 @@ GridUniversidad ConstruyeGridUniversidad(int universidad) {
     filas = std::move(agrupadas);
   }
   if (Pares(universidad) > 0) {
-    filas.push_back({"", 0, 0});
-    filas.push_back({Linea60("-" + std::string(16, ' ') + UI[242].str() + "     "), 0, 0});
+    filas.push_back({"", 0, 0, std::nullopt});
+    filas.push_back({Linea60("-" + std::string(16, ' ') + UI[242].str() + "     "), 0, 0, std::nullopt});
     for (int j = 1; j <= Pares(universidad); ++j) {
       const std::string a = NombreEnUniversidad(DoblesGradoA[universidad][j], universidad);
       const std::string b = NombreEnUniversidad(DoblesGradoB[universidad][j], universidad);
-      filas.push_back({Linea60(Pad(a, 55) + Pad(DoblesNota[universidad][j].str(), 4)), 0, 0});
-      filas.push_back({Linea60(" + " + Pad(b, 51) + "    "), 0, 0});
-      filas.push_back({std::string(17, ' ') + "-----" + std::string(5, ' '), 0, 0});
+      const std::string nota = Pad(DoblesNota[universidad][j].str(), 4);
+      filas.push_back({Linea60(Pad(a, 55) + nota), 0, 0, FilaNotas{TrimRightSpaces(a), " " + nota}});
+      filas.push_back({Linea60(" + " + Pad(b, 51) + "    "), 0, 0, FilaNotas{" + " + TrimRightSpaces(b), "     "}});
+      filas.push_back({std::string(17, ' ') + "-----" + std::string(5, ' '), 0, 0, std::nullopt});
     }
   }
   GridUniversidad grid;
   for (const Fila& f : filas) {
     grid.filas.push_back(PartirLinea(f.linea));
     grid.grados.push_back(f.grado);
+    grid.enteras.push_back(f.entera.value_or(grid.filas.back()));
   }
   return grid;
 }
@@ -197,15 +203,35 @@ Listado ListadoDoblesDeGrado(int grado) {
 }
 
 Listado ListadoUniversidad(int universidad, const std::vector<FilaNotas>& filas) {
+  constexpr std::size_t kAnchoNombre = 50;
   const std::string nombre =
       (universidad >= 1 && universidad <= kMaxLista) ? UnisNames[universidad].str() : std::string();
+  // The grid cuts a long name at its column; printing the university's own
+  // rows, each name is taken whole.
+  const GridUniversidad grid = ConstruyeGridUniversidad(universidad);
+  const std::vector<FilaNotas>& impresas = grid.filas == filas ? grid.enteras : filas;
   std::vector<std::string> lineas = {"    " + UI[48].str() + std::string(24, ' ') + UI[296].str()};
-  for (const FilaNotas& f : filas) lineas.push_back(Pad(f.col0, 50) + f.col1);
-  Listado listado = Cortado(UI[289].str() + ": " + nombre, lineas);
-  for (std::size_t i = 0; i < listado.lineas.size(); ++i) {
-    const std::string& l = listado.lineas[i];
-    if (l.rfind('-', 0) == 0 || l.rfind("   ", 0) == 0) listado.negritas.push_back(static_cast<int>(i) + 1);
+  std::vector<bool> negrita = {true};
+  for (const FilaNotas& f : impresas) {
+    // Headings are bold, and so is every line they take.
+    const std::string linea = Pad(f.col0, kAnchoNombre) + f.col1;
+    const bool b = linea.rfind('-', 0) == 0 || linea.rfind("   ", 0) == 0;
+    if (TrimRightSpaces(f.col0).size() <= kAnchoNombre) {
+      lineas.push_back(linea);
+      negrita.push_back(b);
+      continue;
+    }
+    // The mark stays beside the name's first line.
+    std::vector<std::string> partes = PartePorPalabras(f.col0, kAnchoNombre, "   ");
+    partes.front() = Pad(partes.front(), kAnchoNombre) + f.col1;
+    for (std::string& p : partes) {
+      lineas.push_back(std::move(p));
+      negrita.push_back(b);
+    }
   }
+  Listado listado = Cortado(UI[289].str() + ": " + nombre, lineas);
+  for (std::size_t i = 0; i < listado.lineas.size(); ++i)
+    if (negrita[i]) listado.negritas.push_back(static_cast<int>(i) + 1);
   return listado;
 }
 

@@ -33,6 +33,9 @@ int TituloEnUniversidad(int grado, int universidad);
 struct GridUniversidad {
   std::vector<FilaNotas> filas;
   std::vector<int> grados;  // per row
+  // The same rows with each name whole (the grid's first column cuts a long
+  // one), for the printed list.
+  std::vector<FilaNotas> enteras;
 };
 // More than 15 degree rows are regrouped under branch headings; the
 // university's double degrees follow its degrees.
@@ -64,7 +67,10 @@ struct Listado {
 int PonEnImpBuffer(const Listado& listado);
 
 Listado ListadoDoblesDeGrado(int grado);
-// The universities listing: its degrees grid under the column heads.
+// The universities listing: its degrees grid under the column heads, a name
+// in 50 characters before its mark. A name that does not fit goes on at a
+// word on indented lines below it; when the rows are the university's own
+// grid, each name is taken whole.
 Listado ListadoUniversidad(int universidad, const std::vector<FilaNotas>& filas);
 
 // The text of other study n (1-based): its block up to the first two

@@ -119,8 +119,13 @@ TEST_F(DondeEstudiar, APupilFindsAUniversityOnTheMapAndPrintsItsDegrees) {
   const std::string texto = ImprimePdf(Form1->BotImprimir, "donde_listado_universidad");
   EXPECT_EQ(ImpBuffer[0].str(), (UI[289].str() + ": " + unis[0].texto).substr(0, 65));
   EXPECT_EQ(ImpBuffer[1].str(), ("    " + UI[48].str() + std::string(24, ' ') + UI[296].str()).substr(0, 65));
-  EXPECT_EQ(ImpBuffer[filas + 1].str().substr(0, 50), platform::Copy(Form1->GridNotas->Cells(0, filas - 1) +
-                                                                         std::string(50, ' '), 1, 50));
+  // Every row is printed, the grid's last row last (a long name takes more
+  // than one line).
+  int ultima = kMaxImp;
+  while (ultima > 0 && ImpBuffer[static_cast<std::size_t>(ultima)].empty()) --ultima;
+  EXPECT_GE(ultima, filas + 1);
+  EXPECT_EQ(ImpBuffer[static_cast<std::size_t>(ultima)].str().substr(0, 50),
+            platform::Copy(Form1->GridNotas->Cells(0, filas - 1) + std::string(50, ' '), 1, 50));
   EXPECT_NE(texto.find(UI[296].str()), std::string::npos);
 
   // A double click on a degree row opens that degree in the browser.

@@ -191,6 +191,48 @@ TEST_F(Regiones, TheUniversityListingHasTheColumnHeadsThenOneLinePerRow) {
   EXPECT_EQ(ImpNegritas[0], 3);
 }
 
+TEST_F(Regiones, ANameLongerThanItsColumnGoesOnAtAWordBelowItself) {
+  UI[289] = "Hezkuntza-eskaintza";
+  UI[48] = "Gradua";
+  UI[296] = "Ebaketa-notak";
+  // Rows that are not the university's own grid print as they are.
+  const std::vector<FilaNotas> filas = {{"-   Gizarte eta Lege Zientziak", "     "},
+                                        {"<Zientzia Politiko eta Administrazio Zientziako Gradua", "  6,4"},
+                                        {"<Kriminologiako Gradua", "  8,7"},
+                                        {"-   Ingeniaritza eta Arkitektura", "     "},
+                                        {"<Itsasontzietakomakineriarenmantentzeetakontrolatzailea", "  5,0"}};
+  const grados::Listado l = grados::ListadoUniversidad(3, filas);
+  EXPECT_EQ(l.lineas, (std::vector<std::string>{"    Gradua" + std::string(24, ' ') + "Ebaketa-notak",
+                                                Pad("-   Gizarte eta Lege Zientziak", 50) + "     ",
+                                                Pad("<Zientzia Politiko eta Administrazio Zientziako", 50) + "  6,4",
+                                                "   Gradua",
+                                                Pad("<Kriminologiako Gradua", 50) + "  8,7",
+                                                Pad("-   Ingeniaritza eta Arkitektura", 50) + "     ",
+                                                "<Itsasontzietakomakineriarenmantentzeetakontrolatz" "  5,0",
+                                                "   ailea"}));
+  // The heading after the inserted line keeps its bold; a continuation line
+  // is bold only when its line is.
+  EXPECT_EQ(l.negritas, (std::vector<int>{1, 2, 6}));
+}
+
+TEST_F(Regiones, TheUniversitysOwnGridPrintsEachNameWhole) {
+  // The grid's first column cuts a name at 54 characters; the print does not.
+  const std::string largo = "Grado en Ingenieria Informatica - Ingenieria del Software";  // 57
+  Grado(1, "Derecho", 4, 1);
+  Grado(2, "Informatica", 3, 1);
+  TitulosNames[9] = largo;
+  Unis(1, {{1, 90}});
+  Unis(2, {{1, 75}});
+  GradoTitulos[2] = {1, 9};
+  const grados::GridUniversidad g = grados::ConstruyeGridUniversidad(1);
+  ASSERT_EQ(g.filas.size(), 2u);
+  EXPECT_EQ(g.filas[1].col0, "<" + largo.substr(0, 54));
+  const grados::Listado l = grados::ListadoUniversidad(1, g.filas);
+  EXPECT_EQ(l.lineas, (std::vector<std::string>{l.lineas[0], Pad("<Derecho", 50) + "  9,0",
+                                                Pad("<Grado en Ingenieria Informatica - Ingenieria del", 50) + "  7,5",
+                                                "   Software"}));
+}
+
 TEST_F(Regiones, AnOtherStudyEndsBeforeItsFirstTwoBlankLines) {
   for (int i = 1; i <= 50; ++i) AsignaturasOtros[1][i] = "linea " + std::to_string(i);
   EXPECT_EQ(grados::TextoOtroEstudio(1).size(), 50u);
