@@ -78,7 +78,7 @@ std::vector<FilaGrafico> FilasMatricula() {
 
 std::vector<FilaGrafico> FilasExito() {
   std::vector<FilaGrafico> filas = {Cabecera(UI(375))};
-  for (auto& b : Ramas({"86,50%", "74.40%", "82,50%", "90.60%", "82.0%"})) filas.push_back(b);
+  for (auto& b : Ramas({"86,50%", "74,40%", "82,50%", "90,60%", "82,00%"})) filas.push_back(b);
   filas.push_back(Extra(426, "84,60%"));
   filas.push_back(Cabecera(UI(421)));
   filas.push_back(Extra(402, "83,60%"));

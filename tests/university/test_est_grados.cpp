@@ -2,6 +2,7 @@
 // marks, without a screen.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,13 +73,29 @@ TEST(GraficosEstadistica, SuccessBarsEndWhereTheirBoxesSay) {
   std::vector<int> cabeceras;
   const auto barras = Barras(FilasExito(), kDesplazaExito, &cabeceras);
   EXPECT_EQ(cabeceras, (std::vector<int>{1, 8}));
-  const std::vector<std::pair<int, std::string>> esperado = {{522, "90.60%"}, {512, "86,50%"}, {504, "82,50%"},
-                                                             {504, "82.0%"},  {488, "74.40%"}, {510, "84,60%"},
+  const std::vector<std::pair<int, std::string>> esperado = {{522, "90,60%"}, {512, "86,50%"}, {504, "82,50%"},
+                                                             {504, "82,00%"}, {488, "74,40%"}, {510, "84,60%"},
                                                              {508, "83,60%"}, {520, "89,70%"}};
   ASSERT_EQ(barras.size(), esperado.size());
   for (std::size_t i = 0; i < barras.size(); ++i) {
     SCOPED_TRACE(barras[i].dato);
     EXPECT_EQ(std::make_pair(barras[i].xFin, barras[i].dato), esperado[i]);
+  }
+}
+
+// The boxes of one chart read alike: one decimal separator and as many
+// decimals in every value, so "82.0%" never stands beside "90,60%".
+TEST(GraficosEstadistica, EveryBoxOfAChartHasTheSameDecimals) {
+  for (const auto& [nombre, filas] : {std::pair{"enrolment", FilasMatricula()}, std::pair{"success", FilasExito()}}) {
+    SCOPED_TRACE(nombre);
+    std::set<std::string> formas;
+    for (const FilaGrafico& f : filas) {
+      if (f.Cabecera()) continue;
+      const std::size_t sep = f.dato.find_first_of(".,");
+      ASSERT_NE(sep, std::string::npos) << f.dato;
+      formas.insert(f.dato.substr(sep, 1) + std::to_string(f.dato.size() - sep - 2));
+    }
+    EXPECT_EQ(formas.size(), 1u);
   }
 }
 

@@ -74,14 +74,21 @@ def check_fami_estad():
     if len(ls) < 26:
         C.err("fami_estad.txt", "fewer than 26 lines")
     total = 0.0
+    decimals = None  # the chart shows each text as it is: all alike
     for n, l in enumerate(ls[:26], 1):
-        t = l.strip()[:5].strip()
+        t = l[:5].strip()  # as the window reads it: columns 1..5, then trimmed
         try:
             if "," in t or not t.replace(".", "", 1).isdigit():
                 raise ValueError
             total += float(t)
         except ValueError:
             C.err("fami_estad.txt:%d" % n, "columns 1..5 are not a decimal number with '.'")
+            continue
+        d = len(t) - t.index(".") - 1 if "." in t else 0
+        if decimals is None:
+            decimals = d
+        elif d != decimals:
+            C.err("fami_estad.txt:%d" % n, "%d decimals where line 1 has %d" % (d, decimals))
     if abs(total - 100) > 0.5:
         C.err("fami_estad.txt", "percentages add up to %.2f" % total)
 
