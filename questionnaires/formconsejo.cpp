@@ -398,24 +398,11 @@ void TFormCon::grabarClick(Component*) {
 }
 
 void TFormCon::BuildInforme(bool& cancelled) {
-  // The pupil's name, asked until given.
-  std::string nombre;
-  for (;;) {
-    if (!Form4) {
-      cancelled = true;
-      return;
-    }
-    Form4->LabelNombre->SetCaption(UI[339].str());
-    Form4->EditNombre->SetText(AlumnoInforme.str());
-    Form4->EditNombre->Show();
-    if (Form4->ShowModal() != mrYes) {
-      cancelled = true;
-      return;
-    }
-    nombre = Trim(Form4->EditNombre->Text());
-    if (!nombre.empty()) break;
+  // The pupil's name before every report, the last one offered again.
+  if (!aviso::PedirNombre(AlumnoInforme, {.proponeGuardado = true})) {
+    cancelled = true;
+    return;
   }
-  AlumnoInforme = nombre;
 
   const int n = consejo::AreasCuestionario();
   enlace::ImpBuffer[0] = consejo::TituloInforme(AlumnoInforme.str());

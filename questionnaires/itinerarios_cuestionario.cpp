@@ -310,19 +310,11 @@ void TForm2::BotImpTitClick(Component*) {
 
 // ---------------------------------------------------------------- report
 
+// The name is asked once per pupil and kept with the course.
 bool TForm2::PideNombre() {
-  if (!enlace::AlumnoNombre.empty()) return true;
-  if (!Form4) return false;
-  std::string nombre;
-  do {
-    Form4->LabelNombre->SetCaption(UI[339].str());
-    Form4->EditNombre->SetText("");
-    Form4->EditNombre->Show();
-    if (Form4->ShowModal() != mrYes) return false;
-    nombre = Trim(Form4->EditNombre->Text());
-  } while (nombre.empty());
-  enlace::AlumnoNombre = itinerario::NombreAlumno(nombre, Curso);
-  return true;
+  return aviso::PedirNombre(enlace::AlumnoNombre,
+                            {.soloSiFalta = true,
+                             .compone = [this](const std::string& n) { return itinerario::NombreAlumno(n, Curso); }});
 }
 
 void TForm2::ImpResulClick(Component*) {

@@ -129,7 +129,6 @@ class Tprofe : public TVentanaSeccion {
   std::vector<int> Aceptadas() const;
   // The report's lines as the result lists show them now.
   profesion::Informe InformeActual() const;
-  bool PideNombre();
 
   bool avisoHuecos_ = false;  // candidates past the pages were reported
 };

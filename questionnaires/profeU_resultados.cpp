@@ -152,24 +152,9 @@ profesion::Informe Tprofe::InformeActual() const {
   return in;
 }
 
-bool Tprofe::PideNombre() {
-  if (!enlace::AlumnoNombre.empty()) return true;
-  if (!Form4) return false;
-  std::string nombre;
-  do {
-    Form4->LabelNombre->SetCaption(UI[339].str());
-    Form4->LabelNombre2->Hide();
-    Form4->EditNombre->SetText("");
-    Form4->EditNombre->Show();
-    if (Form4->ShowModal() != mrYes) return false;
-    nombre = Trim(Form4->EditNombre->Text());
-  } while (nombre.empty());
-  enlace::AlumnoNombre = nombre;
-  return true;
-}
-
 void Tprofe::BotImpClick(Component*) {
-  if (!PideNombre()) return;
+  // The name is asked once per pupil (a new pupil's questionnaire forgets it).
+  if (!aviso::PedirNombre(enlace::AlumnoNombre, {.soloSiFalta = true})) return;
   consejo::CargaBuffer(profesion::LineasInforme(InformeActual()), 1);
   enlace::ImpCountCuestionario = enlace::ListaCount;
   enlace::ImpBuffer[0] = enlace::AlumnoNombre.str();

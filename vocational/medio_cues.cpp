@@ -282,16 +282,8 @@ void TForm3::ListPequeDrawItem(Component*, int Index, TRect Rect, TOwnerDrawStat
 // ------------------------------------------------------------ report
 
 void TForm3::BotImprimirCuesGMClick(Component*) {
-  if (!Form4) return;
-  std::string nombre;
-  do {
-    Form4->LabelNombre->SetCaption(UI[339].str());
-    Form4->EditNombre->SetText("");
-    Form4->EditNombre->Show();
-    if (Form4->ShowModal() != mrYes) return;
-    nombre = platform::Trim(Form4->EditNombre->Text());
-  } while (nombre.empty());
-  enlace::AlumnoNombre = nombre;
+  // The name is asked before every printout.
+  if (!aviso::PedirNombre(enlace::AlumnoNombre, {})) return;
   const int n = InformeGM.Prepara(enlace::AlumnoNombre.str());
   if (!impri->Execute()) return;
   enlace::PrintListing(enlace::ImpBuffer3, n, true, 10);

@@ -37,4 +37,20 @@ bool PreguntarSiNo(const std::string& pregunta) {
   return Form4->ShowModal() == platform::mrYes;
 }
 
+bool PedirNombre(enlace::Str45& guardado, const PeticionNombre& como) {
+  if (como.soloSiFalta && !guardado.empty()) return true;
+  if (!Form4) return false;
+  std::string nombre;
+  do {
+    Form4->LabelNombre->SetCaption(enlace::UI[339].str());
+    Form4->LabelNombre2->Hide();
+    Form4->EditNombre->SetText(como.proponeGuardado ? guardado.str() : std::string());
+    Form4->EditNombre->Show();
+    if (Form4->ShowModal() != platform::mrYes) return false;
+    nombre = platform::Trim(Form4->EditNombre->Text());
+  } while (nombre.empty());
+  guardado = como.compone ? como.compone(nombre) : nombre;
+  return true;
+}
+
 }  // namespace aviso

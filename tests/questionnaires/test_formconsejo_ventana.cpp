@@ -159,6 +159,7 @@ TEST_F(VentanaConsejo, PupilTicksBothListsAndSeesTheMean) {
 
 TEST_F(VentanaConsejo, ReportIsSavedWithoutItsTitleAndReopens) {
   Contesta();
+  AlumnoNombre = "Luis";  // the pathways window's pupil
   testsupport::FixtureFolder dir;
   const std::string path = dir.PathOf("informe.TXT");
   (*dialogs_)->SaveAnswers.push_back(path);
@@ -186,6 +187,23 @@ TEST_F(VentanaConsejo, ReportIsSavedWithoutItsTitleAndReopens) {
   EXPECT_EQ(static_cast<int>(lf), ListaCount);
   EXPECT_EQ(FormCon->AyudaLineas()[0], Linea(22));
   EXPECT_FALSE(FormCon->ListResul->Visible());
+
+  // The window keeps its own name: the next report asks again, offering it,
+  // and the pathways window's name stays as it was.
+  EXPECT_EQ(AlumnoNombre.str(), "Luis");
+  std::string campo;
+  (*dialogs_)->SaveAnswers.push_back(std::nullopt);
+  {
+    RespuestaModal r(Form4, [&campo] {
+      campo = Form4->EditNombre->Text();
+      Form4->ShadowSi->Click();
+    });
+    FormCon->grabar->Click();
+    EXPECT_TRUE(r.Respondida());
+  }
+  EXPECT_EQ(campo, "Ana / Ruiz");
+  EXPECT_EQ(FormCon->AlumnoInforme.str(), "Ana / Ruiz");
+  EXPECT_EQ(AlumnoNombre.str(), "Luis");
   FormCon->acabarCua->Click();
 }
 

@@ -281,6 +281,13 @@ TEST_F(VentanaProfesiones, APupilAnswersKeepsPhrasesAndSeesTheResults) {
   EXPECT_NE(texto.find(platform::cp1252::ToUtf8(UI[648].str())), std::string::npos);
   QProcess::execute("pdftoppm", {"-png", "-r", "60", QString::fromStdString(salida.PathOf("profesiones.pdf")),
                                  QString(RUMBORA_SCREENSHOT_DIR) + "/profe_8_informe"});
+  // The name is asked once per pupil: the next printout goes straight on.
+  {
+    auto r = Responde(false);
+    EXPECT_FALSE(Imprime(salida.PathOf("otra.pdf")).empty());
+    EXPECT_FALSE(r->Respondida());
+  }
+  EXPECT_EQ(ImpBuffer[0].str(), "Lucia Perez");
 
   // Back hides the results and keeps the final list.
   profe->BotFraRet->Click();

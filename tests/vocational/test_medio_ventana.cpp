@@ -318,6 +318,21 @@ TEST_F(VentanaMedio, QuestionnaireFromThePathwaysWindowToAPrintedReport) {
   EXPECT_NE(texto.find("Lucia"), std::string::npos);
   EXPECT_NE(texto.find(Utf8(UI[592].str())), std::string::npos);
 
+  // Every printout asks the name again, from an empty field.
+  std::string campo = "-";
+  (*dialogs_)->PrintAnswers.push_back(false);
+  {
+    RespuestaModal r(Form4, [&campo] {
+      campo = Form4->EditNombre->Text();
+      Form4->EditNombre->SetText("Marta");
+      Form4->ShadowSi->Click();
+    });
+    Form3->BotImprimirCuesGM->Click();
+    EXPECT_TRUE(r.Respondida());
+  }
+  EXPECT_EQ(campo, "");
+  EXPECT_EQ(AlumnoNombre.str(), "Marta");
+
   // Leaving returns to the pathways window.
   Form3->BotSalirCues->Click();
   EXPECT_FALSE(Form3->Visible());

@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
@@ -142,9 +145,105 @@ TEST_F(AvisoTest, AQuestionFromATimerNeverLetsThatTimerInAgain) {
   EXPECT_EQ(respuestas, 2);
 }
 
+// Answers the name prompt once per entry, in order: the name typed, or No
+// (nullopt); a prompt past the last entry is answered No. Records what the
+// field held each time the prompt came up.
+class RespuestasNombre {
+ public:
+  explicit RespuestasNombre(std::vector<std::optional<std::string>> respuestas) : respuestas_(std::move(respuestas)) {
+    Siguiente();
+  }
+  std::vector<std::string> campos;  // the field as each prompt opened
+  bool promptCompleto = true;       // every prompt showed UI text 339, field and no second line
+
+ private:
+  void Siguiente() {
+    const std::size_t i = esperas_.size();
+    if (i > respuestas_.size()) return;
+    esperas_.push_back(std::make_unique<RespuestaModal>(Form4, [this, i] {
+      campos.push_back(Form4->EditNombre->Text());
+      promptCompleto = promptCompleto && Form4->LabelNombre->Caption() == enlace::UI[339].str() &&
+                       Form4->EditNombre->Visible() && !Form4->LabelNombre2->Visible();
+      const std::optional<std::string> r = i < respuestas_.size() ? respuestas_[i] : std::nullopt;
+      if (r) {
+        Form4->EditNombre->SetText(*r);
+        Form4->ShadowSi->Click();
+      } else {
+        Form4->ShadowNo->Click();
+      }
+      Siguiente();  // the prompt that may come next
+    }));
+  }
+  std::vector<std::optional<std::string>> respuestas_;
+  std::vector<std::unique_ptr<RespuestaModal>> esperas_;
+};
+
+// Each window's way of asking the pupil's name: when it asks, what the field
+// offers, what it keeps, and that giving up keeps the name it had.
+TEST_F(AvisoTest, NamePromptAsksAndKeepsAsEachWindowWants) {
+  enlace::UI[339] = "Escribe tu nombre";
+  const std::string largo(60, 'n');
+  struct Caso {
+    const char* nombre;
+    bool soloSiFalta, proponeGuardado, conCurso;
+    std::string antes;
+    std::vector<std::optional<std::string>> respuestas;
+    bool resultado;
+    std::vector<std::string> campos;  // what the field offered, prompt by prompt
+    std::string despues;
+  };
+  const Caso casos[] = {
+      {"questionnaire window: every report, its own last name offered", false, true, false, "Ana", {"Ana Ruiz"},
+       true, {"Ana"}, "Ana Ruiz"},
+      {"questionnaire window: the name offered can be kept as it is", false, true, false, "Ana", {"Ana"}, true,
+       {"Ana"}, "Ana"},
+      {"pathways: asked while there is no name, kept with the course", true, false, true, "", {"  Luis "}, true,
+       {""}, "Luis  -  4\xBA de ESO"},
+      {"pathways: a pupil with a name is not asked again", true, false, true, "Luis  -  4\xBA de ESO", {}, true,
+       {}, "Luis  -  4\xBA de ESO"},
+      {"professions: asked while there is no name", true, false, false, "", {"Marta"}, true, {""}, "Marta"},
+      {"professions: a pupil with a name is not asked again", true, false, false, "Marta", {}, true, {}, "Marta"},
+      {"FP Grado Medio: asked every time, the field empty", false, false, false, "Marta", {"Lucia"}, true, {""},
+       "Lucia"},
+      {"a blank name asks again", false, false, false, "", {"", "   ", "Lucia"}, true, {"", "", ""}, "Lucia"},
+      {"No gives up and keeps the name", false, true, false, "Ana", {std::nullopt}, false, {"Ana"}, "Ana"},
+      {"No after a blank name gives up", true, false, true, "", {"", std::nullopt}, false, {"", ""}, ""},
+      {"a long name is cut to what the name holds", false, false, false, "", {largo}, true, {""},
+       largo.substr(0, 45)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    aviso::PeticionNombre como{c.soloSiFalta, c.proponeGuardado, nullptr};
+    if (c.conCurso) como.compone = [](const std::string& n) { return n + "  -  4\xBA de ESO"; };
+    enlace::Str45 guardado = c.antes;
+    Form4->LabelNombre2->Show();
+    bool resultado = false;
+    std::vector<std::string> campos;
+    bool completo = false;
+    {
+      RespuestasNombre r(c.respuestas);
+      resultado = aviso::PedirNombre(guardado, como);
+      campos = r.campos;
+      completo = r.promptCompleto;
+    }
+    EXPECT_EQ(resultado, c.resultado);
+    EXPECT_EQ(campos, c.campos);
+    EXPECT_TRUE(completo);
+    EXPECT_EQ(guardado.str(), c.despues);
+    EXPECT_FALSE(Form4->EditNombre->Visible());
+  }
+}
+
 TEST(AvisoSinDialogo, BeforeItsCreationEveryQuestionIsNo) {
   ASSERT_EQ(Form4, nullptr);
   EXPECT_FALSE(aviso::PreguntarSiNo("\xBFSalir?"));
+  // A name not yet asked cannot be given; one already kept needs no dialog.
+  enlace::Str45 nombre;
+  EXPECT_FALSE(aviso::PedirNombre(nombre, {}));
+  nombre = "Ana";
+  EXPECT_FALSE(aviso::PedirNombre(nombre, {}));
+  EXPECT_TRUE(aviso::PedirNombre(nombre, {true, false, nullptr}));
+  EXPECT_EQ(nombre.str(), "Ana");
 }
 
 }  // namespace
