@@ -11,8 +11,8 @@
 #include "core/data/lectores_tablas.h"
 #include "core/data/mensajes.h"
 #include "core/data/tablas.h"
+#include "core/services/grado_paginas.h"
 #include "university/grados_filas.h"
-#include "university/grados_pagina.h"
 #include "university/grados_unis.h"
 
 namespace {
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     grados::FilasGridUnis(grados::ConstruyeListaUnis(g));
     grados::ConstruyeListaDobles(g);
     grados::HintGrado(g);
-    grados::ConstruyeRequisitos(g, 0, false);
+    grados::LineasRequisitos(g, false);
   }
   grados::ResetFilas();
   grados::ResetUnis();

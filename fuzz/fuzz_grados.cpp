@@ -11,8 +11,9 @@
 #include "catalogo_apoyo.h"
 #include "core/data/lectores_tablas.h"
 #include "core/data/tablas.h"
+#include "core/services/grado_paginas.h"
 #include "platform/files.h"
-#include "university/grados_pagina.h"
+#include "university/grados_artes.h"
 
 namespace {
 

@@ -242,4 +242,27 @@ ListadoArte ListadoDeArte(Arte arte, const LineasArte& l) {
   return listado;
 }
 
+std::string DireccionWeb(std::string_view linea) {
+  const std::string t = platform::Trim(linea);
+  std::size_t host = 0;
+  if (t.rfind("http://", 0) == 0)
+    host = 7;
+  else if (t.rfind("https://", 0) == 0)
+    host = 8;
+  else
+    return {};
+  // A host of letters, digits, dots and hyphens, then an optional port and path.
+  std::size_t i = host;
+  while (i < t.size() && (std::isalnum(static_cast<unsigned char>(t[i])) || t[i] == '.' || t[i] == '-')) ++i;
+  if (i == host || t[host] == '.' || t[host] == '-') return {};
+  if (i < t.size() && t[i] != '/' && t[i] != ':' && t[i] != '?' && t[i] != '#') return {};
+  for (; i < t.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (c <= ' ' || c >= 0x7F || c == '"' || c == '<' || c == '>' || c == '\\' || c == '`' || c == '{' ||
+        c == '}' || c == '|' || c == '^')
+      return {};
+  }
+  return t;
+}
+
 }  // namespace grados

@@ -6,6 +6,7 @@
 // its 17 specialities instead). These functions cut a loaded file into the
 // lines each view shows or prints.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grados {
@@ -57,5 +58,9 @@ struct ListadoArte {
   std::vector<int> negritas;
 };
 ListadoArte ListadoDeArte(Arte arte, const LineasArte& l);
+
+// The address on a list line when it is a well-formed http or https URL
+// (the line trimmed); empty otherwise. A double click on it opens it.
+std::string DireccionWeb(std::string_view linea);
 
 }  // namespace grados

@@ -5,6 +5,7 @@
 #include "core/compartido/fp_mapa.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
+#include "core/services/grado_paginas.h"
 #include "core/services/impresion.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
@@ -13,7 +14,7 @@
 #include "university/MapaEstrellas.h"
 #include "university/grados.h"
 #include "university/grados_filas.h"
-#include "university/grados_pagina.h"
+#include "university/grados_artes.h"
 #include "university/grados_unis.h"
 #include "university/pasarelaFP.h"
 
@@ -76,15 +77,9 @@ void TForm1::BotUniClick(Component*) {
     return;
   }
   GridNotas->Show();
-  int j = 0;
-  if (enlace::ModoImprimir) {
-    grados::ListaUnisImpresion(GradoSel);
-  } else {
-    j = grados::ConstruyeListaUnis(GradoSel);
-  }
+  const int j = grados::ConstruyeListaUnis(GradoSel);
   MuestraMapaEstrellas();
   if (!enlace::DesdeAsistente) GridNotas->SetFocus();
-  if (enlace::ModoImprimir) return;
   LlenaGrid(GridNotas, grados::FilasGridUnis(j));
   panelRollo(PanelSel, 0);
   panelRollo(PanelSel, 1);
@@ -122,8 +117,7 @@ void TForm1::BotSalClick(Component*) {
   RichSalidas->Show();
   PanelSelTit->SetCaption(NombreRecortado(GradoSel));
   // A missing file raises here; its message is shown and the page stays as it was.
-  const std::vector<std::string> bloque =
-      grados::BloqueGrado(grados::LeeGradosTxt(), enlace::GradosData[GradoSel][10]);
+  const std::vector<grados::ParrafoPagina> parrafos = grados::ParrafosGrado(GradoSel);
   panelRollo(PanelSel, 0);
   RichSalidas->Clear();
   RichSalidas->Font.Size = 10;
@@ -133,7 +127,7 @@ void TForm1::BotSalClick(Component*) {
   TextAttributes& a = RichSalidas->SelAttributes();
   a.SetName("Arial");
   a.SetSize(10);
-  for (const grados::ParrafoPagina& p : grados::ParrafosPagina(bloque)) {
+  for (const grados::ParrafoPagina& p : parrafos) {
     const bool titulo = p.primero || p.tipo == grados::TipoLinea::Titulo;
     a.SetColor(p.primero ? kGranate : titulo ? kVerde : clBlack);
     a.SetStyle(titulo ? fsBold : 0);
@@ -150,30 +144,18 @@ void TForm1::BotSalClick(Component*) {
 // --------------------------------------------- access-requirements page
 
 void TForm1::BotReqClick(Component*) {
-  if (enlace::ReqDesdeCatalogo) {
-    // The catalogue's own degree, whatever this window has open: its page is
-    // left in ListaLineas and this window's view is not touched.
-    enlace::ReqDesdeCatalogo = false;
-    enlace::ReqLineasCount = GradoEnRango(GradoSel) ? grados::ConstruyeRequisitos(GradoSel, 0, true) : 0;
-    return;
-  }
   GridNotas->Hide();
   ModoDobles = false;
   if (enlace::AbrirGradoFlag) GradoSel = enlace::AbrirIndice;
   OcultaMapaEstrellas();
   RichSalidas->Hide();
   PanelSelTit->SetCaption(NombreRecortado(GradoSel));
-  if (enlace::ModoImprimir) {
-    grados::RequisitosImpresion(GradoSel);
-    if (GradoSel != 0) panelRollo(PanelSel, 1);
-    return;
-  }
   if (GradoSel == 0) return;
-  const int n = grados::ConstruyeRequisitos(GradoSel, 0, false);
+  const std::vector<std::string> lineas = grados::LineasRequisitos(GradoSel, false);
   panelRollo(PanelSel, 0);
   ListSel->Items.BeginUpdate();
   ListSel->Clear();
-  for (int i = 1; i <= n && i <= enlace::kMaxLista; ++i) ListSel->Items.Add(enlace::ListaLineas[i].str());
+  for (const std::string& l : lineas) ListSel->Items.Add(l);
   ListSel->Items.EndUpdate();
   ListSel->Show();
   panelRollo(PanelSel, 1);
@@ -188,21 +170,11 @@ void TForm1::BotImprimirNClick(Component*) {
   }
   GridNotas->Hide();
   if (GradoSel < 1) return;
-  enlace::ListaCount = 0;
-  enlace::ModoImprimir = true;
-  enlace::ListaLineas[0] = grados::TituloListado(GradoSel);
-  try {
-    BotUniClick(BotImprimirN);
-    BotReqClick(BotImprimirN);
-    BotSalClick(BotImprimirN);
-  } catch (...) {
-    // Print mode never outlives the listing, even when the degree page
-    // cannot be read; the error is then shown and nothing is printed.
-    enlace::ModoImprimir = false;
-    throw;
-  }
-  grados::ConstruyeImpBuffer(RichSalidas->Lines());
-  enlace::ModoImprimir = false;
+  if (enlace::AbrirGradoFlag) GradoSel = enlace::AbrirIndice;
+  // The window is left showing the degree page, which the listing ends with;
+  // when it cannot be read its error is shown and nothing is printed.
+  BotSalClick(BotImprimirN);
+  grados::ListadoGrado(GradoSel);
   if (impri->Execute()) enlace::PrintListing3Col(enlace::ImpBuffer, enlace::ListaCount, false);
 }
 

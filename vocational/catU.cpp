@@ -10,7 +10,6 @@
 #include "core/ui/principal_imagenes.h"
 #include "core/ui/salida.h"
 #include "platform/dialogs.h"
-#include "university/grados.h"
 #include "vocational/basica_listas.h"
 #include "vocational/fp_marco.h"
 
@@ -159,21 +158,9 @@ void TFormCat::MuestraPagina(const catalogo::Pagina& pagina) {
 
 void TFormCat::ListCat1Click(Component*) {
   const int grado = LineaPulsada(catalogo::Grados);
-  if (grado < 1 || !Form1) return;
+  if (grado < 1) return;
   PanelDebajo(ListCat1);
-  // The degrees window builds the page; the degree it has open stays its own.
-  const int suyo = Form1->GradoSel;
-  enlace::ReqDesdeCatalogo = true;
-  Form1->GradoSel = grado;
-  try {
-    Form1->BotReqClick(nullptr);
-  } catch (...) {
-    Form1->GradoSel = suyo;
-    enlace::ReqDesdeCatalogo = false;
-    throw;
-  }
-  Form1->GradoSel = suyo;
-  MuestraPagina(catalogo::PaginaGrado(enlace::ReqLineasCount));
+  MuestraPagina(catalogo::PaginaGrado(grado));
 }
 
 void TFormCat::ListCat2Click(Component*) {
@@ -211,11 +198,11 @@ void TFormCat::degradeMapa2Click(Component*) { panelRollo(panelsel, 0); }
 // ------------------------------------------------------------- printing
 
 void TFormCat::BotImprimirMouseUp(Component*, TMouseButton, TShiftState, int, int) {
-  if (FamiliaSel.numero < 1 || !Form1 || !Form1->impri) return;
+  if (FamiliaSel.numero < 1) return;
   std::array<std::string, catalogo::kListas> rotulos;
   for (int l = 0; l < catalogo::kListas; ++l) rotulos[l] = Labels[l]->Caption();
   const int n = catalogo::ListadoFamilia(FamiliaSel, rotulos);
-  if (Form1->impri->Execute()) enlace::PrintListing(enlace::ImpBuffer, n, false, 12);
+  if (impri->Execute()) enlace::PrintListing(enlace::ImpBuffer, n, false, 12);
 }
 
 // ---------------------------------------------------------------- back

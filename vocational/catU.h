@@ -4,11 +4,13 @@
 // with its page in a panel that rolls down beside the list, and the
 // family's catalogue printed.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ui/seccion.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/graphics.h"
 #include "platform/imagelist.h"
 #include "platform/lists.h"
@@ -55,6 +57,7 @@ class TFormCat : public TVentanaSeccion {
   // ------------------------------------------------------ non-visual
   platform::Timer* TimerAyu = nullptr;  // 50 ms, the help line
   platform::ImageList* ImageListIconos = nullptr;
+  std::unique_ptr<platform::PrintDialog> impri;
 
   // ------------------------------------------------------------ state
   catalogo::Familia FamiliaSel;        // the family last chosen, with its lists

@@ -6,6 +6,7 @@
 #include "core/data/certificados.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
+#include "core/services/grado_paginas.h"
 #include "platform/text.h"
 
 namespace catalogo {
@@ -30,9 +31,9 @@ bool ConDatos(int t) { return t >= 1 && t <= kMaxTitulosFP; }
 
 }  // namespace
 
-Pagina PaginaGrado(int n) {
+Pagina PaginaGrado(int grado) {
   Pagina p;
-  for (int i = 1; i <= std::min(n, kMaxLista); ++i) Linea(p, ListaLineas[i].str());
+  for (const std::string& l : grados::LineasRequisitos(grado, true)) Linea(p, l);
   return p;
 }
 

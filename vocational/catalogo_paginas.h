@@ -1,7 +1,8 @@
 #pragma once
 // The page the catalogue shows for an entry it lists: a degree's access
-// requirements (built by the degrees window), an FP title's requirements,
-// notes and jobs, a certificate's requirements, hours and description.
+// requirements (the degrees window's page up to its weighting remark), an
+// FP title's requirements, notes and jobs, a certificate's requirements,
+// hours and description.
 #include <string>
 #include <vector>
 
@@ -15,9 +16,9 @@ struct LineaPagina {
 };
 using Pagina = std::vector<LineaPagina>;
 
-// Lines 1..n of ListaLineas, where the degrees window leaves a degree's
-// access-requirements page for the catalogue.
-Pagina PaginaGrado(int n);
+// Degree d (a line of GradosNames): its access-requirements page as the
+// degrees window shows it, up to the weighting remark.
+Pagina PaginaGrado(int grado);
 // FP Grado Superior title t (a line of TitulosFPGS): its requirement lines,
 // the earlier law's notes for a title before LineaMarcaGS1, and its jobs.
 Pagina PaginaSuperior(int titulo);

@@ -304,7 +304,6 @@ void IniciarEnlace(const OpcionesArranque& opciones) {
   MapHoverRegion = 1;
   AbrirGradoFlag = false;
   AbrirIndice = 0;
-  ReqDesdeCatalogo = false;
   TituloDesdeCuestionario = false;
 
   // 13. Shared pictures.

@@ -163,8 +163,6 @@ bool AbrirGradoFlag = false;
 bool AbrirTituloFP = false;
 bool CentrosListados = false;
 bool VistaCatalogoGS = false;
-bool ReqDesdeCatalogo = false;
-int ReqLineasCount = 0;
 bool TituloDesdeCuestionario = false;
 bool MostrarSegundaColumna = false;
 int MapHoverRegion = 0;
@@ -314,8 +312,8 @@ void ResetAll() {
               FicheroMarcoIzq, FicheroMarcoArriba, FicheroRotulon);
   LimpiarTodo(FaltanFicheros, AnimacionActiva, ModoAnimacion, DesdeAsistente, DisplayModeChanged,
               DirectXVersion, CentrarVentanas, PasoAyuda, FotoAyuda, ModoImprimir, AbrirIndice,
-              AbrirGradoFlag, AbrirTituloFP, CentrosListados, VistaCatalogoGS, ReqDesdeCatalogo,
-              ReqLineasCount, TituloDesdeCuestionario, MostrarSegundaColumna, MapHoverRegion,
+              AbrirGradoFlag, AbrirTituloFP, CentrosListados, VistaCatalogoGS,
+              TituloDesdeCuestionario, MostrarSegundaColumna, MapHoverRegion,
               ParpadeoPaso, ModoLugar, ModoTitulo, ModoLugarGS, HeliIntro, DetalleFijo, AjusteFuente,
               PuertaSel, FamiliaMarcaGS, FamiliaMarcaGM, DesdeCuestionarioGM, AlumnoNombre,
               ImpCountCuestionario, IconoResultado);

@@ -322,8 +322,6 @@ extern bool AbrirGradoFlag;
 extern bool AbrirTituloFP;
 extern bool CentrosListados;
 extern bool VistaCatalogoGS;
-extern bool ReqDesdeCatalogo;
-extern int ReqLineasCount;
 extern bool TituloDesdeCuestionario;
 extern bool MostrarSegundaColumna;
 extern int MapHoverRegion;

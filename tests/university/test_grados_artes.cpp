@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/textos.h"
-#include "test_grados_datos.h"
+#include "support/catalogo_grados.h"
 #include "university/grados_artes.h"
 
 using namespace enlace;
@@ -109,6 +109,24 @@ TEST_F(Artes, DramaSchoolsListTheirSpecialitiesTelephoneAndAddress) {
   // Without its places marker a study has no places.
   EXPECT_TRUE(grados::LugaresArte(Arte::Dramatico, {"Drama", "f1", "- Algo"}).empty());
   EXPECT_TRUE(grados::EscuelasPlasticas({"Sin marcas"}).empty());
+}
+
+// ------------------------------------------------------- web lines
+
+TEST(DireccionWeb, OnlyWellFormedWebAddressesAreOpened) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"  https://www.uniarte.es/grados  ", "https://www.uniarte.es/grados"},
+      {"http://conservatorio.example.org:8080/a?b=c#d", "http://conservatorio.example.org:8080/a?b=c#d"},
+      {"http://", ""},
+      {"http:// espacio.es", ""},
+      {"http://sitio.es/con espacio", ""},
+      {"httpx://sitio.es", ""},
+      {"http://sitio.es\"onclick", ""},
+      {"file:///etc/passwd", ""},
+      {"Escuela de Arte - http://sitio.es", ""},
+      {"http://@evil", ""},
+  };
+  for (auto [linea, url] : casos) EXPECT_EQ(grados::DireccionWeb(linea), url) << linea;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The title search of the degree browser.
 #include <gtest/gtest.h>
 
-#include "test_grados_datos.h"
+#include "support/catalogo_grados.h"
 #include "university/grados_busqueda.h"
+#include "university/grados_filas.h"
 
 using namespace enlace;
 using grados::FilaBusqueda;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/textos.h"
-#include "test_grados_datos.h"
+#include "support/catalogo_grados.h"
 #include "university/grados_dobles.h"
 
 using namespace enlace;

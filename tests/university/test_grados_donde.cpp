@@ -18,7 +18,6 @@
 #include "platform/system.h"
 #include "platform/text.h"
 #include "university/grados_busqueda.h"
-#include "university/grados_pagina.h"
 #include "university/grados_regiones.h"
 #include "university/grados_unis.h"
 #include "ventana_grados.h"

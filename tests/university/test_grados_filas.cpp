@@ -1,7 +1,7 @@
 // The degree browser's grid and trees, built from a small catalogue.
 #include <gtest/gtest.h>
 
-#include "test_grados_datos.h"
+#include "support/catalogo_grados.h"
 #include "university/grados_filas.h"
 
 using namespace enlace;

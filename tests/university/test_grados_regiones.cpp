@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/data/arranque.h"
-#include "test_grados_datos.h"
+#include "support/catalogo_grados.h"
 #include "university/MapaEstrellas.h"
 #include "university/grados_regiones.h"
 

@@ -2,7 +2,7 @@
 // the double degrees.
 #include <gtest/gtest.h>
 
-#include "test_grados_datos.h"
+#include "support/catalogo_grados.h"
 #include "university/grados_filas.h"
 #include "university/grados_unis.h"
 

@@ -10,6 +10,7 @@
 #include "core/data/arranque.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
+#include "core/services/grado_paginas.h"
 #include "core/ui/principal.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -19,13 +20,13 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "support/fixture_folder.h"
-#include "ventana_grados.h"
+#include "support/grados_muestra.h"
 #include "support/screenshot.h"
+#include "ventana_grados.h"
 #include "university/MapaEstrellas.h"
 #include "university/est_grados.h"
 #include "university/grados.h"
 #include "university/grados_filas.h"
-#include "university/grados_pagina.h"
 #include "university/grados_unis.h"
 #include "university/pasarelaFP.h"
 
@@ -271,14 +272,43 @@ TEST_F(VentanaGrados, NoDegreeMeansNoListingAndNoPrintMode) {
   EXPECT_EQ((*dialogs_)->PrintRequests.size(), pedidas);
 }
 
-TEST_F(VentanaGrados, CatalogueReadsTheRequirementsWithoutAView) {
-  Form1->GradoSel = 2;
-  Form1->ListSel->Clear();
-  ReqDesdeCatalogo = true;
-  Form1->BotReqClick(nullptr);
-  EXPECT_FALSE(ReqDesdeCatalogo);
-  EXPECT_EQ(ListaLineas[ReqLineasCount].str(), UI[730].str());
-  EXPECT_EQ(Form1->ListSel->Items.Count(), 0);
+// The listing prints what the universities, requirements and degree page
+// buttons show, and leaves the window on the degree page.
+TEST_F(VentanaGrados, ListingPrintsWhatThePagesShow) {
+  for (const grados_test::GradoMuestra& m : grados_test::GradosDeMuestra()) {
+    SCOPED_TRACE(m.caso);
+    ASSERT_GT(m.grado, 0);
+    const int d = m.grado;
+    Form1->GradoSel = d;
+    Form1->BotUniClick(nullptr);
+    // The grid's rows joined back into lines: the heading, "Not.", then each
+    // name with its mark column.
+    std::vector<std::string> esperado = {grados::TituloListado(d)};
+    for (int r = 0; r < Form1->GridNotas->RowCount(); ++r) {
+      const std::string col1 = Form1->GridNotas->Cells(1, r);
+      esperado.push_back(r == 1 ? col1 : Form1->GridNotas->Cells(0, r) + (col1.empty() ? "" : col1.substr(1)));
+    }
+    const int requisitos = static_cast<int>(esperado.size()) + 1;
+    esperado.push_back("");
+    Form1->BotReqClick(nullptr);
+    for (const std::string& l : Items(Form1->ListSel)) esperado.push_back(l);
+    esperado.push_back(std::string(13, ' ') + UI[278].str());
+
+    (*dialogs_)->PrintAnswers.push_back(false);
+    Form1->BotImprimirN->Click();
+    for (const std::string& l : Form1->RichSalidas->Lines()) esperado.push_back(l);
+    std::vector<std::string> impreso;
+    for (int i = 0; i <= ListaCount; ++i) impreso.push_back(ImpBuffer[i].str());
+    EXPECT_EQ(impreso, esperado);
+    EXPECT_EQ((std::vector<int>(ImpNegritas.begin(), ImpNegritas.begin() + 5)),
+              (std::vector<int>{4, 2, 0, requisitos, 0}));
+
+    EXPECT_EQ(Form1->GradoSel, d);
+    EXPECT_TRUE(Form1->RichSalidas->Visible());
+    EXPECT_FALSE(Form1->GridNotas->Visible());
+    EXPECT_FALSE(Form7->Visible());
+    EXPECT_EQ(Form1->PanelSelTit->Caption(), platform::Trim(GradosNames[d].str()));
+  }
 }
 
 TEST_F(VentanaGrados, EveryHintReachesTheHintPanel) {

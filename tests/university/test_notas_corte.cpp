@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/fixture_folder.h"
-#include "test_grados_datos.h"
+#include "support/catalogo_grados.h"
 #include "university/notas_corte.h"
 
 namespace {

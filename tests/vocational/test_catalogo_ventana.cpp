@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 
 #include "core/data/arranque.h"
 #include "core/data/cadenas.h"
@@ -17,11 +18,11 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "support/fixture_folder.h"
+#include "support/grados_muestra.h"
 #include "support/screenshot.h"
 #include "support/ventana_fixture.h"
 #include "university/MapaEstrellas.h"
 #include "university/grados.h"
-#include "university/grados_pagina.h"
 #include "vocational/basica_listas.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
@@ -121,22 +122,13 @@ TEST_F(VentanaCatalogo, AFamilyShowsItsFiveListsAndEachEntryItsPage) {
   }
   Mira("catalogo_familia");
 
-  // A degree: the degrees window builds the page and keeps the degree it
-  // has open, even one a grid double-click chose.
+  // A degree: its requirements page (compared with the degrees window's below).
   const int grado = esperada.listas[catalogo::Grados][0].linea;
-  Form1->GradoSel = grado == 1 ? 2 : 1;
-  const int suyo = Form1->GradoSel;
-  AbrirGradoFlag = true;
-  AbrirIndice = suyo;
   Pulsa(FormCat->ListCat1, 0);
   Rueda();
-  AbrirGradoFlag = false;
-  EXPECT_EQ(Form1->GradoSel, suyo);
-  EXPECT_FALSE(ReqDesdeCatalogo);
-  ListaLineas.fill({});
-  const int n = grados::ConstruyeRequisitos(grado, 0, true);
-  ASSERT_GT(n, 0);
-  EXPECT_EQ(FormCat->ListSel->Lines(), Texto(catalogo::PaginaGrado(n)));
+  const std::vector<std::string> pagina = Texto(catalogo::PaginaGrado(grado));
+  ASSERT_FALSE(pagina.empty());
+  EXPECT_EQ(FormCat->ListSel->Lines(), pagina);
   EXPECT_TRUE(FormCat->panelsel->Visible());
   EXPECT_EQ(FormCat->panelsel->Top(), FormCat->ListCat1->Top() + FormCat->ListCat1->Height());
   Mira("catalogo_grado");
@@ -181,6 +173,42 @@ TEST_F(VentanaCatalogo, AFamilyShowsItsFiveListsAndEachEntryItsPage) {
   Pulsa(FormCat->ListCat4, 0);
   Familia(Fila('C'));
   EXPECT_FALSE(FormCat->panelsel->Visible());
+}
+
+// A degree's page is the degrees window's requirements page up to its
+// weighting remark, whatever degree that window has open.
+TEST_F(VentanaCatalogo, ADegreeShowsTheDegreesWindowsRequirementsPage) {
+  for (const grados_test::GradoMuestra& m : grados_test::GradosDeMuestra()) {
+    SCOPED_TRACE(m.caso);
+    ASSERT_GT(m.grado, 0);
+    const int d = m.grado;
+    // The degree's family and its row in the degrees list.
+    int familia = 0;
+    for (int k = 1; k <= 26 && familia == 0; ++k)
+      if (catalogo::NumeroFamilia(FamiliasNames[k].At(1)) == GradosData[d][9]) familia = k;
+    ASSERT_GT(familia, 0);
+    Familia(familia);
+    const catalogo::Entradas& lista = FormCat->FamiliaSel.listas[catalogo::Grados];
+    const auto fila = std::find_if(lista.begin(), lista.end(), [d](const catalogo::Entrada& e) { return e.linea == d; });
+    ASSERT_NE(fila, lista.end());
+
+    const int suyo = d == 1 ? 2 : 1;
+    Form1->GradoSel = suyo;
+    AbrirGradoFlag = true;
+    AbrirIndice = suyo;
+    Pulsa(FormCat->ListCat1, static_cast<int>(fila - lista.begin()));
+    Rueda();
+    EXPECT_EQ(Form1->GradoSel, suyo);
+    const std::vector<std::string> enCatalogo = FormCat->ListSel->Lines();
+
+    AbrirGradoFlag = false;
+    Form1->GradoSel = d;
+    Form1->BotReqClick(nullptr);
+    const std::vector<std::string> ventana = Form1->ListSel->Items.Items();
+    const auto remark = std::find(ventana.begin(), ventana.end(), Str60(UI[730].str()).str());
+    ASSERT_NE(remark, ventana.end());
+    EXPECT_EQ(enCatalogo, std::vector<std::string>(ventana.begin(), remark + 1));
+  }
 }
 
 TEST_F(VentanaCatalogo, PrintsTheFamilysCatalogueWhenThePrintDialogIsConfirmed) {

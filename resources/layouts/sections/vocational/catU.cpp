@@ -75,6 +75,7 @@ TFormCat::TFormCat() : TVentanaSeccion(navegacion::Destino::Catalogo, Cierre::Vo
   TimerAyu = disposicion::NuevoTimer(this, "TimerAyu", 50);
   ImageListIconos = new ImageList(this, 30, 30);
   ImageListIconos->Name = "ImageListIconos";
+  impri = std::make_unique<PrintDialog>();
 
   // ------------------------------------------------------- events
   OnCreate = Bind(this, &TFormCat::FormCreate);

@@ -1,16 +1,15 @@
-#include "university/grados_pagina.h"
+#include "core/services/grado_paginas.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "core/data/lectura.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
+#include "core/services/grado_unis.h"
 #include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "university/grados_unis.h"
 
 using namespace enlace;
 
@@ -120,6 +119,11 @@ std::vector<ParrafoPagina> ParrafosPagina(const std::vector<std::string>& bloque
   return parrafos;
 }
 
+std::vector<ParrafoPagina> ParrafosGrado(int grado) {
+  if (!GradoValido(grado)) return {};
+  return ParrafosPagina(BloqueGrado(LeeGradosTxt(), GradosData[grado][10]));
+}
+
 std::vector<std::string> LineasPagina(const std::vector<ParrafoPagina>& parrafos) {
   std::vector<std::string> lineas;
   for (const ParrafoPagina& p : parrafos) lineas.push_back(p.texto);
@@ -152,9 +156,10 @@ std::vector<std::pair<std::size_t, std::size_t>> BuscaPalabra(std::string_view t
 
 // ------------------------------------------- access-requirements page
 
-int ConstruyeRequisitos(int grado, int n, bool catalogo) {
-  if (!GradoValido(grado)) return n;
-  auto linea = [&n](std::string_view texto) { Pon(++n, texto); };
+std::vector<std::string> LineasRequisitos(int grado, bool catalogo) {
+  std::vector<std::string> lineas;
+  if (!GradoValido(grado)) return lineas;
+  auto linea = [&lineas](std::string_view texto) { lineas.push_back(Str60(texto).str()); };
 
   linea("-     " + UI[277].str());
   linea("");
@@ -194,13 +199,13 @@ int ConstruyeRequisitos(int grado, int n, bool catalogo) {
   }
   linea("");
   linea(UI[730].str());
-  if (catalogo) return n;
+  if (catalogo) return lineas;
   linea(UI[731].str());
   linea(UI[732].str());
   linea("");
   linea("- " + UI[717].str());
   for (int t = 711; t <= 715; ++t) linea(UI[t].str());
-  return n;
+  return lineas;
 }
 
 // ------------------------------------------------------------ listing
@@ -213,6 +218,9 @@ std::string TituloListado(int grado) {
   return UI[522].str() + ": " + recortado;
 }
 
+namespace {
+
+// The universities list from line 1, its "Not." line bold (entry 1).
 void ListaUnisImpresion(int grado) {
   ++ListaCount;
   Pon(ListaCount, "");
@@ -220,13 +228,16 @@ void ListaUnisImpresion(int grado) {
   ListaCount = ConstruyeListaUnis(grado);
 }
 
+// An empty line, then the requirements page, its heading bold (entry 3).
 void RequisitosImpresion(int grado) {
   ++ListaCount;
   Pon(ListaCount, "");
   ImpNegritas[3] = ListaCount + 1;
-  ListaCount = ConstruyeRequisitos(grado, ListaCount, false);
+  for (const std::string& l : LineasRequisitos(grado, false)) Pon(++ListaCount, l);
 }
 
+// ImpBuffer from ListaLineas[0..ListaCount], the degree page's heading and
+// its lines.
 void ConstruyeImpBuffer(const std::vector<std::string>& pagina) {
   int n = std::clamp(ListaCount, 0, std::min(kMaxLista, kMaxImp));
   for (int i = 0; i <= n; ++i) ImpBuffer[i] = ListaLineas[i].str();
@@ -241,6 +252,8 @@ void ConstruyeImpBuffer(const std::vector<std::string>& pagina) {
   ImpNegritas[0] = 4;
 }
 
+}  // namespace
+
 void ConstruyeListadoGrado(int grado, const std::vector<std::string>& pagina) {
   ListaCount = 0;
   ListaLineas[0] = TituloListado(grado);
@@ -249,29 +262,6 @@ void ConstruyeListadoGrado(int grado, const std::vector<std::string>& pagina) {
   ConstruyeImpBuffer(pagina);
 }
 
-// ------------------------------------------------------- web lines
-
-std::string DireccionWeb(std::string_view linea) {
-  const std::string t = platform::Trim(linea);
-  std::size_t host = 0;
-  if (t.rfind("http://", 0) == 0)
-    host = 7;
-  else if (t.rfind("https://", 0) == 0)
-    host = 8;
-  else
-    return {};
-  // A host of letters, digits, dots and hyphens, then an optional port and path.
-  std::size_t i = host;
-  while (i < t.size() && (std::isalnum(static_cast<unsigned char>(t[i])) || t[i] == '.' || t[i] == '-')) ++i;
-  if (i == host || t[host] == '.' || t[host] == '-') return {};
-  if (i < t.size() && t[i] != '/' && t[i] != ':' && t[i] != '?' && t[i] != '#') return {};
-  for (; i < t.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(t[i]);
-    if (c <= ' ' || c >= 0x7F || c == '"' || c == '<' || c == '>' || c == '\\' || c == '`' || c == '{' ||
-        c == '}' || c == '|' || c == '^')
-      return {};
-  }
-  return t;
-}
+void ListadoGrado(int grado) { ConstruyeListadoGrado(grado, LineasPagina(ParrafosGrado(grado))); }
 
 }  // namespace grados

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "support/catalogo_grados.h"
 #include "support/fixture_folder.h"
-#include "test_grados_datos.h"
-#include "university/grados_pagina.h"
+#include "core/services/grado_paginas.h"
 
 using namespace enlace;
 using grados::TipoLinea;
@@ -99,10 +99,10 @@ class Requisitos : public grados_test::CatalogoTest {
     for (int m = 1; m <= 25; ++m) MateriasNames[m] = "M" + std::to_string(m);
     MateriasCount = 25;
   }
-  static std::vector<std::string> Lineas(int desde, int hasta) {
-    std::vector<std::string> l;
-    for (int i = desde; i <= hasta; ++i) l.push_back(ListaLineas[i].str());
-    return l;
+  // Lines desde..hasta (from 1) of a page; to its end when hasta is 0.
+  static std::vector<std::string> Lineas(const std::vector<std::string>& pagina, int desde, int hasta = 0) {
+    const auto fin = hasta == 0 ? pagina.end() : pagina.begin() + hasta;
+    return {pagina.begin() + (desde - 1), fin};
   }
   static void Notas(int d, std::initializer_list<int> notas) {
     int u = 0;
@@ -121,8 +121,7 @@ class Requisitos : public grados_test::CatalogoTest {
 TEST_F(Requisitos, HighMarksWholePage) {
   Grado(1, "Bellas Artes", 1, 1, {0, 0}, {0, 0, 0, 0}, 101, {8, 24, 0, 17});
   Notas(1, {70, 80, 10});
-  const int n = grados::ConstruyeRequisitos(1, 0, false);
-  EXPECT_EQ(Lineas(1, n), (std::vector<std::string>{
+  EXPECT_EQ(grados::LineasRequisitos(1, false), (std::vector<std::string>{
                               "-     T277", "", "T674", "T721 7.5", "", "T723", "T724", "Rama 1", "",
                               "-  T725", "T726", b + "M8", b + "M24", b + "M17", "", "T727", b + "T728", "",
                               "T730", "T731", "T732", "", "- T717", "T711", "T712", "T713", "T714", "T715"}));
@@ -131,10 +130,10 @@ TEST_F(Requisitos, HighMarksWholePage) {
 TEST_F(Requisitos, MediumMarksWithSomeHighOnes) {
   Grado(1, "Derecho", 3, 1, {0, 0}, {0, 0, 0, 0}, 1, {0, 0, 0, 0});
   Notas(1, {65, 52, 30, 30, 30});
-  const int n = grados::ConstruyeRequisitos(1, 0, true);
-  EXPECT_EQ(Lineas(3, 6), (std::vector<std::string>{"T674", "T720", "T722", ""}));
+  const std::vector<std::string> pagina = grados::LineasRequisitos(1, true);
+  EXPECT_EQ(Lineas(pagina, 3, 6), (std::vector<std::string>{"T674", "T720", "T722", ""}));
   // The catalogue's copy ends with the weighting remark.
-  EXPECT_EQ(ListaLineas[n].str(), "T730");
+  EXPECT_EQ(pagina.back(), "T730");
 }
 
 TEST_F(Requisitos, BranchAdviceSkipsSubjectsTheDegreeAlreadyNames) {
@@ -151,23 +150,25 @@ TEST_F(Requisitos, BranchAdviceSkipsSubjectsTheDegreeAlreadyNames) {
   };
   for (const Caso& c : casos) {
     Grado(1, "G", c.rama, 1, {0, 0}, {0, 0, 0, 0}, 1, c.materias);
-    const int n = grados::ConstruyeRequisitos(1, 0, true);
-    EXPECT_EQ(Lineas(10, n), c.esperado) << c.rama;
+    const std::vector<std::string> pagina = grados::LineasRequisitos(1, true);
+    EXPECT_EQ(Lineas(pagina, 10), c.esperado) << c.rama;
+    // The unknown branch shows no name instead of reading past the branch names.
+    if (c.rama == 7) {
+      EXPECT_EQ(pagina.at(6), "");
+    }
   }
-  // The unknown branch shows no name instead of reading past the branch names.
-  EXPECT_EQ(ListaLineas[7].str(), "");
 }
 
-TEST_F(Requisitos, StartsAfterTheLinesAlreadyThereAndNeedsADegree) {
-  Grado(1, "G", 1, 1);
-  ListaLineas[3] = "antes";
-  EXPECT_EQ(grados::ConstruyeRequisitos(0, 3, false), 3);
-  const int n = grados::ConstruyeRequisitos(1, 3, false);
-  EXPECT_EQ(ListaLineas[3].str(), "antes");
-  EXPECT_EQ(ListaLineas[4].str(), "-     T277");
-  EXPECT_EQ(ListaLineas[6].str(), "T674");
-  EXPECT_EQ(ListaLineas[7].str(), "");  // no published marks: no rating line
-  EXPECT_EQ(n, 3 + 24);
+TEST_F(Requisitos, NeedsADegreeAndCutsLinesToSixtyCharacters) {
+  Grado(1, "G", 1, 1, {0, 0}, {0, 0, 0, 0}, 1, {8, 0, 0, 0});
+  EXPECT_TRUE(grados::LineasRequisitos(0, false).empty());
+  EXPECT_TRUE(grados::LineasRequisitos(2, true).empty());
+  // A subject name of up to 70 characters after the bullet.
+  MateriasNames[8] = std::string(56, 'x') + "\xE1" "bc";
+  const std::vector<std::string> pagina = grados::LineasRequisitos(1, false);
+  EXPECT_EQ(pagina.at(10), b + std::string(56, 'x') + "\xE1");
+  EXPECT_EQ(pagina.at(3), "");  // no published marks: no rating line
+  EXPECT_EQ(pagina.size(), 25u);
 }
 
 // ------------------------------------------------------------ listing
@@ -214,24 +215,6 @@ TEST_F(Requisitos, ListingNeverWritesPastThePrintBuffer) {
   grados::ConstruyeListadoGrado(1, std::vector<std::string>(2000, "linea"));
   EXPECT_EQ(ListaCount, kMaxImp);
   EXPECT_EQ(ImpBuffer[kMaxImp].str(), "linea");
-}
-
-// ------------------------------------------------------- web lines
-
-TEST(DireccionWeb, OnlyWellFormedWebAddressesAreOpened) {
-  const std::pair<const char*, const char*> casos[] = {
-      {"  https://www.uniarte.es/grados  ", "https://www.uniarte.es/grados"},
-      {"http://conservatorio.example.org:8080/a?b=c#d", "http://conservatorio.example.org:8080/a?b=c#d"},
-      {"http://", ""},
-      {"http:// espacio.es", ""},
-      {"http://sitio.es/con espacio", ""},
-      {"httpx://sitio.es", ""},
-      {"http://sitio.es\"onclick", ""},
-      {"file:///etc/passwd", ""},
-      {"Escuela de Arte - http://sitio.es", ""},
-      {"http://@evil", ""},
-  };
-  for (auto [linea, url] : casos) EXPECT_EQ(grados::DireccionWeb(linea), url) << linea;
 }
 
 }  // namespace

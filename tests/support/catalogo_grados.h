@@ -1,6 +1,7 @@
 #pragma once
-// A small catalogue for the degrees window's tests, written straight into the
-// data store's tables. Every test starts from a clean store.
+// A small catalogue of degrees for the tests of the degree lists and pages,
+// written straight into the data store's tables. Every test starts from a
+// clean store.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "support/clean_state.h"
-#include "university/grados_filas.h"
-#include "university/grados_unis.h"
 
 namespace grados_test {
 

@@ -1,8 +1,10 @@
 #pragma once
-// The pages of a degree and its printed listing: the degree's block of
-// "grados.txt" with its headings and bullet items, the access-requirements
-// page built from the degree's data and marks, and the print buffer that
-// joins the universities list, the requirements and the degree page.
+// The pages of a degree and its printed listing, built from the tables alone:
+// the degree's block of "grados.txt" with its headings and bullet items, the
+// access-requirements page built from the degree's data and marks, and the
+// print buffer that joins the universities list, the requirements and the
+// degree page. The degrees window shows and prints them; the catalogue shows
+// the requirements page.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +42,9 @@ struct ParrafoPagina {
   friend bool operator==(const ParrafoPagina&, const ParrafoPagina&) = default;
 };
 std::vector<ParrafoPagina> ParrafosPagina(const std::vector<std::string>& bloque);
+// The degree page of a degree, read from "grados.txt" (platform::EInOutError
+// when it cannot be opened). A degree outside the catalogue has no page.
+std::vector<ParrafoPagina> ParrafosGrado(int grado);
 // The page as plain lines, one per paragraph, as it is printed.
 std::vector<std::string> LineasPagina(const std::vector<ParrafoPagina>& parrafos);
 
@@ -51,10 +56,10 @@ std::vector<std::pair<std::size_t, std::size_t>> BuscaPalabra(std::string_view t
 
 // ------------------------------------------- access-requirements page
 
-// The requirements page of a degree into ListaLineas from line n + 1 on;
-// returns the last line written. The catalogue mode stops after the weighting
-// remark, before the FP access part.
-int ConstruyeRequisitos(int grado, int n, bool catalogo);
+// The access-requirements page of a degree, each line cut to 60 characters
+// as the work lists hold it. The catalogue's page stops after the weighting
+// remark, before the FP access part. A degree outside the catalogue has none.
+std::vector<std::string> LineasRequisitos(int grado, bool catalogo);
 
 // ------------------------------------------------------------ listing
 
@@ -62,23 +67,15 @@ int ConstruyeRequisitos(int grado, int n, bool catalogo);
 // alone when it has 50 characters or more.
 std::string TituloListado(int grado);
 
-// The universities list in print mode: appended to the listing from line 1,
-// its "Not." line marked bold (ImpNegritas entry 1). Updates ListaCount.
-void ListaUnisImpresion(int grado);
-// The requirements page in print mode: an empty line, then the page, its
-// heading marked bold (entry 3). Updates ListaCount.
-void RequisitosImpresion(int grado);
-// ImpBuffer from ListaLineas[0..ListaCount], the degree page's heading and its
-// lines; ListaCount becomes the buffer's last line. Bold lines: entries 1 and
-// 3 as set above, 2 and 4 none, four entries in all.
-void ConstruyeImpBuffer(const std::vector<std::string>& pagina);
-// The whole listing of a degree, as the print button builds it.
+// The whole listing of a degree, as its print button prints it: ListaLineas
+// from line 0 (the title) holds the universities list from line 1, an empty
+// line and the requirements page; ImpBuffer gets those lines, the degree
+// page's heading and the degree page. ListaCount becomes the buffer's last
+// line. Bold lines: the "Not." line (entry 1) and the requirements heading
+// (entry 3); entries 2 and 4 name none.
 void ConstruyeListadoGrado(int grado, const std::vector<std::string>& pagina);
-
-// ------------------------------------------------------- web lines
-
-// The address on a list line when it is a well-formed http or https URL
-// (the line trimmed); empty otherwise.
-std::string DireccionWeb(std::string_view linea);
+// The same with the degree page read from "grados.txt" (raises as
+// ParrafosGrado does, before any buffer is touched).
+void ListadoGrado(int grado);
 
 }  // namespace grados
