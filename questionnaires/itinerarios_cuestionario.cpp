@@ -262,6 +262,8 @@ void TForm2::ListresCuesDrawItem(Component*, int Index, TRect Rect, TOwnerDrawSt
     if (categoria < 1 || categoria > itinerario::kCategoriasOrdenadas) return;
     Bitmap bmp;
     form0->ImageListIconos->GetBitmap(consejo::AreaIcon(categoria), bmp);
+    // The copy holds the list's see-through pixels in its corner colour.
+    bmp.Transparent = true;
     if (!bmp.Empty()) c.StretchDraw(r, bmp);
   };
   if (linea == 10) icono(Resultados.CategoriaModalidad1, TRect{50, Rect.Top, 75, Rect.Bottom});

@@ -202,6 +202,23 @@ TEST_F(VentanaItinerarios, FirstPartPassedGoesOnWithTheRest) {
   EXPECT_EQ(ImpCountCuestionario, static_cast<int>(r.size()));
   EXPECT_EQ(Form2->AyudaLineas()[0], UI[213].str().substr(0, 35));
   Mira("itinerarios_4_resultados");
+  // The icons of the advised modality (line 10) and of the six ranked areas
+  // (lines 17 to 22) keep their see-through corners: no black squares.
+  {
+    Form2->ListresCues->SetTopIndex(0);
+    const QImage lista = Form2->ListresCues->Handle()->grab().toImage();
+    const int alto = Form2->ListresCues->ItemHeight();
+    // The icon's box: x from x0 to x1 on its line.
+    auto negros = [&](int x0, int x1, int linea) {
+      int n = 0;
+      for (int y = (linea - 1) * alto; y < linea * alto + 2; ++y)
+        for (int x = x0; x < x1 + 2; ++x)
+          if (lista.valid(x, y) && (lista.pixel(x, y) & 0xFFFFFF) == 0) ++n;
+      return n;
+    };
+    EXPECT_EQ(negros(50, 75, 10), 0);
+    for (int linea = 17; linea <= 22; ++linea) EXPECT_EQ(negros(0, 20, linea), 0) << linea;
+  }
 
   // The hint shows over the six ranked lines only, and goes with the list.
   Form2->ListresCuesMouseMove(Form2->ListresCues, 0, 40, 16 * 20 + 5);
