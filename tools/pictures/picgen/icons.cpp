@@ -11,19 +11,22 @@ namespace {
 // The 44 icons of the main window's icon list. Indices follow the
 // program's fixed maps: the family icons, the area icons, the phrase icons,
 // the family-group icons and the heading icons all point into this one list.
-// Where two maps give one index unlike meanings, the picture follows the
-// meaning most lists show (icon 9 is the arts, icon 16 health, icon 13 the
-// health area); icon 5 serves three unlike meanings and is a neutral star.
+// Where two maps give one index unlike meanings, the picture serves both
+// where it can: icon 1 is a seedling under a magnifier (Agraria, nature and
+// the scientific area), icon 9 a set square and pencil (Artes y Artesanías,
+// creating and the technological area), icon 16 a heart monitor (Sanidad
+// and the computing area); icon 5 serves three unlike meanings and is a
+// neutral star.
 struct IconDef {
   int index;
-  const char* code;  // picture of the icon set
+  const char* code;  // picture of the icon set; empty: drawn here
   QColor badge;      // soft disc behind it
   const char* meaning;
 };
 
 const IconDef kIcons[] = {
     {0, "2699", QColor(200, 205, 215), "Fabricación Mecánica"},
-    {1, "1f331", QColor(200, 235, 170), "Agraria; nature, life sciences"},
+    {1, "", QColor(200, 235, 170), "Agraria; nature; the scientific area"},
     {2, "1f4bc", QColor(240, 215, 180), "Administración y Gestión"},
     {3, "1f6d2", QColor(255, 210, 200), "Comercio y Marketing"},
     {4, "1f50c", QColor(255, 240, 170), "electricidad, electrónica e informática"},
@@ -31,14 +34,14 @@ const IconDef kIcons[] = {
     {6, "1f30d", QColor(190, 230, 250), "el mundo, geografía"},
     {7, "26cf", QColor(225, 210, 190), "Industrias Extractivas"},
     {8, "1f697", QColor(255, 205, 205), "Transporte y Mantenimiento de Vehículos"},
-    {9, "1f3a8", QColor(250, 220, 240), "Artes y Artesanías"},
+    {9, "", QColor(250, 220, 240), "Artes y Artesanías; creating; the technological area"},
     {10, "1f4cd", QColor(255, 215, 200), "buscar por lugar"},
     {11, "1f3c0", QColor(255, 225, 195), "deporte"},
     {12, "1f4bb", QColor(205, 225, 250), "Informática y Comunicaciones"},
     {13, "1f48a", QColor(255, 215, 215), "área sanitaria"},
     {14, "1f91d", QColor(255, 230, 190), "Servicios Socioculturales y a la Comunidad"},
     {15, "1f5e3", QColor(210, 230, 250), "comunicar, idiomas"},
-    {16, "1fa7a", QColor(210, 240, 230), "Sanidad"},
+    {16, "", QColor(210, 240, 230), "Sanidad; health; the computing area"},
     {17, "2696", QColor(230, 220, 200), "área jurídica"},
     {18, "1f37d", QColor(255, 230, 200), "Hostelería y Turismo"},
     {19, "1f956", QColor(255, 225, 180), "Industrias Alimentarias"},
@@ -77,6 +80,72 @@ QImage Badge(int size, const char* code, QColor badge, double iconShare) {
   p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
   double s = size * iconShare;
   DrawSvgIcon(p, code, QRectF((size - s) / 2, (size - s) / 2, s, s));
+  return img;
+}
+
+// The pictures drawn here, in the 30-pixel badge.
+void SeedlingUnderMagnifier(QPainter& p) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 150));
+  p.drawEllipse(QPointF(13, 12.5), 8.5, 8.5);
+  DrawSvgIcon(p, "1f331", QRectF(6.5, 6, 13, 13));
+  p.setPen(QPen(ink::kOutline, 1.8));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(13, 12.5), 8.5, 8.5);
+  p.setPen(QPen(QColor(120, 80, 50), 3.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(19.5, 19), QPointF(25, 24.5));
+}
+
+void SetSquareAndPencil(QPainter& p) {
+  QPainterPath square;
+  square.moveTo(6, 24.5);
+  square.lineTo(24.5, 24.5);
+  square.lineTo(6, 6);
+  square.closeSubpath();
+  QPainterPath hole;
+  hole.moveTo(9.5, 21);
+  hole.lineTo(16, 21);
+  hole.lineTo(9.5, 14.5);
+  hole.closeSubpath();
+  Shape(p, square.subtracted(hole), QColor(255, 200, 60), 1.2);
+  p.save();
+  p.translate(17.5, 13.5);
+  p.rotate(-45);
+  RoundBox(p, QRectF(-9, -2.3, 14, 4.6), 1, QColor(70, 130, 220), 1);
+  RoundBox(p, QRectF(-11.5, -2.3, 3, 4.6), 1, QColor(240, 140, 160), 1);
+  QPainterPath tip;
+  tip.moveTo(5, -2.3);
+  tip.lineTo(9.5, 0);
+  tip.lineTo(5, 2.3);
+  tip.closeSubpath();
+  Shape(p, tip, QColor(240, 205, 160), 1);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink::kOutline);
+  p.drawEllipse(QPointF(9, 0), 0.9, 0.9);
+  p.restore();
+}
+
+void HeartMonitor(QPainter& p) {
+  RoundBox(p, QRectF(13, 19, 4, 4), 0.5, QColor(150, 160, 175), 1);
+  RoundBox(p, QRectF(9.5, 22.5, 11, 2.5), 1, QColor(150, 160, 175), 1);
+  RoundBox(p, QRectF(4.5, 6, 21, 14.5), 2, QColor(70, 80, 95), 1);
+  RoundBox(p, QRectF(6.5, 8, 17, 10.5), 1, QColor(235, 245, 250), 0);
+  const QPointF trace[] = {{7, 13.5}, {10.5, 13.5}, {12, 10}, {14, 17}, {16, 9}, {17.5, 13.5}, {23, 13.5}};
+  p.setPen(QPen(QColor(220, 50, 60), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(trace, 7);
+}
+
+QImage DrawnBadge(int index, QColor badge) {
+  QImage img = Blank(30, 30);
+  QPainter p(&img);
+  Smooth(p);
+  p.setPen(Qt::NoPen);
+  p.setBrush(badge);
+  p.drawEllipse(QRectF(0.5, 0.5, 29, 29));
+  if (index == 1) SeedlingUnderMagnifier(p);
+  if (index == 9) SetSquareAndPencil(p);
+  if (index == 16) HeartMonitor(p);
   return img;
 }
 
@@ -122,7 +191,8 @@ QImage Frame56(View view, double phase, const Look& look) {
 std::vector<ImageList> ImageLists() {
   std::vector<ImageList> out;
   ImageList icons{"form0.ImageListIconos", {}};
-  for (const IconDef& d : kIcons) icons.images.push_back(Badge(30, d.code, d.badge, 0.72));
+  for (const IconDef& d : kIcons)
+    icons.images.push_back(*d.code ? Badge(30, d.code, d.badge, 0.72) : DrawnBadge(d.index, d.badge));
   out.push_back(icons);
 
   // The girl walking to the right: the walk of the main window, the help
