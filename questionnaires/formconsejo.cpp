@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
+#include "core/compartido/marco.h"
 #include "core/data/cadenas.h"
 #include "core/data/lectores.h"
 #include "core/data/textos.h"
-#include "core/services/dibujo.h"
 #include "core/services/impresion.h"
 #include "core/ui/aviso.h"
 #include "core/ui/principal.h"
 #include "core/ui/salida.h"
 #include "platform/application.h"
-#include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/guardar.h"
 #include "platform/imagelist.h"
@@ -86,15 +85,7 @@ void TFormCon::FormCreate(Component*) {
 }
 
 void TFormCon::PreparaVentana() {
-  enlace::Tesela(degradecon, enlace::BmpSuelo);
-  if (enlace::BmpMarcoArriba && !enlace::BmpMarcoArriba->Empty()) TilArr->SetPicture(*enlace::BmpMarcoArriba);
-  if (enlace::BmpMarcoIzq && !enlace::BmpMarcoIzq->Empty()) {
-    TilIzqC->SetWidth(enlace::BmpMarcoIzq->Width());
-    TilDerC->SetWidth(enlace::BmpMarcoDer ? enlace::BmpMarcoDer->Width() : enlace::BmpMarcoIzq->Width());
-    TilDerC->SetLeft(1024 - TilDerC->Width());
-  }
-  enlace::Tesela(TilIzqC, enlace::BmpMarcoIzq);
-  enlace::Tesela(TilDerC, enlace::BmpMarcoDer);
+  marco::PintaMarco({degradecon, TilArr, TilIzqC, TilDerC});
   labelCentro->BringToFront();
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/compartido/marco.h"
 #include "core/data/cadenas.h"
 #include "core/data/lectores.h"
 #include "core/data/lectores_tablas.h"
 #include "core/data/textos.h"
-#include "core/services/dibujo.h"
 #include "core/ui/principal.h"
 #include "core/ui/salida.h"
 #include "platform/bitmap.h"
@@ -134,15 +134,7 @@ void TForm2::LoadItinerariosData() {
 
 void TForm2::PonEstilos() {
   const enlace::TPaleta& p = enlace::Paleta;
-  enlace::Tesela(degradeIti, enlace::BmpSuelo);
-  if (enlace::BmpMarcoArriba && !enlace::BmpMarcoArriba->Empty()) TilArr->SetPicture(*enlace::BmpMarcoArriba);
-  if (enlace::BmpMarcoIzq && !enlace::BmpMarcoIzq->Empty()) {
-    TilIzq->SetWidth(enlace::BmpMarcoIzq->Width());
-    TilDer->SetWidth(enlace::BmpMarcoDer ? enlace::BmpMarcoDer->Width() : enlace::BmpMarcoIzq->Width());
-    TilDer->SetLeft(1024 - TilDer->Width());
-  }
-  enlace::Tesela(TilIzq, enlace::BmpMarcoIzq);
-  enlace::Tesela(TilDer, enlace::BmpMarcoDer);
+  marco::PintaMarco({degradeIti, TilArr, TilIzq, TilDer});
 
   for (Label* l : {LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8,
                    LabelAvisoTexto}) {

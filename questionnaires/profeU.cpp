@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/compartido/marco.h"
 #include "core/data/cadenas.h"
 #include "core/data/mensajes.h"
 #include "core/data/profesiones.h"
 #include "core/data/textos.h"
-#include "core/services/dibujo.h"
 #include "core/services/impresion.h"
 #include "core/ui/aviso.h"
 #include "core/ui/principal.h"
@@ -57,15 +57,7 @@ void Tprofe::FormCreate(Component*) {
 }
 
 void Tprofe::PonFondo() {
-  enlace::Tesela(degradeMapa2, enlace::BmpSuelo);
-  if (enlace::BmpMarcoArriba && !enlace::BmpMarcoArriba->Empty()) TilArr->SetPicture(*enlace::BmpMarcoArriba);
-  if (enlace::BmpMarcoIzq && !enlace::BmpMarcoIzq->Empty()) {
-    TilIzq->SetWidth(enlace::BmpMarcoIzq->Width());
-    TilDer->SetWidth(enlace::BmpMarcoDer ? enlace::BmpMarcoDer->Width() : enlace::BmpMarcoIzq->Width());
-    TilDer->SetLeft(1024 - TilDer->Width());
-  }
-  enlace::Tesela(TilIzq, enlace::BmpMarcoIzq);
-  enlace::Tesela(TilDer, enlace::BmpMarcoDer);
+  marco::PintaMarco({degradeMapa2, TilArr, TilIzq, TilDer});
 }
 
 void Tprofe::PonTextos() {

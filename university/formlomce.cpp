@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/compartido/marco.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "core/services/dibujo.h"
@@ -26,7 +27,7 @@ void TFlomce::FormCreate(Component*) {
   PanelEx->SetLeft(192);
   PanelEx->SetTop(216);
   degradeIti->SetBounds(0, 0, ClientWidth(), ClientHeight());
-  enlace::Tesela(degradeIti, enlace::BmpSuelo);
+  marco::PintaMarco({degradeIti});
   principal::CargarLista(*ImageList1, "Form1.ImageList1", principal::kIconoVineta + 1);
   PonEstilos();
   PonTextos();

@@ -4,10 +4,10 @@
 
 #include "core/compartido/disposicion.h"
 #include "core/compartido/fp_mapa.h"
+#include "core/compartido/marco.h"
 #include "core/data/cadenas.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
-#include "core/services/dibujo.h"
 #include "core/ui/principal_imagenes.h"
 #include "core/ui/salida.h"
 #include "core/ui/ventanas.h"
@@ -82,20 +82,12 @@ void TForm1::LoadIdiomaYTextos() {
 
 void TForm1::PreparaVentana() {
   TilArr->SetBounds(0, 0, 1024, 50);
-  if (enlace::BmpMarcoArriba && !enlace::BmpMarcoArriba->Empty()) TilArr->SetPicture(*enlace::BmpMarcoArriba);
   TilIzq->SetAlign(TAlign::alNone);
   TilDer->SetAlign(TAlign::alNone);
   TilIzq->SetHeight(720);
   TilDer->SetHeight(720);
-  if (enlace::BmpMarcoIzq && !enlace::BmpMarcoIzq->Empty()) {
-    TilIzq->SetWidth(enlace::BmpMarcoIzq->Width());
-    TilDer->SetWidth(enlace::BmpMarcoDer ? enlace::BmpMarcoDer->Width() : enlace::BmpMarcoIzq->Width());
-  }
   TilIzq->SetLeft(0);
-  TilDer->SetLeft(1024 - TilDer->Width());
-  enlace::Tesela(TilIzq, enlace::BmpMarcoIzq);
-  enlace::Tesela(TilDer, enlace::BmpMarcoDer);
-  enlace::Tesela(degradeini, enlace::BmpSuelo);
+  marco::PintaMarco({degradeini, TilArr, TilIzq, TilDer});
   labelCentro->BringToFront();
 
   TopPanelSel = PanelSel->Top();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/compartido/marco.h"
 #include "core/data/cadenas.h"
 #include "core/data/lectores.h"
 #include "core/data/tablas.h"
@@ -11,7 +12,6 @@
 #include "core/ui/salida.h"
 #include "platform/dialogs.h"
 #include "vocational/basica_listas.h"
-#include "vocational/fp_marco.h"
 
 TFormCat* FormCat = nullptr;
 
@@ -51,7 +51,7 @@ void TFormCat::FormCreate(Component*) {
 }
 
 void TFormCat::PreparaVentana() {
-  fp::PintaMarco({degradeMapa2, TilArr, TilIzq, TilDer});
+  marco::PintaMarco({degradeMapa2, TilArr, TilIzq, TilDer});
   principal::CargarLista(*ImageListIconos, "form0.ImageListIconos", kIconos);
 }
 

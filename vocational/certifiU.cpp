@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/compartido/marco.h"
 #include "core/data/arranque.h"
 #include "core/data/cadenas.h"
 #include "core/data/tablas.h"
@@ -11,7 +12,6 @@
 #include "core/ui/salida.h"
 #include "platform/imagelist.h"
 #include "platform/shell.h"
-#include "vocational/fp_marco.h"
 
 TCertifica* Certifica = nullptr;
 
@@ -80,7 +80,7 @@ void TCertifica::PonTextos() {
 
 void TCertifica::PonEstilos() {
   const enlace::TPaleta& p = enlace::Paleta;
-  fp::PintaMarco({degradeMapa2, TilArr, TilIzq, TilDer});
+  marco::PintaMarco({degradeMapa2, TilArr, TilIzq, TilDer});
 
   const platform::Font arial{"Arial", 10, clBlack, 0};
   std::vector<Label*> etiquetas{LabelTit1, LabelTit2, LabelTit3, LabelTitulo, LabelReq,

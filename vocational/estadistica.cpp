@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "core/data/tablas.h"
+#include "core/compartido/marco.h"
 #include "core/data/mensajes.h"
+#include "core/data/tablas.h"
 #include "core/data/textos.h"
-#include "core/services/dibujo.h"
 #include "core/ui/principal_imagenes.h"
-#include "platform/bitmap.h"
 #include "platform/shell.h"
 #include "vocational/estadistica_datos.h"
 #include "vocational/estadistica_grafico.h"
@@ -225,10 +224,7 @@ void TEstadisticas::labelEstad4Click(Component*) {
   LabelEst1->SetCaption("");
   LabelEstadis->SetCaption(UI[232] + " - 2020");
   degradeini->SetBounds(0, 0, PanelEst2->Width(), PanelEst2->Height());
-  if (enlace::BmpSuelo && !enlace::BmpSuelo->Empty()) {
-    degradeini->Picture().SetSize(degradeini->Width(), degradeini->Height());
-    enlace::TileGraphic(*degradeini, *enlace::BmpSuelo);
-  }
+  marco::PintaMarco({degradeini});
   for (Label* l : {LabelInfo1, LabelInfo2}) {
     l->SetCaption(UI[43] + " - PDF");
     l->Show();

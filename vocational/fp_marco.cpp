@@ -2,7 +2,6 @@
 
 #include "core/data/cadenas.h"
 #include "core/data/tablas.h"
-#include "core/services/dibujo.h"
 #include "core/ui/principal_imagenes.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
@@ -32,30 +31,9 @@ void EscribeLineaCentro(platform::Canvas& c, int x, int y, const std::string& te
 
 }  // namespace
 
-void Dibujo(platform::Image* imagen, const platform::Bitmap* grafico, bool tesela) {
+void Dibujo(platform::Image* imagen, const platform::Bitmap* grafico) {
   if (!imagen || !grafico || grafico->Empty()) return;
-  if (!tesela) {
-    imagen->SetPicture(*grafico);
-    return;
-  }
-  imagen->Picture().SetSize(imagen->Width(), imagen->Height());
-  enlace::TileGraphic(*imagen, *grafico);
-}
-
-void PintaMarco(const Marco& m) {
-  m.fondo->SetBounds(0, 0, 1024, 720);
-  m.arriba->SetBounds(0, 0, 1024, 50);
-  m.izquierda->SetHeight(720);
-  m.derecha->SetHeight(720);
-  if (enlace::BmpMarcoIzq && !enlace::BmpMarcoIzq->Empty()) {
-    m.izquierda->SetWidth(enlace::BmpMarcoIzq->Width());
-    m.derecha->SetWidth(enlace::BmpMarcoDer ? enlace::BmpMarcoDer->Width() : enlace::BmpMarcoIzq->Width());
-  }
-  m.derecha->SetLeft(1024 - m.derecha->Width());
-  Dibujo(m.fondo, enlace::BmpSuelo, true);
-  Dibujo(m.arriba, enlace::BmpMarcoArriba);
-  Dibujo(m.izquierda, enlace::BmpMarcoIzq, true);
-  Dibujo(m.derecha, enlace::BmpMarcoDer, true);
+  imagen->SetPicture(*grafico);
 }
 
 void CargaIconos(platform::ImageList& iconos, platform::ImageList& bolas) {

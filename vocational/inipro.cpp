@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/compartido/marco.h"
 #include "core/data/cadenas.h"
 #include "core/data/lectores.h"
 #include "core/data/lectores_tablas.h"
@@ -94,7 +95,7 @@ void TFIniPro::CargaCentros2() {
 }
 
 void TFIniPro::PreparaVentana() {
-  fp::PintaMarco({degradeMapa2, TilArr, TilIzq, TilDer});
+  marco::PintaMarco({degradeMapa2, TilArr, TilIzq, TilDer});
   fp::Dibujo(mapa, enlace::BmpMapa);
   fp::CargaIconos(*ImageListIconos, *ImageListBolas);
 }

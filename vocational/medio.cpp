@@ -1,5 +1,6 @@
 #include "vocational/medio.h"
 
+#include "core/compartido/marco.h"
 #include "core/data/cadenas.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
@@ -31,7 +32,7 @@ void TForm3::FormCreate(Component*) {
 }
 
 void TForm3::PreparaVentana() {
-  fp::PintaMarco({degradeMapa2, TilArr, TilIzq, TilDer});
+  marco::PintaMarco({degradeMapa2, TilArr, TilIzq, TilDer});
   fp::Dibujo(mapa, enlace::BmpMapa);
   fp::Dibujo(mapac, enlace::BmpMapaC);
   fp::Dibujo(mapam, enlace::BmpMapaM);

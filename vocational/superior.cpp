@@ -1,5 +1,6 @@
 #include "vocational/superior.h"
 
+#include "core/compartido/marco.h"
 #include "core/data/cadenas.h"
 #include "core/data/lectores.h"
 #include "core/data/tablas.h"
@@ -37,7 +38,7 @@ void TForm8::FormCreate(Component*) {
 }
 
 void TForm8::PreparaVentana() {
-  fp::PintaMarco({degradeini, TilArr, TilIzq, TilDer});
+  marco::PintaMarco({degradeini, TilArr, TilIzq, TilDer});
   fp::Dibujo(mapa, enlace::BmpMapa);
   fp::Dibujo(mapac, enlace::BmpMapaC);
   fp::Dibujo(mapam, enlace::BmpMapaM);

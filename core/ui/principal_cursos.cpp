@@ -3,10 +3,10 @@
 // web page.
 #include <algorithm>
 
+#include "core/compartido/marco.h"
 #include "core/data/cadenas.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
-#include "core/services/dibujo.h"
 #include "core/ui/cursos_espe.h"
 #include "core/ui/principal.h"
 #include "core/ui/principal_imagenes.h"
@@ -40,10 +40,7 @@ void Tform0::LabelCurEspClick(Component*) {
   TilDer->SetBounds(1024 - TilDer->Width(), TilDer->Top(), TilDer->Width(), 720);
   degradeini->SetAlign(platform::TAlign::alNone);
   degradeini->SetBounds(0, degradeini->Top(), 1024, 720);
-  if (enlace::BmpSuelo) enlace::TileGraphic(*degradeini, *enlace::BmpSuelo);
-  if (enlace::BmpMarcoDer) enlace::TileGraphic(*TilDer, *enlace::BmpMarcoDer);
-  if (enlace::BmpMarcoIzq) enlace::TileGraphic(*TilIzq, *enlace::BmpMarcoIzq);
-  if (enlace::BmpMarcoArriba) TilArr->SetPicture(*enlace::BmpMarcoArriba);
+  marco::PintaMarco({degradeini, TilArr, TilIzq, TilDer});
 
   for (platform::RxLabel* l : {RxLabelEspe, RxLabelAno}) {
     l->Font.Size = 15;

@@ -42,7 +42,7 @@ TCertifica::TCertifica()
   Name = "Certifica";
   SetBorderIcons(biSystemMenu | biMinimize);
 
-  const fp::Marco marco = fp_disposicion::NuevoMarco(this, "degradeMapa2");
+  const marco::Marco marco = fp_disposicion::NuevoMarco(this, "degradeMapa2");
   degradeMapa2 = marco.fondo;
   TilArr = marco.arriba;
   TilIzq = marco.izquierda;

@@ -9,8 +9,8 @@ namespace fp_disposicion {
 
 using disposicion::Nuevo;
 
-fp::Marco NuevoMarco(Control* ventana, const char* fondo) {
-  fp::Marco m;
+marco::Marco NuevoMarco(Control* ventana, const char* fondo) {
+  marco::Marco m;
   m.fondo = Nuevo<Image>(ventana, fondo, 0, 0, 1024, 720);
   m.arriba = Nuevo<Image>(ventana, "TilArr", 0, 0, 1024, 50);
   m.izquierda = Nuevo<Image>(ventana, "TilIzq", 0, 0, 16, 720);

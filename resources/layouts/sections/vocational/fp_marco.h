@@ -1,17 +1,17 @@
 #pragma once
 // What the layouts of the three FP windows make alike: the frame, the
 // owner-drawn lists, the centre grid, the map hint and the image lists.
+#include "core/compartido/marco.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/imagelist.h"
 #include "platform/lists.h"
-#include "vocational/fp_marco.h"
 
 namespace fp_disposicion {
 
 // The four frame pictures, named as the window names them; `fondo` is the
 // background's name.
-fp::Marco NuevoMarco(platform::Control* ventana, const char* fondo);
+marco::Marco NuevoMarco(platform::Control* ventana, const char* fondo);
 
 // An owner-drawn list with items of fixed height.
 platform::ListBox* Lista(platform::Control* padre, const char* nombre, int x, int y, int w, int h, int alto);

@@ -24,7 +24,7 @@ TFIniPro::TFIniPro() : TVentanaSeccion(navegacion::Destino::Basica, Cierre::Prop
   Name = "FIniPro";
   SetBorderIcons(biSystemMenu | biMinimize);
 
-  const fp::Marco marco = fp_disposicion::NuevoMarco(this, "degradeMapa2");
+  const marco::Marco marco = fp_disposicion::NuevoMarco(this, "degradeMapa2");
   degradeMapa2 = marco.fondo;
   TilArr = marco.arriba;
   TilIzq = marco.izquierda;

@@ -35,7 +35,7 @@ TForm3::TForm3() : TVentanaSeccion(navegacion::Destino::Medio, Cierre::Salida, F
   Name = "Form3";
   SetBorderIcons(biSystemMenu | biMinimize);
 
-  const fp::Marco marco = fp_disposicion::NuevoMarco(this, "degradeMapa2");
+  const marco::Marco marco = fp_disposicion::NuevoMarco(this, "degradeMapa2");
   degradeMapa2 = marco.fondo;
   TilArr = marco.arriba;
   TilIzq = marco.izquierda;

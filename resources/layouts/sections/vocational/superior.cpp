@@ -23,7 +23,7 @@ TForm8::TForm8() : TVentanaSeccion(navegacion::Destino::Superior, Cierre::Salida
   Name = "Form8";
   SetBorderIcons(biSystemMenu | biMinimize);
 
-  const fp::Marco marco = fp_disposicion::NuevoMarco(this, "degradeini");
+  const marco::Marco marco = fp_disposicion::NuevoMarco(this, "degradeini");
   degradeini = marco.fondo;
   TilArr = marco.arriba;
   TilIzq = marco.izquierda;
