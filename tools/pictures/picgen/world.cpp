@@ -156,10 +156,17 @@ QImage Bocadillo() {
   return img;
 }
 
-QImage Board(int w, int h, QColor face, QColor frame) {
+// A sign. A thin one (the door sign, with two lines of caption over a door)
+// gives its face all but a narrow frame and has no screws.
+QImage Board(int w, int h, QColor face, QColor frame, bool thin = false) {
   QImage img = Blank(w, h);
   QPainter p(&img);
   Smooth(p);
+  if (thin) {
+    RoundBox(p, QRectF(1, 1, w - 2, h - 2), 6, frame);
+    RoundBox(p, QRectF(3.5, 3.5, w - 7, h - 7), 4, face, 1);
+    return img;
+  }
   RoundBox(p, QRectF(1.5, 1.5, w - 3, h - 3), 8, frame);
   RoundBox(p, QRectF(6, 6, w - 12, h - 12), 5, face, 1.5);
   // two screws
@@ -172,17 +179,6 @@ QImage Board(int w, int h, QColor face, QColor frame) {
 
 void DoorFrame(QPainter& p, QRectF r) {
   RoundBox(p, r, 4, QColor(120, 130, 150));
-}
-
-// The door sign: two lines of caption over a door, so its face takes all
-// but a thin frame.
-QImage DoorSign(int w, int h, QColor face, QColor frame) {
-  QImage img = Blank(w, h);
-  QPainter p(&img);
-  Smooth(p);
-  RoundBox(p, QRectF(1, 1, w - 2, h - 2), 6, frame);
-  RoundBox(p, QRectF(3.5, 3.5, w - 7, h - 7), 4, face, 1);
-  return img;
 }
 
 QImage ClosedDoor(bool hovered) {
@@ -410,7 +406,7 @@ std::vector<DxgEntry> WorldStoredPictures() {
   out.push_back(Keyed("rotulos", Board(310, 74, ink::kCream, ink::kWood)));
   out.push_back(Keyed("rotulo1", Board(101, 57, QColor(215, 235, 255), QColor(90, 130, 190))));
   out.push_back(Keyed("rotulo2", Board(101, 57, QColor(225, 245, 215), QColor(100, 160, 100))));
-  out.push_back(Keyed("tabla1", DoorSign(180, 37, ink::kCream, ink::kWood)));
+  out.push_back(Keyed("tabla1", Board(180, 37, ink::kCream, ink::kWood, true)));
   out.push_back(Keyed("puertab", ClosedDoor(false)));
   out.push_back(Keyed("puer3", OpenDoor()));
   out.push_back(Keyed("faraon1", Bench()));
