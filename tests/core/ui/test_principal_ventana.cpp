@@ -21,6 +21,7 @@
 #include "core/ui/principal.h"
 #include "core/ui/principal_puertas.h"
 #include "platform/application.h"
+#include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "platform/system.h"
@@ -351,6 +352,32 @@ TEST_F(VentanaPrincipalTest, CoursesPanelFillsBothGridsAndOpensWebPagesOnRelease
 
   form0->ButtonRetroEspe->Click();
   EXPECT_FALSE(form0->PanelEspeG->Visible());
+}
+
+// Every course of the sample data, in every language, shows whole in its
+// cell: the name after the family icon, the description (bold) after the
+// bullet, each on the cell's one line.
+TEST_F(VentanaPrincipalTest, CoursesPanelShowsEverySampleCourseWhole) {
+  Crear();
+  form0->Show();
+  form0->LabelCurEsp->Click();
+  constexpr int kTrasIcono = 40, kTrasVineta = 25;  // where the cell text starts
+  for (const char* idioma : {"cas", "catVal", "galego", "euskera"}) {
+    principal::CargarCursos(std::string(RUMBORA_SAMPLE_DATA_DIR) + "/" + idioma + "/cursespe");
+    form0->ButDondeClick(form0);
+    for (platform::StringGrid* g : {form0->reja, form0->reja2}) {
+      ASSERT_GT(g->RowCount(), 1) << idioma;
+      platform::Canvas nombre, descripcion;
+      nombre.Font = g->Font;
+      descripcion.Font = g->Font;
+      descripcion.Font.Style = platform::fsBold;
+      for (int r = 1; r < g->RowCount(); ++r) {
+        EXPECT_LE(nombre.TextWidth(g->Cells(0, r)), g->ColWidths(0) - kTrasIcono) << idioma << ": " << g->Cells(0, r);
+        EXPECT_LE(descripcion.TextWidth(g->Cells(1, r)), g->ColWidths(1) - kTrasVineta)
+            << idioma << ": " << g->Cells(1, r);
+      }
+    }
+  }
 }
 
 TEST_F(VentanaPrincipalTest, CoursesPanelOpensOnlyWebAddressesAndRereadsItsFile) {

@@ -34,21 +34,21 @@ LEYENDA = [
 REQ_NIVEL = {1: "A", 2: "BDH", 3: "EGI"}
 
 CURSOS_GS = [
-    (16, "Ciberseguridad en Entornos de las Tecnologías de la Información", 720),
+    (16, "Ciberseguridad en Entornos TI", 720),
     (16, "Inteligencia Artificial y Big Data", 600),
-    (16, "Desarrollo de Videojuegos y Realidad Virtual", 600),
+    (16, "Videojuegos y Realidad Virtual", 600),
     (10, "Fabricación Aditiva", 500),
-    (25, "Mantenimiento y Seguridad en Sistemas de Vehículos Híbridos y Eléctricos", 500),
-    (17, "Digitalización del Mantenimiento Industrial", 600),
+    (25, "Seguridad de Vehículos Eléctricos", 500),
+    (17, "Mantenimiento Industrial Digital", 600),
     (8, "Implementación de Redes 5G", 500),
-    (8, "Instalación y Mantenimiento de Sistemas Conectados a Internet (IoT)", 500),
+    (8, "Internet de las Cosas (IoT)", 500),
     (20, "Cultivos Celulares", 600),
     (13, "Audiodescripción y Subtitulación", 500),
 ]
 CURSOS_GM = [
     (14, "Panadería y Bollería Artesanales", 600),
-    (25, "Mantenimiento de Vehículos Híbridos y Eléctricos", 500),
-    (25, "Aeronaves Pilotadas de Forma Remota-Drones", 500),
+    (25, "Vehículos Híbridos y Eléctricos", 500),
+    (25, "Aeronaves Pilotadas a Distancia", 500),
 ]
 WEB_CURSOS = "https://www.todofp.es"
 
@@ -102,7 +102,7 @@ def cursespe():
         out = []
         for fam, nombre, horas in cursos:
             out.append("%02d%s" % (fam, nombre))
-            out.append("Curso de especialización de %d horas. Familia: %s."
+            out.append("Curso de %d horas de %s"
                        % (horas, FAMILIAS[fam - 1]))
             out.append(WEB_CURSOS)
         return out
