@@ -145,56 +145,6 @@ void ListBox::AddWrapped(const std::string& text, const std::string& indent) {
   for (const std::string& row : WrapAtWords(text, TextWidth(), widthOf, indent)) Items.Add(row);
 }
 
-std::vector<std::string> WrapAtWords(std::string_view text, int width,
-                                     const std::function<int(std::string_view)>& widthOf,
-                                     std::string_view indent) {
-  const auto fits = [&](const std::string& s) { return widthOf(s) <= width; };
-  // An indent that leaves no room is left out.
-  const std::string lead = fits(std::string(indent) + "W") ? std::string(indent) : std::string();
-  std::vector<std::string> rows;
-  std::size_t i = std::min(text.find_first_not_of(' '), text.size());
-  std::string row(text.substr(0, i));
-  bool hasWord = false;
-  std::size_t wordEnd = i;  // where the last word placed ends
-  const auto newRow = [&] {
-    rows.push_back(row);
-    row = lead;
-    hasWord = false;
-  };
-  while (i < text.size()) {
-    const std::size_t end = std::min(text.find(' ', i), text.size());
-    std::string_view word = text.substr(i, end - i);
-    // Between two words of a row, the blanks the text has there.
-    const std::string gap(hasWord ? text.substr(wordEnd, i - wordEnd) : std::string_view());
-    wordEnd = end;
-    i = std::min(text.find_first_not_of(' ', end), text.size());
-    if (fits(row + gap + std::string(word))) {
-      row += gap + std::string(word);
-      hasWord = true;
-      continue;
-    }
-    if (hasWord) {
-      newRow();
-      if (fits(row + std::string(word))) {
-        row += word;
-        hasWord = true;
-        continue;
-      }
-    }
-    // Wider than a row: cut at the row's edge, a character at least a row.
-    while (!word.empty()) {
-      std::size_t n = 0;
-      while (n < word.size() && fits(row + std::string(word.substr(0, n + 1)))) ++n;
-      row += word.substr(0, std::max<std::size_t>(n, 1));
-      word.remove_prefix(std::max<std::size_t>(n, 1));
-      hasWord = true;
-      if (!word.empty()) newRow();
-    }
-  }
-  rows.push_back(row);
-  return rows;
-}
-
 void ListBox::UpdateScroll() {
   ListWidget* w = WidgetOf(*this);
   const int maxTop = std::max(0, Items.Count() - VisibleCount());

@@ -2,10 +2,10 @@
 // The list box, plain or owner-drawn, with single or multiple selection.
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/text.h"
 
 namespace platform {
 
@@ -66,7 +66,7 @@ class ListBox : public Control {
   // frame, less the bar and the margin the item is written at.
   int TextWidth() const;
   // Adds `text` as the rows it takes in that width with the list's font,
-  // broken at words (see WrapAtWords).
+  // broken at words (see WrapAtWords in platform/text.h).
   void AddWrapped(const std::string& text, const std::string& indent = "");
 
   // Prepared for OnDrawItem: the list's font and, for the selected item,
@@ -97,14 +97,5 @@ class ListBox : public Control {
   bool multiSelect_ = false;
   TListBoxStyle style_ = TListBoxStyle::lbStandard;
 };
-
-// The rows `text` takes in a column `width` pixels wide, as `widthOf`
-// measures a row: a row breaks at the last blank that still fits and the
-// blanks at a break are dropped; the rows after the first start with
-// `indent`. A word wider than a row is cut at the row's edge. Blanks that
-// open the text stay. An empty text is one empty row.
-std::vector<std::string> WrapAtWords(std::string_view text, int width,
-                                     const std::function<int(std::string_view)>& widthOf,
-                                     std::string_view indent = {});
 
 }  // namespace platform

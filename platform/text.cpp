@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -107,6 +108,70 @@ long long RoundHalfEven(double value) {
   long long result = static_cast<long long>(floor);
   if (diff > 0.5 || (diff == 0.5 && (result % 2 != 0))) ++result;
   return result;
+}
+
+std::vector<std::string> WrapAtWords(std::string_view text, const std::function<bool(std::string_view)>& fits,
+                                     std::string_view indent) {
+  // An indent that leaves no room is left out.
+  const std::string lead = fits(std::string(indent) + "W") ? std::string(indent) : std::string();
+  std::vector<std::string> rows;
+  std::size_t i = std::min(text.find_first_not_of(' '), text.size());
+  std::string row(text.substr(0, i));
+  bool hasWord = false;
+  std::size_t wordEnd = i;  // where the last word placed ends
+  const auto newRow = [&] {
+    rows.push_back(row);
+    row = lead;
+    hasWord = false;
+  };
+  while (i < text.size()) {
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    std::string_view word = text.substr(i, end - i);
+    // Between two words of a row, the blanks the text has there.
+    const std::string_view gap = hasWord ? text.substr(wordEnd, i - wordEnd) : std::string_view();
+    wordEnd = end;
+    i = std::min(text.find_first_not_of(' ', end), text.size());
+    std::string longer = row;
+    longer.append(gap).append(word);
+    if (fits(longer)) {
+      row = std::move(longer);
+      hasWord = true;
+      continue;
+    }
+    if (hasWord) {
+      newRow();
+      if (fits(row + std::string(word))) {
+        row += word;
+        hasWord = true;
+        continue;
+      }
+    }
+    // Wider than a row: cut at the row's edge, a character at least a row.
+    while (!word.empty()) {
+      std::size_t n = 0;
+      while (n < word.size() && fits(row + std::string(word.substr(0, n + 1)))) ++n;
+      if (n == 0 && rows.empty() && !hasWord && !row.empty()) {
+        // The opening blanks leave no room for a letter: they go, as blanks
+        // at a break do.
+        rows.emplace_back();
+        row = lead;
+        continue;
+      }
+      n = std::max<std::size_t>(n, 1);
+      row += word.substr(0, n);
+      word.remove_prefix(n);
+      hasWord = true;
+      if (!word.empty()) newRow();
+    }
+  }
+  rows.push_back(row);
+  return rows;
+}
+
+std::vector<std::string> WrapAtWords(std::string_view text, int width,
+                                     const std::function<int(std::string_view)>& widthOf,
+                                     std::string_view indent) {
+  return WrapAtWords(text, [&](std::string_view row) { return widthOf(row) <= width; }, indent);
 }
 
 }  // namespace platform

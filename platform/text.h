@@ -4,9 +4,11 @@
 // behave the same whatever the machine's locale.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -80,5 +82,19 @@ std::string FormatInt(long long value, int width);
 std::string FormatFixed(double value, int width, int decimals);
 // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 long long RoundHalfEven(double value);
+
+// The rows `text` takes where `fits` accepts a row (a width in pixels on
+// screen, a count of characters in a listing): a row breaks at the last blank
+// that still fits and the blanks at a break are dropped; the rows after the
+// first start with `indent`, left out when it leaves no room for a letter. A
+// word wider than a row is cut at the row's edge, a character at least a row.
+// Blanks that open the text stay while a letter still fits after them. An
+// empty text is one empty row.
+std::vector<std::string> WrapAtWords(std::string_view text, const std::function<bool(std::string_view)>& fits,
+                                     std::string_view indent = {});
+// The same for a column `width` wide, as `widthOf` measures a row.
+std::vector<std::string> WrapAtWords(std::string_view text, int width,
+                                     const std::function<int(std::string_view)>& widthOf,
+                                     std::string_view indent = {});
 
 }  // namespace platform

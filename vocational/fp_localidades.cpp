@@ -1,7 +1,5 @@
 #include "vocational/fp_localidades.h"
 
-#include "core/data/cadenas.h"
-#include "platform/lists.h"
 #include "platform/text.h"
 
 namespace fp {
@@ -20,16 +18,20 @@ FilaLocalidadLista FilaLocalidad(const std::string& clave, const std::string& li
   const std::string localidad = platform::Trim(platform::Columns(linea, 2, 17));
   const std::string nombre = platform::Trim(platform::Columns(linea, 19, 44));
   f.entero = nombre.empty() ? localidad : localidad + "  " + nombre;
-  // The key ends inside a word when its last byte and the line's next one
-  // are both letters of that word.
-  const std::size_t siguiente = 1 + clave.size();
-  if (clave.size() <= kSeparador + 1 || clave.back() == ' ' || siguiente >= linea.size() ||
-      linea[siguiente] == ' ')
-    return f;
-  const std::size_t blanco = clave.find_last_of(' ');
-  // The name's first word alone is longer than the key leaves room for.
-  if (blanco == std::string::npos || clave.find_first_not_of(' ', kSeparador) > blanco) return f;
-  f.texto = enlace::TrimRightSpaces(clave.substr(0, blanco));
+  // A key that holds no more than the locality, ends at a blank or ends the
+  // line is shown whole.
+  const std::size_t inicio = kSeparador + 1;
+  if (clave.size() <= inicio || clave.back() == ' ' || 1 + clave.size() >= linea.size()) return f;
+  // Otherwise the row ends where the name's first row ends in the room the
+  // key leaves it: at its last whole word, or, when its first word alone is
+  // longer, where the key cuts that word.
+  const std::size_t sitio = clave.size() - inicio;
+  const std::string primera =
+      platform::WrapAtWords(std::string_view(linea).substr(1 + inicio),
+                            [sitio](std::string_view fila) { return fila.size() <= sitio; })
+          .front();
+  if (primera == std::string_view(clave).substr(inicio)) return f;
+  f.texto = clave.substr(0, inicio) + primera;
   f.cortado = true;
   return f;
 }

@@ -1,5 +1,7 @@
 #include "core/data/cadenas.h"
 
+#include "platform/text.h"
+
 namespace enlace {
 
 std::string TrimRightSpaces(std::string_view text) {
@@ -28,38 +30,8 @@ namespace enlace {
 
 std::vector<std::string> PartePorPalabras(std::string_view texto, const std::function<bool(std::string_view)>& cabe,
                                           std::string_view sangria) {
-  std::vector<std::string> lineas;
-  const std::string todo = TrimRightSpaces(texto);
-  const std::string_view t = todo;
-  std::size_t pos = 0;
-  while (true) {
-    std::string inicio = lineas.empty() ? std::string() : std::string(sangria);
-    const std::string_view resto = t.substr(pos);
-    std::string linea = inicio + std::string(resto);
-    if (cabe(linea)) {
-      lineas.push_back(std::move(linea));
-      break;
-    }
-    // The longest run of whole words that fits; a wider piece never fits once
-    // a narrower one does not.
-    std::size_t corte = 0;
-    for (std::size_t b = 1; b < resto.size(); ++b) {
-      if (resto[b] != ' ' || resto[b - 1] == ' ') continue;
-      if (!cabe(inicio + std::string(resto.substr(0, b)))) break;
-      corte = b;
-    }
-    if (corte == 0) {
-      // A single word too long for a line: as much of it as fits, at least
-      // one character so the text always moves on.
-      corte = 1;
-      while (corte < resto.size() && cabe(inicio + std::string(resto.substr(0, corte + 1)))) ++corte;
-    }
-    lineas.push_back(TrimRightSpaces(inicio + std::string(resto.substr(0, corte))));
-    pos += corte;
-    while (pos < t.size() && t[pos] == ' ') ++pos;
-    if (pos >= t.size()) break;
-  }
-  return lineas;
+  // A listing line ends at its last word: a blank line prints empty.
+  return platform::WrapAtWords(TrimRightSpaces(texto), cabe, sangria);
 }
 
 std::vector<std::string> PartePorPalabras(std::string_view texto, std::size_t ancho, std::string_view sangria) {

@@ -18,10 +18,10 @@ std::string RepeatChar(int n, char c);
 // True when the text is empty or holds only blanks.
 bool IsBlank(std::string_view text);
 
-// Breaks a text at blanks into the lines that `cabe` accepts, so that no line
-// is cut inside a word; every line after the first starts with `sangria`, and
-// the blanks at a break are dropped. A word that no line can hold alone is cut
-// where it stops fitting. A blank text is one empty line.
+// Breaks a listing line at blanks into the lines that `cabe` accepts, as
+// platform::WrapAtWords does, every line after the first starting with
+// `sangria`; the line's trailing blanks go first, so a blank line is one
+// empty line.
 std::vector<std::string> PartePorPalabras(std::string_view texto, const std::function<bool(std::string_view)>& cabe,
                                           std::string_view sangria = {});
 // The same for lines of at most `ancho` characters, the indent included.

@@ -100,36 +100,6 @@ TEST_F(ListKeys, KeysMoveTheFocusAndSelectAsTheListsModeSays) {
   }
 }
 
-// Breaking a text into the rows of a column, measured here at ten pixels a
-// character so each case reads as a count of characters.
-TEST(WrapAtWords, BreaksAtTheLastBlankThatFitsAndCutsOnlyWordsWiderThanARow) {
-  struct Case {
-    const char* what;
-    const char* text;
-    int width;
-    const char* indent;
-    std::vector<std::string> rows;
-  };
-  const Case cases[] = {
-      {"a text that fits is one row", "uno dos tres", 120, "", {"uno dos tres"}},
-      {"breaks at the last blank that fits", "uno dos tres cuatro", 80, "", {"uno dos", "tres", "cuatro"}},
-      {"the rows after the first start with the indent", "-uno dos tres", 80, " ", {"-uno dos", " tres"}},
-      {"blanks at a break go, blanks inside a row stay", "a  b   c d", 40, "", {"a  b", "c d"}},
-      {"blanks that open the text stay", "  ab cd", 50, "", {"  ab", "cd"}},
-      {"a word wider than a row is cut at its edge", "abcdefghij", 40, "", {"abcd", "efgh", "ij"}},
-      {"a long word after a short one starts its own row", "ab abcdefgh x", 40, "", {"ab", "abcd", "efgh", "x"}},
-      {"a long word on an indented row", "-a abcdefgh", 40, " ", {"-a", " abc", " def", " gh"}},
-      {"an indent that leaves no room is left out", "ab cd", 20, "    ", {"ab", "cd"}},
-      {"a column narrower than a character still moves on", "abc", 5, "", {"a", "b", "c"}},
-      {"an empty text is one empty row", "", 40, " ", {""}},
-  };
-  const auto widthOf = [](std::string_view s) { return 10 * static_cast<int>(s.size()); };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(WrapAtWords(c.text, c.width, widthOf, c.indent), c.rows);
-  }
-}
-
 namespace {
 
 class ListScroll : public ::testing::Test {

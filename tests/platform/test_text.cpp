@@ -1,4 +1,7 @@
 #include <clocale>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -72,4 +75,57 @@ TEST(TextHelpers, RoundHalfEven) {
   struct Case { double v; long long r; };
   const Case cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {2.5001, 3}, {0.5, 0}, {1.5, 2}, {7.0, 7}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.v), c.r) << c.v;
+}
+
+// Breaking a text into rows, measured here in units where a wide letter W
+// takes three and any other character one, so each case reads as a count of
+// characters and the break follows the measure, not the count.
+TEST(WrapAtWords, BreaksAtTheLastBlankThatFitsAndCutsOnlyWordsWiderThanARow) {
+  struct Case {
+    const char* what;
+    const char* text;
+    int width;
+    const char* indent;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"a text that fits is one row", "uno dos tres", 12, "", {"uno dos tres"}},
+      {"a row exactly the width", "abcde fghij", 11, "  ", {"abcde fghij"}},
+      {"breaks at the last blank that fits", "uno dos tres cuatro", 8, "", {"uno dos", "tres", "cuatro"}},
+      {"one word over", "Aprovechamiento y Conservacion del Medio Natural", 44, "  ",
+       {"Aprovechamiento y Conservacion del Medio", "  Natural"}},
+      {"the rows after the first start with the indent", "-uno dos tres", 8, " ", {"-uno dos", " tres"}},
+      {"the indent counts", "aaaa bbbb cccc dddd", 9, "   ", {"aaaa bbbb", "   cccc", "   dddd"}},
+      {"the break follows the measure", "WWW ab cd", 12, "-", {"WWW ab", "-cd"}},
+      {"blanks at a break go, blanks inside a row stay", "a  b   c d", 4, "", {"a  b", "c d"}},
+      {"blanks at the break go", "aaaa    bbbb", 6, "", {"aaaa", "bbbb"}},
+      {"blanks inside a row stay", "aa  bb cccccc", 8, "", {"aa  bb", "cccccc"}},
+      {"blanks that end the text go", "Gestion Administrativa    ", 44, "  ", {"Gestion Administrativa"}},
+      {"blanks that open the text stay", "  ab cd", 5, "", {"  ab", "cd"}},
+      {"blanks that open the text stay on the first row", "   Zientzia Politiko eta", 15, " ",
+       {"   Zientzia", " Politiko eta"}},
+      {"opening blanks that leave no room for a letter go", "      ab cd", 4, "-", {"", "-ab", "-cd"}},
+      {"a word wider than a row is cut at its edge", "abcdefghij", 4, "", {"abcd", "efgh", "ij"}},
+      {"a word wider than an indented row is cut at its edge", "Itsasontzietakoa eta", 6, "  ",
+       {"Itsaso", "  ntzi", "  etak", "  oa", "  eta"}},
+      {"a long word after a short one starts its own row", "ab abcdefgh x", 4, "", {"ab", "abcd", "efgh", "x"}},
+      {"a long word on an indented row", "-a abcdefgh", 4, " ", {"-a", " abc", " def", " gh"}},
+      {"an indent that leaves no room is left out", "ab cd", 2, "    ", {"ab", "cd"}},
+      {"an empty text is one empty row", "", 4, " ", {""}},
+  };
+  const auto widthOf = [](std::string_view s) {
+    int w = 0;
+    for (char ch : s) w += ch == 'W' ? 3 : 1;
+    return w;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> rows = WrapAtWords(c.text, c.width, widthOf, c.indent);
+    EXPECT_EQ(rows, c.rows);
+    for (const std::string& row : rows) EXPECT_LE(widthOf(row), c.width) << row;
+    // The measure can come as a rule of what fits as well.
+    EXPECT_EQ(WrapAtWords(c.text, [&](std::string_view row) { return widthOf(row) <= c.width; }, c.indent), c.rows);
+  }
+  // A column narrower than any character still moves on, a character a row.
+  EXPECT_EQ(WrapAtWords("abc", [](std::string_view) { return false; }), (std::vector<std::string>{"a", "b", "c"}));
 }

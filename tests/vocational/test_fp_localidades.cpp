@@ -51,6 +51,9 @@ TEST(FilaLocalidad, ALongKeyEndsAtAWholeWordOfTheName) {
   }
   EXPECT_EQ(fp::FilaLocalidad(platform::Columns(casos[0].linea, 2, 36), casos[0].linea).entero,
             "Zaragoza  CIFP Ana Mar\xED" "a Matute");
+  // With no centre line to read, the key stands for the line: shown whole.
+  const std::string clave = platform::Columns(casos[1].linea, 2, 36);
+  EXPECT_EQ(fp::FilaLocalidad(clave, clave).texto, clave);
 }
 
 TEST(AjustaFilas, ATitleWiderThanTheColumnGoesOnBelowAtAWord) {
