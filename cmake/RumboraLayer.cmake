@@ -37,19 +37,39 @@ function(rumbora_layer name)
   endif()
 endfunction()
 
-# Places a source folder next to the program (bin/<name>) whenever a file in it
-# changes, through a target of its own.
+# Places a source folder next to the program (bin/<name>), through a target of
+# its own, as an exact copy: it is made again from scratch whenever a file in
+# the folder changes, is added or is deleted, and when the copy is gone, so
+# the program never reads a file the folder no longer has.
 function(rumbora_copy_folder target src name comment)
   set(dst ${CMAKE_BINARY_DIR}/bin/${name})
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${src}/*)
-  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.stamp)
+  # The list of the files is rewritten only when a file comes or goes; the
+  # copy depends on it.
+  set(listing ${CMAKE_CURRENT_BINARY_DIR}/${name}.files)
+  list(JOIN files "\n" text)
+  set(before "")
+  if(EXISTS ${listing})
+    file(READ ${listing} before)
+  endif()
+  if(NOT before STREQUAL text)
+    file(WRITE ${listing} "${text}")
+  endif()
+  # The copy's mark is one of the copied files, touched once the copy is made:
+  # when the copy is gone, so is the mark.
+  set(mark ${CMAKE_CURRENT_BINARY_DIR}/${name}.stamp)
+  if(files)
+    list(GET files 0 first)
+    file(RELATIVE_PATH first ${src} ${first})
+    set(mark ${dst}/${first})
+  endif()
   add_custom_command(
-    OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${dst}
+    OUTPUT ${mark}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${dst}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${src} ${dst}
-    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${files}
+    COMMAND ${CMAKE_COMMAND} -E touch ${mark}
+    DEPENDS ${files} ${listing}
     COMMENT "${comment}"
     VERBATIM)
-  add_custom_target(${target} ALL DEPENDS ${stamp})
+  add_custom_target(${target} ALL DEPENDS ${mark})
 endfunction()
