@@ -2,9 +2,13 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPolygon>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/look.h"
 #include "platform/qt_bridge.h"
@@ -51,6 +55,7 @@ namespace {
 
 QString DrawnText(const std::string& text) {
   QString s = Q(text);
+  if (text.find('\r') == std::string::npos) return s;
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return s;
@@ -208,44 +213,175 @@ void Canvas::Polyline(const std::vector<TPoint>& points) {
   if (!points.empty()) penPos_ = points.back();
 }
 
+// The fonts a canvas draws and measures with. A face is kept while the
+// canvas's font (all but its colour), resolution and measuring device stay
+// the same: it is made once and measures a text once. On a printed page the
+// shaped line is kept from its measuring to its writing, so a listing, whose
+// lines are all measured to plan the pages before any is written, shapes
+// each line once.
+struct Canvas::Face {
+  platform::Font font;
+  int dpi = 0;
+  const QPaintDevice* metricsDevice = nullptr;
+  QFont qfont;
+  // The font resolved for the measuring device, as lines are shaped in it.
+  QFont shapingFont;
+  std::optional<QFontMetrics> metrics;
+  // The ascent a painter on `ascentDevice` gives the font.
+  const QPaintDevice* ascentDevice = nullptr;
+  int ascent = 0;
+  // The last text measured.
+  bool measured = false;
+  std::string text;
+  TSize extent;
+  // Printed pages: lines shaped and not yet written, by their text.
+  std::unordered_map<std::string, std::unique_ptr<QTextLayout>> shaped;
+};
+
+struct Canvas::Fonts {
+  // A listing page uses about eight (its lines, their bold, the header's).
+  static constexpr std::size_t kFaces = 16;
+  // More lines than a print buffer holds: a job measuring ever new texts
+  // starts again rather than grow without end.
+  static constexpr std::size_t kShaped = 4096;
+  std::vector<std::unique_ptr<Face>> faces;  // the latest used first
+};
+
 namespace {
 
-QFontMetrics MetricsFor(Canvas& canvas, const QFont& font) {
-  Canvas::Impl& impl = canvas.impl();
-  QPaintDevice* d = impl.device ? impl.device : (impl.painter ? impl.painter->device() : nullptr);
+QPaintDevice* DeviceOf(Canvas::Impl& impl) {
+  return impl.device ? impl.device : (impl.painter ? impl.painter->device() : nullptr);
+}
+
+bool SameFace(const Font& a, const Font& b) { return a.Size == b.Size && a.Style == b.Style && a.Name == b.Name; }
+
+}  // namespace
+
+bool Canvas::OnPrintedPage() const {
+  const QPainter* page = impl_->painter;
+  return page && (page->device()->devType() == QInternal::Printer || page->paintEngine()->type() == QPaintEngine::Pdf);
+}
+
+Canvas::Face& Canvas::CurrentFace() {
+  if (!fonts_) fonts_ = std::make_unique<Fonts>();
+  auto& faces = fonts_->faces;
+  QPaintDevice* d = DeviceOf(*impl_);
   // Screen-like surfaces measure as the screen does; printers by their own
   // metrics.
-  if (d && impl.dpi != kScreenDpi) return QFontMetrics(font, d);
-  return QFontMetrics(font);
+  const QPaintDevice* metricsDevice = (d && impl_->dpi != kScreenDpi) ? d : nullptr;
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    Face& f = *faces[i];
+    if (!SameFace(f.font, Font) || f.dpi != impl_->dpi || f.metricsDevice != metricsDevice) continue;
+    if (i > 0) std::rotate(faces.begin(), faces.begin() + static_cast<std::ptrdiff_t>(i),
+                           faces.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    return *faces.front();
+  }
+  // Another device (the next print job) keeps nothing of the last one.
+  if (!faces.empty() && faces.front()->metricsDevice != metricsDevice) faces.clear();
+  if (faces.size() >= Fonts::kFaces) faces.pop_back();
+  auto f = std::make_unique<Face>();
+  f->font = Font;
+  f->dpi = impl_->dpi;
+  f->metricsDevice = metricsDevice;
+  f->qfont = ToQFont(Font, impl_->dpi);
+  f->shapingFont = metricsDevice ? QFont(f->qfont, metricsDevice) : f->qfont;
+  if (metricsDevice)
+    f->metrics.emplace(f->qfont, const_cast<QPaintDevice*>(metricsDevice));
+  else
+    f->metrics.emplace(f->qfont);
+  faces.insert(faces.begin(), std::move(f));
+  return *faces.front();
+}
+
+namespace {
+
+// The text laid out on one line in the face, as the page draws it.
+std::unique_ptr<QTextLayout> Shape(const QString& drawn, const QFont& font) {
+  auto layout = std::make_unique<QTextLayout>(drawn, font);
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  layout->createLine();
+  layout->endLayout();
+  return layout;
+}
+
+TSize ShapedExtent(const QTextLayout& layout, const QFontMetrics& metrics) {
+  return TSize{static_cast<int>(std::lround(layout.lineAt(0).horizontalAdvance())), metrics.height()};
 }
 
 }  // namespace
 
 TSize Canvas::TextExtent(const std::string& text) {
-  const QFont f = ToQFont(Font, impl_->dpi);
-  const QFontMetrics m = MetricsFor(*this, f);
-  return TSize{m.horizontalAdvance(DrawnText(text)), m.height()};
+  Face& f = CurrentFace();
+  if (f.measured && f.text == text) return f.extent;
+  const QString drawn = DrawnText(text);
+  if (OnPrintedPage()) {
+    auto it = f.shaped.find(text);
+    if (it == f.shaped.end()) {
+      if (f.shaped.size() >= Fonts::kShaped) f.shaped.clear();
+      it = f.shaped.emplace(text, Shape(drawn, f.shapingFont)).first;
+    }
+    f.extent = ShapedExtent(*it->second, *f.metrics);
+  } else {
+    f.extent = TSize{f.metrics->horizontalAdvance(drawn), f.metrics->height()};
+  }
+  f.text = text;
+  f.measured = true;
+  return f.extent;
 }
 int Canvas::TextWidth(const std::string& text) { return TextExtent(text).cx; }
 int Canvas::TextHeight(const std::string& text) { return TextExtent(text).cy; }
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
   const QString s = DrawnText(text);
-  const QFont f = ToQFont(Font, impl_->dpi);
-  const TSize size = TextExtent(text);
-  WithPainter(*this, [&](QPainter& p) {
-    p.setFont(f);
-    if (Brush.Style != TBrushStyle::bsClear && Brush.Color != clNone)
-      p.fillRect(QRect(x, y, size.cx, size.cy), ToQColor(Brush.Color));
+  Face& f = CurrentFace();
+  const bool opaque = Brush.Style != TBrushStyle::bsClear && Brush.Color != clNone;
+  auto start = [&](QPainter& p) {
+    if (p.font() != f.qfont) p.setFont(f.qfont);
+    if (f.ascentDevice != p.device()) {
+      f.ascent = p.fontMetrics().ascent();
+      f.ascentDevice = p.device();
+    }
+  };
+  TSize size;
+  if (OnPrintedPage()) {
+    // A printed page is drawn through its canvas alone, and every other
+    // drawing call sets the pen and font it uses: the lines of a listing
+    // keep the page's font and pen from one to the next.
+    std::unique_ptr<QTextLayout> layout;
+    if (auto it = f.shaped.find(text); it != f.shaped.end()) {
+      layout = std::move(it->second);
+      f.shaped.erase(it);
+    } else {
+      layout = Shape(s, f.shapingFont);
+    }
+    size = ShapedExtent(*layout, *f.metrics);
+    QPainter& p = *impl_->painter;
+    start(p);
+    if (opaque) p.fillRect(QRect(x, y, size.cx, size.cy), ToQColor(Brush.Color));
     p.setPen(ToQColor(Font.Color));
-    p.drawText(QPoint(x, y + p.fontMetrics().ascent()), s);
-  });
+    const QTextLine line = layout->lineAt(0);
+    line.draw(&p, QPointF(x, y + f.ascent - line.ascent()));
+  } else {
+    if (!f.measured || f.text != text) {
+      f.extent = TSize{f.metrics->horizontalAdvance(s), f.metrics->height()};
+      f.text = text;
+      f.measured = true;
+    }
+    size = f.extent;
+    WithPainter(*this, [&](QPainter& p) {
+      start(p);
+      if (opaque) p.fillRect(QRect(x, y, size.cx, size.cy), ToQColor(Brush.Color));
+      p.setPen(ToQColor(Font.Color));
+      p.drawText(QPoint(x, y + f.ascent), s);
+    });
+  }
   penPos_ = {x + size.cx, y};
 }
 
 void Canvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
   const QString s = DrawnText(text);
-  const QFont f = ToQFont(Font, impl_->dpi);
+  const QFont f = CurrentFace().qfont;
   WithPainter(*this, [&](QPainter& p) {
     p.setClipRect(ToQRect(r));
     if (Brush.Style != TBrushStyle::bsClear && Brush.Color != clNone) p.fillRect(ToQRect(r), ToQColor(Brush.Color));
@@ -257,10 +393,11 @@ void Canvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
 
 int Canvas::DrawText(TRect& r, const std::string& text, unsigned flags) {
   const QString s = DrawnText(text);
-  const QFont f = ToQFont(Font, impl_->dpi);
+  const Face& fonts = CurrentFace();
+  const QFont& f = fonts.qfont;
   const int qflags = TextFlags(flags);
   if (flags & dtCalcRect) {
-    const QFontMetrics m = MetricsFor(*this, f);
+    const QFontMetrics& m = *fonts.metrics;
     const int width = (flags & dtWordBreak) ? std::max(1, r.Width()) : 100000;
     const QRect need = m.boundingRect(QRect(0, 0, width, 100000), qflags, s);
     if (!(flags & dtWordBreak)) r.Right = r.Left + need.width();

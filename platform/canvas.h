@@ -115,7 +115,15 @@ class Canvas {
   Impl& impl() { return *impl_; }
 
  private:
+  struct Face;
+  struct Fonts;
+  Face& CurrentFace();
+  bool OnPrintedPage() const;
   std::unique_ptr<Impl> impl_;
+  // The fonts last drawn or measured with, each with what it measured: a
+  // listing writes line after line in one or two fonts, measuring a line
+  // before writing it.
+  std::unique_ptr<Fonts> fonts_;
   TPoint penPos_;
 };
 

@@ -46,6 +46,9 @@ bool PedirNombre(enlace::Str45& guardado, const PeticionNombre& como) {
     Form4->LabelNombre2->Hide();
     Form4->EditNombre->SetText(como.proponeGuardado ? guardado.str() : std::string());
     Form4->EditNombre->Show();
+    // The pupil types straight away, even when a button kept the focus
+    // from the dialog's last question.
+    Form4->EditNombre->SetFocus();
     if (Form4->ShowModal() != platform::mrYes) return false;
     nombre = platform::Trim(Form4->EditNombre->Text());
   } while (nombre.empty());

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -11,6 +16,7 @@
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/imagelist.h"
+#include "platform/printer.h"
 #include "platform/qt_bridge.h"
 #include "support/fixture_folder.h"
 
@@ -222,4 +228,150 @@ TEST(ImageList, AFileIsDecodedOnceForEveryListThatLoadsIt) {
   EXPECT_EQ(c.Canvas().Pixel(4, 4), clLime);
   EXPECT_THROW(nueva.AddMaskedFile(dir.PathOf("falta.png"), clBlack), EInOutError);
   EXPECT_EQ(nueva.Count(), 1);
+}
+
+namespace {
+
+// Texts written the classic way: the text's top-left corner at (x, y), the
+// box of its extent filled with the brush unless the brush is clear, the pen
+// moved to its end.
+struct Escrito {
+  Font font;
+  Brush brush;
+  int x, y;
+  std::string text;
+  bool measuredFirst;  // measured (and something else measured) before it is written
+};
+
+std::vector<Escrito> Escritos() {
+  // Runs of three texts share a face; faces come back and differ by style
+  // or colour alone.
+  const Font faces[] = {{"Arial", 8, clBlack, 0},
+                        {"Arial", 8, clBlack, fsBold},
+                        {"Arial", 8, clNavy, fsItalic | fsUnderline},
+                        {"Courier New", 10, clBlack, 0},
+                        {"Courier New", 10, clBlack, fsBold},
+                        {"Times New Roman", 12, clMaroon, fsStrikeOut},
+                        {"MS Sans Serif", 9, clBlack, 0}};
+  const Brush brushes[] = {{clWhite, TBrushStyle::bsSolid},
+                           {clWhite, TBrushStyle::bsClear},
+                           {clYellow, TBrushStyle::bsSolid},
+                           {clNone, TBrushStyle::bsSolid},
+                           {clAqua, TBrushStyle::bsSolid}};
+  const std::string texts[] = {"IES Centro 12  Localidad de la provincia",
+                               "trailing blanks   ",
+                               "   leading blanks",
+                               "a\ttab",
+                               "two\r\nlines",
+                               "",
+                               "\xc1vila, Le\xf3n \x80 \x95 AVAVA fi",
+                               "COMUNIDAD 3"};
+  std::vector<Escrito> out;
+  for (int k = 0; k < 63; ++k) {
+    const Font& font = faces[(k / 3) % 7];
+    out.push_back(Escrito{font, brushes[k % 5], 20 + (k % 4) * 25, 30 + k * 18, texts[k % 8], k % 4 != 3});
+  }
+  return out;
+}
+
+const char* const kNeverWritten = " never written";
+
+// Where the pen ended after each text, and the widths measured of each text
+// and of a longer one.
+struct Medidas {
+  std::vector<TPoint> ends;
+  std::vector<int> widths;
+  friend bool operator==(const Medidas&, const Medidas&) = default;
+};
+
+// Writes every text through the canvas, the same face more than once, some
+// measured long before they are written.
+Medidas WriteThroughCanvas(Canvas& c, const std::vector<Escrito>& escritos) {
+  Medidas out;
+  for (const Escrito& e : escritos) {
+    c.Font = e.font;
+    if (e.measuredFirst) out.widths.push_back(c.TextWidth(e.text));
+    out.widths.push_back(c.TextWidth(e.text + kNeverWritten));
+  }
+  for (const Escrito& e : escritos) {
+    c.Font = e.font;
+    c.Brush = e.brush;
+    c.TextOut(e.x, e.y, e.text);
+    out.ends.push_back(c.PenPos());
+  }
+  return out;
+}
+
+// The same with a plain painter.
+Medidas WriteWithPainter(QPainter& p, int dpi, const std::vector<Escrito>& escritos) {
+  Medidas out;
+  for (const Escrito& e : escritos) {
+    const QFont f = ToQFont(e.font, dpi);
+    const QFontMetrics m = dpi == kScreenDpi ? QFontMetrics(f) : QFontMetrics(f, p.device());
+    if (e.measuredFirst) out.widths.push_back(m.horizontalAdvance(Q(e.text)));
+    out.widths.push_back(m.horizontalAdvance(Q(e.text + kNeverWritten)));
+  }
+  for (const Escrito& e : escritos) {
+    QString s = Q(e.text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QFont f = ToQFont(e.font, dpi);
+    const QFontMetrics m = dpi == kScreenDpi ? QFontMetrics(f) : QFontMetrics(f, p.device());
+    const int width = m.horizontalAdvance(s);
+    p.setFont(f);
+    if (e.brush.Style != TBrushStyle::bsClear) p.fillRect(QRect(e.x, e.y, width, m.height()), ToQColor(e.brush.Color));
+    p.setPen(ToQColor(e.font.Color));
+    p.drawText(QPoint(e.x, e.y + p.fontMetrics().ascent()), s);
+    out.ends.push_back({e.x + width, e.y});
+  }
+  return out;
+}
+
+QImage RenderedPage(const std::string& pdf, const std::string& stem) {
+  QProcess::execute("pdftoppm", {"-png", "-r", "150", "-singlefile", QString::fromStdString(pdf),
+                                 QString::fromStdString(stem)});
+  return QImage(QString::fromStdString(stem + ".png"));
+}
+
+}  // namespace
+
+// A canvas keeps its fonts and what it measured between calls; what it writes
+// stays what a plain painter writes, on a picture and on a printed page, the
+// opaque background included.
+TEST(Canvas, TextOutWritesWhatAPlainPainterWrites) {
+  const std::vector<Escrito> escritos = Escritos();
+  {
+    SCOPED_TRACE("picture");
+    Bitmap bmp;
+    bmp.SetSize(400, 1200);
+    const Medidas pens = WriteThroughCanvas(bmp.Canvas(), escritos);
+    QImage expected(400, 1200, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter p(&expected);
+    EXPECT_EQ(pens, WriteWithPainter(p, kScreenDpi, escritos));
+    p.end();
+    EXPECT_TRUE(bmp.impl().image == expected);
+  }
+  {
+    SCOPED_TRACE("printed page");
+    testsupport::FixtureFolder dir;
+    auto old = SetPrinter(MakePdfPrinter(dir.PathOf("canvas.pdf"), 300));
+    Medidas pens;
+    // Two jobs: the second must not draw with what the first kept.
+    for (int job = 0; job < 2; ++job) {
+      ThePrinter().BeginDoc();
+      pens = WriteThroughCanvas(ThePrinter().Canvas(), escritos);
+      ThePrinter().EndDoc();
+    }
+    SetPrinter(std::move(old));
+
+    QPdfWriter writer(QString::fromStdString(dir.PathOf("painter.pdf")));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(300);
+    QPainter p(&writer);
+    EXPECT_EQ(pens, WriteWithPainter(p, 300, escritos));
+    p.end();
+    const QImage page = RenderedPage(dir.PathOf("canvas-2.pdf"), dir.PathOf("canvas"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(page == RenderedPage(dir.PathOf("painter.pdf"), dir.PathOf("painter")));
+  }
 }

@@ -219,6 +219,10 @@ TEST_F(VentanaCatalogo, PrintsTheFamilysCatalogueWhenThePrintDialogIsConfirmed) 
   (*dialogs_)->PrintAnswers.push_back(false);
   FormCat->BotImprimir->OnMouseUp(FormCat->BotImprimir, platform::TMouseButton::mbLeft, 0, 4, 4);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+  // The dialog offers a file and warns when no printer is installed.
+  ASSERT_FALSE((*dialogs_)->PrintRequests.empty());
+  EXPECT_TRUE((*dialogs_)->PrintRequests.back().AllowPrintToFile);
+  EXPECT_TRUE((*dialogs_)->PrintRequests.back().WarnIfNoPrinter);
   EXPECT_EQ(ImpBuffer[0].str(), TrimRightSpaces(UI[103]) + ": " + TrimRightSpaces(platform::Copy(FamiliasNames[Fila('B')].str(), 2, 60)));
   EXPECT_EQ(ImpBuffer[2].str(), FormCat->Label1->Caption());
   EXPECT_EQ(ImpNegritas[1], 2);

@@ -31,6 +31,16 @@ void Tecla(platform::Form& f, int key) {
   QApplication::sendEvent(destino, &press);
 }
 
+// Letters typed as the keyboard gives them: to the control with the focus.
+void Teclea(platform::Form& f, const std::string& texto) {
+  for (char letra : texto) {
+    QWidget* ventana = f.Handle();
+    QWidget* destino = ventana->focusWidget() ? ventana->focusWidget() : ventana;
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(letra)));
+    QApplication::sendEvent(destino, &press);
+  }
+}
+
 using testsupport::RespuestaModal;
 
 class AvisoTest : public testsupport::CleanStateTest {
@@ -231,6 +241,27 @@ TEST_F(AvisoTest, NamePromptAsksAndKeepsAsEachWindowWants) {
     EXPECT_TRUE(completo);
     EXPECT_EQ(guardado.str(), c.despues);
     EXPECT_FALSE(Form4->EditNombre->Visible());
+  }
+}
+
+// The pupil types the name straight away, every time the prompt comes up,
+// whatever the dialog was last used for.
+TEST_F(AvisoTest, TheNameIsTypedWithoutClickingTheField) {
+  const std::string nombres[] = {"Ana", "Luis", "Marta"};
+  for (int vez = 0; vez < 3; ++vez) {
+    SCOPED_TRACE(vez);
+    enlace::Str45 nombre;
+    {
+      RespuestaModal r(Form4, [&] {
+        Teclea(*Form4, nombres[vez]);
+        Tecla(*Form4, Qt::Key_Return);
+      });
+      EXPECT_TRUE(aviso::PedirNombre(nombre, {}));
+    }
+    EXPECT_EQ(nombre.str(), nombres[vez]);
+    // A yes/no question in between, answered with the keyboard.
+    RespuestaModal r(Form4, [] { Tecla(*Form4, Qt::Key_Return); });
+    EXPECT_TRUE(aviso::PreguntarSiNo(enlace::UI[49]));
   }
 }
 

@@ -76,6 +76,8 @@ TFormCat::TFormCat() : TVentanaSeccion(navegacion::Destino::Catalogo, Cierre::Vo
   ImageListIconos = new ImageList(this, 30, 30);
   ImageListIconos->Name = "ImageListIconos";
   impri = std::make_unique<PrintDialog>();
+  impri->AllowPrintToFile = true;
+  impri->WarnIfNoPrinter = true;
 
   // ------------------------------------------------------- events
   OnCreate = Bind(this, &TFormCat::FormCreate);
