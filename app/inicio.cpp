@@ -1,6 +1,7 @@
 #include "app/inicio.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -165,6 +166,12 @@ std::string CatalogoQt(const std::string& carpetaIdioma) {
 void TextosPlataforma() {
   platform::ShellTexts shell;
   if (!platform::Trim(enlace::UI[432].str()).empty()) shell.noViewer = platform::Trim(enlace::UI[432].str());
+  // The run's texts have none for an address that cannot be opened.
+  static constexpr std::array<const char*, 4> kNoSePuedeAbrir = {"No se puede abrir", "No es pot obrir",
+                                                                 "Non se pode abrir", "Ezin da ireki"};
+  for (std::size_t i = 0; i < kNoSePuedeAbrir.size(); ++i) {
+    if (enlace::LangSuffix == enlace::CarpetaIdioma(static_cast<int>(i))) shell.cannotOpen = kNoSePuedeAbrir[i];
+  }
   platform::SetShellTexts(shell);
   // Qt's catalogues speak Castilian and Catalan; for the other languages the
   // message boxes take the words of the notice dialog's buttons.

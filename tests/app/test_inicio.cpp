@@ -167,13 +167,14 @@ TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
     const char* idioma;  // the command line's second argument
     const char* cancelar;
     const char* sinVisor;
+    const char* noAbre;
     std::vector<std::string> botones;  // yes, no, ok; empty: Qt's own
   };
   const Caso casos[] = {
-      {"0", "Cancelar", "Para abrir los PDF necesitas un lector de PDF.", {"", "", ""}},
-      {"1", "Cancel\u00b7la", "Per obrir els PDF necessites un lector de PDF.", {"", "", ""}},
-      {"2", "Cancelar", "Para abrir os PDF precisas un lector de PDF.", {"Si", "Non", "Aceptar"}},
-      {"3", "Cancelar", "PDFak irekitzeko PDF irakurgailu bat behar duzu.", {"Bai", "Ez", "Ados"}},
+      {"0", "Cancelar", "Para abrir los PDF necesitas un lector de PDF.", "No se puede abrir", {"", "", ""}},
+      {"1", "Cancel\u00b7la", "Per obrir els PDF necessites un lector de PDF.", "No es pot obrir", {"", "", ""}},
+      {"2", "Cancelar", "Para abrir os PDF precisas un lector de PDF.", "Non se pode abrir", {"Si", "Non", "Aceptar"}},
+      {"3", "Cancelar", "PDFak irekitzeko PDF irakurgailu bat behar duzu.", "Ezin da ireki", {"Bai", "Ez", "Ados"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.idioma);
@@ -185,6 +186,9 @@ TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&S\u00ed");
     EXPECT_EQ(platform::OpenFailureMessage("file:///datos/pdf/Becas.pdf"),
               std::string(c.sinVisor) + "\n/datos/pdf/Becas.pdf");
+    EXPECT_EQ(platform::OpenFailureMessage("https://www.sepe.es/certificados"),
+              std::string(c.noAbre) + " https://www.sepe.es/certificados");
+    EXPECT_EQ(platform::RefusedMessage("ftp://example.org/x"), std::string(c.noAbre) + " ftp://example.org/x");
     const platform::MessageButtonTexts& b = platform::MessageButtonTextsInUse();
     EXPECT_EQ((std::vector<std::string>{b.yes, b.no, b.ok}), c.botones);
   }
