@@ -104,10 +104,16 @@ def main():
     widths('carrenue', titulos, 60)
     if len(titulos) > 350:
         err('carrenue: more than 350 titles')
-    long_titles = [t for t in titulos if len(t) > 55]
-    if long_titles:
-        notes.append('%d official titles are longer than the 55 characters of a university grid row'
-                     % len(long_titles))
+    # A university's degree grid shows "<" and the title in a 55-character
+    # column: a longer title would be cut mid-word, in any language.
+    for carpeta in ('cas', 'catVal', 'galego', 'euskera'):
+        ruta = os.path.join(DATA, carpeta, 'carrenue')
+        if not os.path.exists(ruta):
+            continue
+        for i, t in enumerate(read(ruta), 1):
+            if len(t.rstrip()) > 54:
+                err('%s/carrenue line %d: title longer than the 54 characters of a university grid row: %s'
+                    % (carpeta, i, t.rstrip()))
     grupos = read(L('carreranb'))
     widths('carreranb', grupos, 60)
     otros = read(L('otros'))

@@ -228,7 +228,10 @@ def title_at(deg, u):
             return title
         if share is not None and frac(deg['code'], u['key'], 't') < share:
             return title
-    return 'Grado en ' + deg['name']
+    # The university grid gives a title 54 characters; a longer one is
+    # the degree's name alone, as on its page.
+    title = 'Grado en ' + deg['name']
+    return title if len(title) <= 54 else deg['name']
 
 
 def build():
