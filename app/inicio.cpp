@@ -1,12 +1,12 @@
 #include "app/inicio.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "core/data/idiomas.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "core/services/liberar.h"
@@ -159,28 +159,13 @@ std::vector<std::string> VentanasEntrada(bool animacionActiva) {
 
 const std::vector<std::string>& Registro() { return Log(); }
 
-std::string CatalogoQt(const std::string& carpetaIdioma) {
-  return carpetaIdioma == enlace::CarpetaIdioma(1) ? "qtbase_ca" : "qtbase_es";
-}
-
 void TextosPlataforma() {
   platform::ShellTexts shell;
   if (!platform::Trim(enlace::UI[432].str()).empty()) shell.noViewer = platform::Trim(enlace::UI[432].str());
-  // The run's texts have none for an address that cannot be opened.
-  static constexpr std::array<const char*, 4> kNoSePuedeAbrir = {"No se puede abrir", "No es pot obrir",
-                                                                 "Non se pode abrir", "Ezin da ireki"};
-  for (std::size_t i = 0; i < kNoSePuedeAbrir.size(); ++i) {
-    if (enlace::LangSuffix == enlace::CarpetaIdioma(static_cast<int>(i))) shell.cannotOpen = kNoSePuedeAbrir[i];
-  }
+  const enlace::Idioma& idioma = enlace::IdiomaDeLaEjecucion();
+  shell.cannotOpen = std::string(idioma.noSePuedeAbrir);
   platform::SetShellTexts(shell);
-  // Qt's catalogues speak Castilian and Catalan; for the other languages the
-  // message boxes take the words of the notice dialog's buttons.
-  platform::MessageButtonTexts botones;
-  if (enlace::LangSuffix != enlace::CarpetaIdioma(0) && enlace::LangSuffix != enlace::CarpetaIdioma(1)) {
-    botones = {platform::Trim(enlace::UI[141].str()), platform::Trim(enlace::UI[140].str()),
-               platform::Trim(enlace::UI[19].str())};
-  }
-  platform::SetMessageButtonTexts(botones);
+  platform::SetMessageButtonTexts({std::string(idioma.si), std::string(idioma.no), std::string(idioma.aceptar)});
 }
 
 int Ejecutar(const Opciones& opciones) {
@@ -189,9 +174,9 @@ int Ejecutar(const Opciones& opciones) {
   // The data store first (its own messages are Spanish); then Qt's texts
   // follow the language of the run, and floating point never raises for the
   // rest of the run, before any window exists.
-  platform::Application::InstallToolkitCatalogue(CatalogoQt(enlace::CarpetaIdioma(0)));
+  platform::Application::InstallToolkitCatalogue(std::string(enlace::kIdiomas.front().catalogoQt));
   enlace::IniciarEnlace(opciones.datos);
-  platform::Application::InstallToolkitCatalogue(CatalogoQt(enlace::LangSuffix));
+  platform::Application::InstallToolkitCatalogue(std::string(enlace::IdiomaDeLaEjecucion().catalogoQt));
   TextosPlataforma();
   platform::MaskFloatingPointExceptions();
   // The FP Grado Medio centre grids show their second column from the start.

@@ -44,14 +44,9 @@ struct Opciones {
 // The whole program; returns its exit code.
 int Ejecutar(const Opciones& opciones);
 
-// Qt's own catalogue for a language folder: Catalan for "catVal/", Spanish
-// for the others (Qt has none for Galician or Basque).
-std::string CatalogoQt(const std::string& carpetaIdioma);
-
-// The platform's own messages and buttons in the language of the run, where
-// its texts hold the words: the notice of a PDF the desktop has no viewer
-// for, and the message boxes' buttons in the languages Qt has no catalogue
-// for (Galician, Basque).
+// The platform's own messages and buttons in the language of the run: the
+// notice of a PDF the desktop has no viewer for, from the run's texts, and
+// the message boxes' buttons, from the run's language.
 void TextosPlataforma();
 
 // What the start-up did, step by step ("progreso 10", "pausa", "crear Form1",

@@ -5,6 +5,7 @@
 
 #include "core/data/arranque.h"
 #include "core/data/cadenas.h"
+#include "core/data/idiomas.h"
 #include "core/data/textos.h"
 #include "platform/text.h"
 
@@ -277,10 +278,9 @@ std::string UrlWebUniversidades() { return "https://" + Hosts.propia + "/rumbora
 std::string UrlWebBecas() { return "https://" + Hosts.propia + "/rumbora/index.php?id=becas"; }
 
 std::string HintDobleClic(const std::string& texto) {
-  // The language texts hold no word for the double click, so the hint says
-  // it here, in the language the texts were read in.
-  const char* doble = LangSuffix == "euskera/" ? "Klik bikoitza" : LangSuffix == "galego/" ? "Dobre clic" : "Doble clic";
-  return std::string(doble) + " - " + texto;
+  // The language texts hold no word for the double click: the run's
+  // language names it.
+  return std::string(IdiomaDeLaEjecucion().dobleClic) + " - " + texto;
 }
 
 std::string UrlUniversidad(int universidad) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/data/fichero_ini.h"
+#include "core/data/idiomas.h"
 #include "core/data/lectores.h"
 #include "core/data/mensajes.h"
 #include "core/data/tablas.h"
@@ -161,13 +162,8 @@ bool CargarMapas() {
 }  // namespace
 
 std::string CarpetaIdioma(int indice) {
-  switch (indice) {
-    case 0: return "cas/";
-    case 1: return "catVal/";
-    case 2: return "galego/";
-    case 3: return "euskera/";
-    default: return {};
-  }
+  const Idioma* idioma = IdiomaDeIndice(indice);
+  return idioma ? std::string(idioma->carpeta) + "/" : std::string();
 }
 
 const std::string& SettingsPath() { return RutaSettings(); }
@@ -211,9 +207,8 @@ void AplicarLineaComandos(const std::vector<std::string>& argumentos) {
   if (primero == "N") AnimacionActiva = false;
   if (argumentos.size() < 2) return;
   const std::string& segundo = argumentos[1];
-  if (segundo == "0" || segundo == "1" || segundo == "2" || segundo == "3") {
-    LangSuffix = CarpetaIdioma(segundo[0] - '0');
-  }
+  for (const Idioma& idioma : kIdiomas)
+    if (segundo == std::to_string(idioma.indice)) LangSuffix = CarpetaIdioma(idioma.indice);
   // A second argument that is not a number leaves the language as it was.
   int valor = 0;
   if (CampoEntero(segundo, valor)) IdiomaNoCastellano = valor >= 1;

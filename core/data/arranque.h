@@ -75,8 +75,8 @@ void GetDirectXVersion();
 // platform::EInOutError when it cannot be read whole.
 void LoadPuntosFile(const std::string& path);
 
-// The folder of a language index: "cas/", "catVal/", "galego/", "euskera/";
-// empty outside 0..3.
+// The folder of a language index with its slash, as LangSuffix holds it;
+// empty for an index no language has.
 std::string CarpetaIdioma(int indice);
 
 // Forgets the settings path and the read-only file mode (ResetAll calls it).

@@ -289,9 +289,9 @@ void InitProvinceCodes();
 
 extern std::string ExeDir;        // the executable's folder, ending in "/"
 extern std::string DataDir;       // ExeDir + "rumbora22_23/"
-extern std::string LangSuffix;    // "cas/", "catVal/", "galego/" or "euskera/"
+extern std::string LangSuffix;    // the language folder of the run, with its slash
 extern std::string NombreCentro;  // the centre's name
-extern int IdiomaIndex;           // 0 Castilian, 1 Catalan/Valencian, 2 Galician, 3 Basque
+extern int IdiomaIndex;           // the saved language, an index of kIdiomas (0 Castilian)
 extern bool IdiomaNoCastellano;
 extern bool AnimacionConfig;      // the persisted animation setting
 // Picture file names (in DataDir).

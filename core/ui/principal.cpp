@@ -170,7 +170,8 @@ void Tform0::PonerTextos() {
            LabelCarreras, LabelCat, LabelFpS, LabelIti, LabelFPM, LabelFPip, LabelProfe, LabelCuesB, LabelCuesE,
            LabelAsistente, LabelDejar, ImageDejar})
     PonerHint(c);
-  for (platform::RadioButton* r : {cas, cat, gal, eus, si, no}) r->SetCaption(CaptionDe(r->Name));
+  for (platform::RadioButton* r : BotonesIdioma) r->SetCaption(CaptionDe(r->Name));
+  for (platform::RadioButton* r : {si, no}) r->SetCaption(CaptionDe(r->Name));
   ButtonGrabar->SetCaption(CaptionDe("ButtonGrabar"));
   ButtonRetroConf->SetCaption(CaptionDe("ButtonRetroConf"));
   LabelDejar->Font.Color = p.ColorEtiqueta;
@@ -390,8 +391,8 @@ void Tform0::TimerAyudaTimer(Component*) {
 void Tform0::LabelConfigClick(Component*) {
   panelConfigu->Show();
   panelConfigu->BringToFront();
-  platform::RadioButton* const idiomas[] = {cas, cat, gal, eus};
-  if (enlace::IdiomaIndex >= 0 && enlace::IdiomaIndex < 4) idiomas[enlace::IdiomaIndex]->SetChecked(true);
+  if (enlace::IdiomaIndex >= 0 && enlace::IdiomaIndex < static_cast<int>(BotonesIdioma.size()))
+    BotonesIdioma[static_cast<std::size_t>(enlace::IdiomaIndex)]->SetChecked(true);
   const bool mundo = MundoDisponible(enlace::DataDir);
   PanelCofigu2->SetVisible(mundo);
   LabelSINO->SetVisible(mundo);
@@ -400,7 +401,7 @@ void Tform0::LabelConfigClick(Component*) {
 }
 
 void Tform0::casClick(Component*) {
-  for (platform::RadioButton* r : {cas, cat, gal, eus})
+  for (platform::RadioButton* r : BotonesIdioma)
     if (r->Checked()) LabelIdiomaSel->SetCaption(r->Caption());
 }
 
@@ -408,9 +409,8 @@ void Tform0::siClick(Component*) { LabelSINO->SetCaption(si->Checked() ? si->Cap
 
 void Tform0::ButtonGrabarClick(Component*) {
   int idioma = enlace::IdiomaIndex;
-  platform::RadioButton* const idiomas[] = {cas, cat, gal, eus};
-  for (int i = 0; i < 4; ++i)
-    if (idiomas[i]->Checked()) idioma = i;
+  for (std::size_t i = 0; i < BotonesIdioma.size(); ++i)
+    if (BotonesIdioma[i]->Checked()) idioma = static_cast<int>(i);
   const bool avisar =
       GrabarAjustes(idioma, si->Checked(), [] { return enlace::SaveSettings(enlace::SettingsPath()); });
   panelConfigu->Hide();

@@ -4,6 +4,7 @@
 // and speaks; a help panel with the girl; the settings panel; the
 // specialisation-courses panel; and the image lists other windows draw from.
 #include <array>
+#include <vector>
 
 #include "core/ui/navegacion.h"
 #include "platform/controls.h"
@@ -55,10 +56,9 @@ class Tform0 : public platform::Form {
   platform::Panel* panelConfigu = nullptr;
   platform::Panel* PanelCofiIdioma = nullptr;
   platform::Label* Labelidioma = nullptr;
-  platform::RadioButton* cas = nullptr;
-  platform::RadioButton* cat = nullptr;
-  platform::RadioButton* gal = nullptr;
-  platform::RadioButton* eus = nullptr;
+  // One button per language, in IdiomaIndex order, each named by the
+  // language's short name.
+  std::vector<platform::RadioButton*> BotonesIdioma;
   platform::Panel* PanelCofigu2 = nullptr;
   platform::Label* LabelAnimacion = nullptr;
   platform::RadioButton* si = nullptr;

@@ -148,11 +148,6 @@ PasoAyudaPanel AvanzarAyuda(int paso) {
   return p;
 }
 
-const std::array<std::string_view, 4>& NombresIdiomas() {
-  static const std::array<std::string_view, 4> kNombres{"Castellano", "Catal\xE0/Valenci\xE0", "Galego", "Euskera"};
-  return kNombres;
-}
-
 bool MundoDisponible(const std::string& dataDir) {
   return platform::FileExists(dataDir + enlace::FicheroDXG) && platform::FileExists(dataDir + enlace::FicheroVector);
 }

@@ -142,9 +142,6 @@ PasoAyudaPanel AvanzarAyuda(int paso);
 
 // ------------------------------------------------------------ settings
 
-// Language buttons in IdiomaIndex order, captions in Windows-1252.
-const std::array<std::string_view, 4>& NombresIdiomas();
-
 // The world choice is offered only when both picture collections of the
 // world are in the data folder.
 bool MundoDisponible(const std::string& dataDir);

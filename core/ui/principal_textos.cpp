@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/data/idiomas.h"
 #include "core/data/textos.h"
 #include "core/ui/principal_puertas.h"
 
@@ -50,9 +51,9 @@ std::string CaptionDe(std::string_view c) {
   if (c == "LabelReiniciar") return T(607);
   if (c == "ButtonGrabar") return T(608);
   if (c == "ButtonRetroConf") return T(82);
-  static constexpr std::string_view kIdiomas[] = {"cas", "cat", "gal", "eus"};
-  for (int i = 0; i < 4; ++i)
-    if (c == kIdiomas[i]) return std::string(NombresIdiomas()[static_cast<std::size_t>(i)]);
+  // The language buttons are named after their languages.
+  for (const enlace::Idioma& idioma : enlace::kIdiomas)
+    if (c == idioma.sufijo) return std::string(idioma.nombre);
   return {};
 }
 

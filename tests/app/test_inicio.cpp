@@ -160,19 +160,19 @@ TEST_F(InicioTest, NoTimerRunsBeforeTheLoopSoTheWalkStartsOnTheMainWindow) {
 
 // Qt's own texts, the platform's notices and the message boxes' buttons
 // follow the language of the run. Qt has no Galician or Basque catalogue:
-// those runs get the Spanish one, and the buttons take the words of the
-// run's texts.
+// those runs get the Spanish one, and the buttons have the program's words
+// in every language.
 TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
   struct Caso {
     const char* idioma;  // the command line's second argument
     const char* cancelar;
     const char* sinVisor;
     const char* noAbre;
-    std::vector<std::string> botones;  // yes, no, ok; empty: Qt's own
+    std::vector<std::string> botones;  // yes, no, ok (Windows-1252)
   };
   const Caso casos[] = {
-      {"0", "Cancelar", "Para abrir los PDF necesitas un lector de PDF.", "No se puede abrir", {"", "", ""}},
-      {"1", "Cancel\u00b7la", "Per obrir els PDF necessites un lector de PDF.", "No es pot obrir", {"", "", ""}},
+      {"0", "Cancelar", "Para abrir los PDF necesitas un lector de PDF.", "No se puede abrir", {"S\xED", "No", "Aceptar"}},
+      {"1", "Cancel\u00b7la", "Per obrir els PDF necessites un lector de PDF.", "No es pot obrir", {"S\xED", "No", "D'acord"}},
       {"2", "Cancelar", "Para abrir os PDF precisas un lector de PDF.", "Non se pode abrir", {"Si", "Non", "Aceptar"}},
       {"3", "Cancelar", "PDFak irekitzeko PDF irakurgailu bat behar duzu.", "Ezin da ireki", {"Bai", "Ez", "Ados"}},
   };

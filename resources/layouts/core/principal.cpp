@@ -3,6 +3,7 @@
 // the settings panel, the back button, the centre and course, the image
 // lists and timers, and the specialisation-courses panel over everything.
 #include "core/compartido/disposicion.h"
+#include "core/data/idiomas.h"
 #include "core/ui/principal.h"
 #include "core/ui/ventanas.h"
 
@@ -36,7 +37,7 @@ Label* NuevaPuerta(Control* padre, const char* nombre, int columna, int top) {
   return l;
 }
 
-RadioButton* NuevaOpcion(Control* padre, const char* nombre, int left, int top) {
+RadioButton* NuevaOpcion(Control* padre, std::string_view nombre, int left, int top) {
   auto* r = new RadioButton(padre);
   r->Name = nombre;
   r->SetBounds(left, top, 160, 24);
@@ -175,11 +176,12 @@ Tform0::Tform0() {
   PanelCofiIdioma = NuevoPanel(panelConfigu, "PanelCofiIdioma", 16, 16, 200, 180);
   PanelCofiIdioma->SetBevelOuter(TBevelCut::bvLowered);
   Labelidioma = NuevaEtiqueta(PanelCofiIdioma, "Labelidioma", 12, 10);
-  cas = NuevaOpcion(PanelCofiIdioma, "cas", 16, 40);
-  cat = NuevaOpcion(PanelCofiIdioma, "cat", 16, 72);
-  gal = NuevaOpcion(PanelCofiIdioma, "gal", 16, 104);
-  eus = NuevaOpcion(PanelCofiIdioma, "eus", 16, 136);
-  for (RadioButton* r : {cas, cat, gal, eus}) r->OnClick = Bind(this, &Tform0::casClick);
+  static_assert(enlace::kIdiomas.size() <= 4, "the language panel has room for four buttons");
+  for (const enlace::Idioma& idioma : enlace::kIdiomas) {
+    RadioButton* r = NuevaOpcion(PanelCofiIdioma, idioma.sufijo, 16, 40 + 32 * idioma.indice);
+    r->OnClick = Bind(this, &Tform0::casClick);
+    BotonesIdioma.push_back(r);
+  }
   PanelCofigu2 = NuevoPanel(panelConfigu, "PanelCofigu2", 224, 16, 200, 116);
   PanelCofigu2->SetBevelOuter(TBevelCut::bvLowered);
   LabelAnimacion = NuevaEtiqueta(PanelCofigu2, "LabelAnimacion", 12, 10);

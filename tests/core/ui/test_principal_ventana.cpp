@@ -251,7 +251,7 @@ TEST_F(VentanaPrincipalTest, SettingsShowTheStoredChoiceAndSayWhenAChangeWasSave
   form0->Show();
   form0->LabelConfig->Click();
   EXPECT_TRUE(form0->panelConfigu->Visible());
-  EXPECT_TRUE(form0->cat->Checked());
+  EXPECT_TRUE(form0->BotonesIdioma[1]->Checked());
   EXPECT_EQ(form0->LabelIdiomaSel->Caption(), "Catal\xE0/Valenci\xE0");
   EXPECT_TRUE(form0->no->Checked());
   EXPECT_EQ(form0->LabelSINO->Caption(), T(140));
@@ -263,7 +263,7 @@ TEST_F(VentanaPrincipalTest, SettingsShowTheStoredChoiceAndSayWhenAChangeWasSave
   EXPECT_FALSE(form0->panelConfigu->Visible());
 
   form0->LabelConfig->Click();
-  form0->gal->SetChecked(true);
+  form0->BotonesIdioma[2]->SetChecked(true);
   form0->ButtonGrabar->Click();
   EXPECT_EQ(enlace::IdiomaIndex, 2);
   ASSERT_EQ(dialogs->Messages.size(), 1u);

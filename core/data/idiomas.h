@@ -1,0 +1,41 @@
+#pragma once
+// The program's languages, one row each: everything that differs from one
+// language to another outside its folder of the data folder. A language is
+// added here, with its folder in the data folder (made from its sources in
+// tools/data), and nowhere else in the program.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace enlace {
+
+struct Idioma {
+  int indice;                   // IdiomaIndex, and the command line's second argument
+  std::string_view carpeta;     // its folder in the data folder
+  std::string_view sufijo;      // short name: the settings panel's button, the texts' sources
+  std::string_view catalogoQt;  // Qt's own catalogue, for the print and save dialogs
+  std::string_view nombre;      // shown in the settings panel (Windows-1252)
+  // The message boxes' buttons (Windows-1252): Qt has no catalogue for some
+  // of the languages, so the program gives them their words in every one.
+  std::string_view si, no, aceptar;
+  std::string_view dobleClic;   // the double click named in a list's hint
+  std::string_view noSePuedeAbrir;  // an address the desktop cannot open (Windows-1252)
+};
+
+inline constexpr auto kIdiomas = std::to_array<Idioma>({
+    {0, "cas", "cas", "qtbase_es", "Castellano", "S\xED", "No", "Aceptar", "Doble clic", "No se puede abrir"},
+    {1, "catVal", "cat", "qtbase_ca", "Catal\xE0/Valenci\xE0", "S\xED", "No", "D'acord", "Doble clic", "No es pot obrir"},
+    {2, "galego", "gal", "qtbase_es", "Galego", "Si", "Non", "Aceptar", "Dobre clic", "Non se pode abrir"},
+    {3, "euskera", "eus", "qtbase_es", "Euskera", "Bai", "Ez", "Ados", "Klik bikoitza", "Ezin da ireki"},
+});
+
+// The row of a language index; nullptr outside the table.
+const Idioma* IdiomaDeIndice(int indice);
+// The row whose folder the run's texts come from (LangSuffix, with its slash);
+// nullptr when no language has that folder.
+const Idioma* IdiomaDeCarpeta(std::string_view langSuffix);
+// The language the run's texts come from; the first language when the
+// folder names none.
+const Idioma& IdiomaDeLaEjecucion();
+
+}  // namespace enlace
