@@ -114,4 +114,10 @@ std::vector<bool> SeleccionTrasClick(std::vector<bool> seleccion, int clicada, b
   return seleccion;
 }
 
+int SitioTituloPaginas(int ancho) {
+  int x = ancho - 80;
+  while (x >= 81) x -= 4;
+  return x;
+}
+
 }  // namespace profesion

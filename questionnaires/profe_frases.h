@@ -54,6 +54,11 @@ using Selecciones = std::array<std::vector<int>, kPaginasMax + 2>;
 // The final list: page by page, the phrase of every stored row in stored order.
 std::vector<int> ListaFinal(const Paginas& paginas, const Selecciones& seleccion);
 
+// Where the pages' heading stands once its slide has ended, in a heading
+// panel `ancho` wide: it starts 80 pixels short of the right edge and moves 4
+// pixels at a time while it is 81 or more from the left.
+int SitioTituloPaginas(int ancho);
+
 // The selection of a list after the click on row `clicada` (0-based) has
 // toggled it. On a page at most two rows stay: a third one leaves only the
 // clicked row. On the final list only the clicked row stays.

@@ -435,4 +435,48 @@ TEST_F(VentanaProfesiones, FinishAsksAndReturnsToWhereTheWindowWasOpenedFrom) {
   }
 }
 
+
+// In every language the results headings read whole inside the results panel
+// from where they start their slide, and the pages' headings inside theirs
+// from where they stand.
+class ProfesionesIdiomas : public VentanaProfesiones, public ::testing::WithParamInterface<const char*> {
+ protected:
+  static void SetUpTestSuite() {}
+  static void TearDownTestSuite() {}
+  void SetUp() override {
+    ArrancaMuestra({"N", GetParam()});
+    Crea(form0);
+    Crea(Form1);
+    Crea(Form4);
+    Crea(profe);
+    VentanaProfesiones::SetUp();
+  }
+  void TearDown() override {
+    profe->Hide();
+    TerminaMuestra();
+  }
+};
+
+TEST_P(ProfesionesIdiomas, TheHeadingsReadWholeInTheirPanels) {
+  HastaResultados({5}, 0);
+  ASSERT_TRUE(profe->PanelResul->Visible());
+  const auto cabe = [](const platform::Label* l, const platform::Panel* panel, int desde) {
+    platform::Canvas medida;
+    medida.Font = l->Font;
+    EXPECT_LE(desde + medida.TextWidth(l->Caption()), panel->Width() - panel->BevelWidth()) << l->Caption();
+  };
+  // Where the slide starts: the activities' heading waits there a while.
+  EXPECT_EQ(profe->LabelActi->Left(), profe->PanelResul->Width() / 2);
+  cabe(profe->LabelActi, profe->PanelResul, profe->LabelActi->Left());
+  cabe(profe->LabelTit1, profe->PanelResul, profe->PanelResul->Width() / 3);
+  Retrata(profe, std::string("profe_titulos_") + GetParam());
+  const int sitio = profesion::SitioTituloPaginas(profe->PanelSelTit0->Width());
+  for (int n : {629, 630}) {
+    profe->LabelTit0->SetCaption(UI[n].str());
+    cabe(profe->LabelTit0, profe->PanelSelTit0, sitio);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, ProfesionesIdiomas, ::testing::Values("0", "1", "2", "3"));
+
 }  // namespace
