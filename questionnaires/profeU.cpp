@@ -289,8 +289,12 @@ void Tprofe::BotFraRetClick(Component*) {
   if (PaginaActual > 0) {
     ListSel->Show();
     PanelSelTit0->Show();
-    // Back from the final list the heading is that of the pages again.
+    // Back from the final list the heading is that of the pages again, and
+    // it stands where it stands on every page, whatever the final list's
+    // slide had reached.
     LabelTit0->SetCaption(UI[629].str());
+    LabelTit0->SetLeft(profesion::SitioTituloPaginas(PanelSelTit0->Width()));
+    TimerAyu0->SetEnabled(false);
     LlenaPagina(PaginaActual);
     return;
   }

@@ -436,6 +436,43 @@ TEST_F(VentanaProfesiones, FinishAsksAndReturnsToWhereTheWindowWasOpenedFrom) {
 }
 
 
+// The pages' heading stands where its slide ends on every page, and so it
+// does when the pupil comes back from the final list before the final list's
+// heading has ended its slide.
+TEST_F(VentanaProfesiones, ThePagesHeadingStandsInOnePlaceOnEveryPage) {
+  Contesta({3, 5});
+  profe->BotFraSig->Click();
+  ASSERT_EQ(profe->Paginas.count, 4);
+  for (int i = 0; i < 200 && profe->TimerAyu0->Enabled(); ++i) profe->TimerAyu0->Tick();
+  const int sitio = profe->LabelTit0->Left();
+  EXPECT_EQ(sitio, profesion::SitioTituloPaginas(profe->PanelSelTit0->Width()));
+  EXPECT_LT(sitio, 81);
+  struct Paso {
+    const char* nombre;
+    platform::BitBtn* boton;
+    int ticks;  // heading ticks before it is looked at
+  };
+  const Paso pasos[] = {
+      {"page 2", profe->BotFraSig, 0},   {"page 3", profe->BotFraSig, 0}, {"page 4", profe->BotFraSig, 0},
+      {"final list", profe->BotFraSig, 3}, {"back to page 4", profe->BotFraRet, 0},
+      {"page 3 again", profe->BotFraRet, 0}, {"page 4 again", profe->BotFraSig, 0},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.nombre);
+    Pulsa(profe->ListSel, 0);
+    p.boton->Click();
+    for (int i = 0; i < p.ticks; ++i) profe->TimerAyu0->Tick();
+    if (profe->EnListaFinal) {
+      EXPECT_EQ(profe->LabelTit0->Caption(), UI[630].str());
+      continue;  // the final list's own heading is sliding in
+    }
+    EXPECT_EQ(profe->LabelTit0->Caption(), UI[629].str());
+    EXPECT_EQ(profe->LabelTit0->Left(), sitio);
+    for (int i = 0; i < 5; ++i) profe->TimerAyu0->Tick();
+    EXPECT_EQ(profe->LabelTit0->Left(), sitio);
+  }
+}
+
 // In every language the results headings read whole inside the results panel
 // from where they start their slide, and the pages' headings inside theirs
 // from where they stand.
