@@ -227,6 +227,12 @@ def check_centres(com, titles):
                 err("lu%d:%d" % (g, n), "locality must fill columns 2..17 and leave 18 blank")
             if not l[45:54].isdigit():
                 err("lu%d:%d" % (g, n), "columns 46..54 must hold the 9-digit telephone")
+            # a locality that ends in a lone letter was cut to fit its field;
+            # abbreviations end in a period ("S. Andrés del R.")
+            palabras = l[1:17].split()
+            if palabras and len(palabras[-1]) == 1 and palabras[-1].isalpha():
+                err("lu%d:%d" % (g, n), "locality %r is cut mid-word; shorten it or end the "
+                    "abbreviation with a period" % l[1:17].strip())
         # a locality's centres are consecutive within a province
         seen = {}
         for n, l in enumerate(ls, 1):

@@ -36,7 +36,7 @@ LOCALIDADES = {
     "24": [("Ciudad Real", 4, 0), ("Puertollano", 2, 0), ("Tomelloso", 1, 0), ("Valdepeñas", 1, 0), ("Alcázar de S. J.", 1, 0)],
     "2D": [("Cuenca", 4, 0), ("Tarancón", 1, 0), ("San Clemente", 1, 0)],
     "26": [("Guadalajara", 4, 0), ("Azuqueca de Hen.", 1, 0), ("Sigüenza", 1, 0)],
-    "27": [("Toledo", 5, 0), ("Talavera de la R", 3, 0), ("Illescas", 1, 0), ("Seseña", 1, 0)],
+    "27": [("Toledo", 5, 0), ("Talavera Reina", 3, 0), ("Illescas", 1, 0), ("Seseña", 1, 0)],
     # Castilla y León
     "12": [("Ávila", 4, 0), ("Arévalo", 1, 0)],
     "13": [("Burgos", 6, 0), ("Aranda de Duero", 2, 0), ("Miranda de Ebro", 2, 0)],
@@ -48,11 +48,11 @@ LOCALIDADES = {
     "1G": [("Valladolid", 9, 0), ("Medina del Campo", 1, 0), ("Laguna de Duero", 1, 0)],
     "1H": [("Zamora", 4, 0), ("Benavente", 1, 0), ("Toro", 1, 0)],
     # Cataluña: Barcelona province ("45") and city ("4A", districts)
-    "45": [("Badalona", 2, "B1"), ("L'Hospitalet", 3, "B2"), ("Sta. Coloma de G", 1, "B3"),
+    "45": [("Badalona", 2, "B1"), ("L'Hospitalet", 3, "B2"), ("Sta. Coloma G.", 1, "B3"),
            ("Sant Adrià de B.", 1, "B4"),
            ("Sabadell", 3, 40), ("Terrassa", 3, 40), ("Rubí", 1, 40), ("Granollers", 2, 41),
            ("Mollet del V.", 1, 41), ("Mataró", 3, 21), ("Manresa", 2, 7), ("Vic", 2, 24),
-           ("Igualada", 1, 6), ("Vilafranca del P", 1, 3), ("Vilanova i la G.", 2, 17),
+           ("Igualada", 1, 6), ("Vilafranca Pen.", 1, 3), ("Vilanova i la G.", 2, 17),
            ("Cornellà de Ll.", 2, 11), ("Sant Boi de Ll.", 1, 11), ("Berga", 1, 14)],
     "4A": [("Barcelona", 2, "B6"), ("Barcelona", 3, "B7"), ("Barcelona", 2, "B8"), ("Barcelona", 1, "B9"),
            ("Barcelona", 2, "B10"), ("Barcelona", 1, "B11"), ("Barcelona", 2, "B12"),
