@@ -193,7 +193,6 @@ class RadioButton : public Control {
 
  private:
   std::string caption_;
-  bool settingChecked_ = false;
 };
 
 enum class TScrollBarKind { sbHorizontal, sbVertical };
