@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -28,8 +29,10 @@ using TMouseWheelEvent =
     std::function<void(Component* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
 
 // Binds a member function as an event handler: Bind(this, &TForm1::BotSalirClick).
-template <class T, class R, class... Args>
-std::function<R(Args...)> Bind(T* self, R (T::*method)(Args...)) {
+// The function may be the window's own or one it inherits.
+template <class T, class B, class R, class... Args>
+  requires std::is_base_of_v<B, T>
+std::function<R(Args...)> Bind(T* self, R (B::*method)(Args...)) {
   return [self, method](Args... args) -> R { return (self->*method)(std::forward<Args>(args)...); };
 }
 
