@@ -185,12 +185,4 @@ Informe InformeTitulo(int titulo, int comunidad, const std::vector<std::pair<std
   return r;
 }
 
-std::string TituloImpresionLugar(const std::string& lugar) {
-  return (UI[289] + ": " + lugar + " - " + UI[263]).substr(0, 65);
-}
-
-int ImprimeLugar(const std::string& lugar, const std::vector<fp::FilaCentro>& filas) {
-  return fp::ImprimeListadoLugar(fp::Nivel::Basica, TituloImpresionLugar(lugar), filas, ListaCount, false);
-}
-
 }  // namespace basica

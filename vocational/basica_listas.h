@@ -75,10 +75,4 @@ struct Informe {
 };
 Informe InformeTitulo(int titulo, int comunidad, const std::vector<std::pair<std::string, std::string>>& filas);
 
-// The printed centres of a place into ImpBuffer: line 0 its title, then the
-// listing (each line its first 44 characters and the second column, a longer
-// title going on below it), no bold lines. Leaves ListaCount, and returns it.
-std::string TituloImpresionLugar(const std::string& lugar);
-int ImprimeLugar(const std::string& lugar, const std::vector<fp::FilaCentro>& filas);
-
 }  // namespace basica

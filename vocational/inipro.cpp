@@ -1,17 +1,14 @@
 #include "vocational/inipro.h"
 
 #include <algorithm>
-#include <map>
 
 #include "core/compartido/marco.h"
 #include "core/data/cadenas.h"
 #include "core/data/lectores.h"
 #include "core/data/lectores_tablas.h"
 #include "core/data/textos.h"
-#include "core/ui/salida.h"
 #include "platform/text.h"
 #include "vocational/fp_centros.h"
-#include "vocational/basica_atras.h"
 #include "vocational/fp_marco.h"
 
 TFIniPro* FIniPro = nullptr;
@@ -46,6 +43,9 @@ TFIniPro::~TFIniPro() = default;
 void TFIniPro::FormCreate(Component*) {
   CentrosFP2Bas = std::make_unique<enlace::Lista60>();
   Colocar();
+  ConectaLugar({.ventana = this, .panel = panelsel, .paginas = Listsel, .bolas = ImageListBolas,
+                .impri = impri.get(), .TimerEstrellas = TimerEstrellas, .TimerParpadeo = TimerParpadeo,
+                .tablas = [this] { return Tablas(); }});
   PreparaVentana();
   PonTextos();
   // A missing list file is reported by its reader and ends the start-up; the
@@ -347,64 +347,13 @@ void TFIniPro::TimerAyuTimer(Component*) {
   }
 }
 
-void TFIniPro::TimerEstrellasTimer(Component*) { MapaRegiones->Pulsa(enlace::RegionMarcada); }
-
 void TFIniPro::degradeMapa2MouseMove(Component*, TShiftState, int, int) { PanelMapa->Hide(); }
 
 // -------------------------------------------------------------- step back
 
-void TFIniPro::VaciaReja() {
-  reja->ClearCells();
-  reja->SetRowCount(1);
-  // An empty grid shows no chosen cell.
-  reja->SetNoSelection(true);
-}
-
 void TFIniPro::BotRetrocederFPClick(Component*) { Retrocede(false); }
 
 bool TFIniPro::Retrocede(bool cierre) {
-  basica::EstadoAtras estado;
-  estado.modoLugar = enlace::ModoLugar;
-  estado.pasoLocalidad = PasoLocalidad;
-  estado.provincias = static_cast<int>(Region.provinciasLista.size());
-  estado.mapaVisible = mapa->Visible();
-  estado.gruposVisibles = ListSelFp->Visible();
-  estado.cierre = cierre;
-  const basica::PlanAtras plan = basica::DecideAtras(estado);
-  const std::map<std::string, Control*> controles = {
-      {"PanelSelTit0", PanelSelTit0}, {"ListSelFp", ListSelFp},       {"BotLug", BotLug},
-      {"BotRetrocederFP", BotRetrocederFP}, {"PanelCarSel", PanelCarSel}, {"PanelSelTit", PanelSelTit},
-      {"panelsel", panelsel},         {"ListPreFam", ListPreFam},     {"Labeltitulo", Labeltitulo},
-      {"ListTitFP", ListTitFP},       {"ListFPExpli", ListFPExpli},   {"Listsel", Listsel},
-      {"reja", reja},                 {"mapa", mapa},                 {"ListSelLugFP", ListSelLugFP},
-      {"PanelMapa", PanelMapa},       {"BotRequisitos", BotRequisitos}, {"BotAsig", BotAsig},
-      {"BotTra", BotTra},             {"BotImprimir", BotImprimir}};
-  PasoLocalidad = false;
   ModoImprimirBas = false;
-  for (const std::string& nombre : plan.ocultar) {
-    // The roll-down stops with its panel, or it would show it again.
-    if (nombre == "panelsel") panelRollo(panelsel, 0);
-    else controles.at(nombre)->Hide();
-  }
-  if (plan.vaciarReja) VaciaReja();
-  if (plan.listarProvincias) {
-    // Emptied first, so no province is chosen.
-    ListSelLugFP->Items.Clear();
-    for (const std::string& p : Region.provinciasLista) ListSelLugFP->Items.Add(p);
-  }
-  if (plan.limpiarMapa) {
-    MapaRegiones->Limpia();
-    TimerEstrellas->SetEnabled(false);
-  }
-  if (plan.pararParpadeo && TimerParpadeo->Enabled()) {
-    TimerParpadeo->SetEnabled(false);
-    enlace::ParpadeoPaso = 0;
-  }
-  if (plan.vaciarCarSel) PanelCarSel->SetCaption("");
-  if (plan.rotulo == basica::RotuloLista::Familias) PanelSelTit->SetCaption(UI[578]);
-  if (plan.rotulo == basica::RotuloLista::Lugar) PanelSelTit->SetCaption(UI[190]);
-  for (const std::string& nombre : plan.mostrar) controles.at(nombre)->Show();
-  enlace::DetalleFijo = plan.detalleFijo;
-  if (plan.salir) salida::VolverAtras(*this);
-  return plan.salir;
+  return PasoAtras(enlace::ModoLugar, ListSelFp->Visible(), cierre).salir;
 }

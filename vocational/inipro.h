@@ -20,8 +20,9 @@
 #include "platform/timer.h"
 #include "vocational/basica_listas.h"
 #include "vocational/fp_centros.h"
+#include "vocational/fp_lugar.h"
 
-class TFIniPro : public TVentanaSeccion {
+class TFIniPro : public TVentanaSeccion, public fp::BusquedaLugar {
  public:
   TFIniPro();
   ~TFIniPro() override;
@@ -36,26 +37,20 @@ class TFIniPro : public TVentanaSeccion {
   platform::Panel* PanelSelTit0 = nullptr;
   platform::ListBox* ListSelFp = nullptr;  // the groups
   platform::Button* BotLug = nullptr;
-  platform::Button* BotRetrocederFP = nullptr;
 
   // ------------------------------------------------------ result panel
-  platform::Panel* PanelCarSel = nullptr;  // the chosen title
-  platform::Panel* PanelSelTit = nullptr;  // the caption of what panelsel shows
+  // (PanelCarSel, PanelSelTit, reja, BotImprimir, BotRetrocederFP, the map,
+  // its hint and the place list: the place search's)
   platform::Panel* panelsel = nullptr;     // rolls down
   platform::ListBox* ListPreFam = nullptr;  // the families of a group
   platform::Label* Labeltitulo = nullptr;
   platform::ListBox* ListTitFP = nullptr;   // the titles of a family
   platform::ListBox* ListFPExpli = nullptr; // the jobs of the title under the mouse
   platform::ListBox* Listsel = nullptr;     // a title's page
-  platform::StringGrid* reja = nullptr;     // centre lists
 
-  platform::Image* mapa = nullptr;
-  platform::ListBox* ListSelLugFP = nullptr;
-  platform::Panel* PanelMapa = nullptr;
   platform::Button* BotRequisitos = nullptr;
   platform::Button* BotAsig = nullptr;
   platform::Button* BotTra = nullptr;
-  platform::Button* BotImprimir = nullptr;
 
   // ------------------------------------------------------ non-visual
   std::unique_ptr<platform::PrintDialog> impri;
@@ -64,7 +59,6 @@ class TFIniPro : public TVentanaSeccion {
   platform::Timer* TimerParpadeo = nullptr;
   platform::Timer* TimerAyu = nullptr;
   platform::Timer* TimerEstrellas = nullptr;
-  std::unique_ptr<fp::MapaFP> MapaRegiones;
 
   // ------------------------------------------------------------ state
   std::array<basica::Grupo, basica::kGrupos + 1> GruposFPB{};
@@ -77,12 +71,6 @@ class TFIniPro : public TVentanaSeccion {
   bool ModoImprimirBas = false;
   bool RegionElegidaBas = false;
   int ComunidadSel = 0;
-  fp::RegionElegida Region;  // the region last clicked
-  bool PasoLocalidad = false;
-  char LugarGrupo = ' ';
-  char ProvinciaChar = ' ';
-  std::string NombreLugar;
-  std::vector<fp::FilaCentro> FilasLugar;  // the place listing last shown
   // The window's own copy of the group "2" centres (Madrid's area column blank).
   std::unique_ptr<enlace::Lista60> CentrosFP2Bas;
   int CentrosFP2BasCount = 0;
@@ -107,7 +95,6 @@ class TFIniPro : public TVentanaSeccion {
   void BotRetrocederFPClick(platform::Component* Sender);
   void TimerParpadeoTimer(platform::Component* Sender);
   void TimerAyuTimer(platform::Component* Sender);
-  void TimerEstrellasTimer(platform::Component* Sender);
   // A region of the map: with a title, the region's centres teaching it.
   void mapaClick(int region);
   // Prints the title report (the title's sections and the region last
@@ -116,9 +103,6 @@ class TFIniPro : public TVentanaSeccion {
   // The place search: the map, a region's provinces, a province's
   // localities, the centres of the province from the chosen locality on.
   void BotLugClick(platform::Component* Sender);
-  void ListSelLugFPClick(platform::Component* Sender);
-  void ListSelLugFPDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
-                            platform::TOwnerDrawState State);
   void rejaDrawCell(platform::Component* Sender, int ACol, int ARow, platform::TRect Rect,
                     platform::TGridDrawState State);
   void degradeMapa2MouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
@@ -135,8 +119,6 @@ class TFIniPro : public TVentanaSeccion {
   // The centre tables this window lists from: its own copy for group "2".
   fp::TablasCentros Tablas() const;
   void MuestraPagina(basica::Pagina pagina);
-  void VaciaReja();
-  void LlenaReja(const std::vector<fp::FilaCentro>& filas);
   // One step back, or out of the window from any view on a close; true
   // when the window left.
   bool Retrocede(bool cierre);

@@ -20,6 +20,9 @@ TForm3::~TForm3() = default;
 
 void TForm3::FormCreate(Component*) {
   Colocar();
+  ConectaLugar({.ventana = this, .panel = PanelSelec, .paginas = listSelFP, .BotTodo = BotTodoFP,
+                .bolas = ImageListBolas, .impri = impri.get(), .TimerEstrellas = TimerEstrellas,
+                .TimerParpadeo = TimerParpadeo});
   PreparaVentana();
   PonFuentes();
   listBarcelona->Items.Clear();
@@ -308,8 +311,6 @@ void TForm3::TimerParpadeoTimer(Component*) {
     enlace::ParpadeoPaso = 0;
   }
 }
-
-void TForm3::TimerEstrellasTimer(Component*) { MapaRegiones->Pulsa(enlace::RegionMarcada); }
 
 // ------------------------------------------------------------------ pages
 

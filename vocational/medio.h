@@ -18,13 +18,13 @@
 #include "platform/lists.h"
 #include "platform/timer.h"
 #include "vocational/fp_centros.h"
-#include "vocational/fp_eleccion.h"
 #include "vocational/fp_familias.h"
+#include "vocational/fp_lugar.h"
 #include "vocational/medio_cuestionario.h"
 #include "vocational/medio_intro.h"
 #include "vocational/medio_listas.h"
 
-class TForm3 : public TVentanaSeccion {
+class TForm3 : public TVentanaSeccion, public fp::BusquedaLugar {
  public:
   TForm3();
   ~TForm3() override;
@@ -46,38 +46,19 @@ class TForm3 : public TVentanaSeccion {
   std::unique_ptr<medio::IntroHeli> Intro;
 
   // ------------------------------------------------------ result panel
-  platform::Panel* PanelCarSel = nullptr;  // the title (blinks) or the place
-  platform::Panel* PanelSelTit = nullptr;  // the caption of the list or page
+  // (PanelCarSel, PanelSelTit, reja, BotImprimir, BotRetrocederFP, the maps
+  // and the region choice: the place search's)
   platform::Panel* PanelSelec = nullptr;   // rolls down
   platform::ListBox* ListPreFam = nullptr;  // groups, then a group's families
   platform::ListBox* ListTit = nullptr;     // the titles of a family
   platform::Label* Labeltitulo = nullptr;
   platform::ListBox* listSelFP = nullptr;   // title pages and the report
-  platform::StringGrid* reja = nullptr;     // centre lists
 
   // The title's pages and the buttons under the map.
   platform::Button* BotRequisitos = nullptr;
   platform::Button* BotPuesto = nullptr;
   platform::Button* botAsig = nullptr;
-  platform::Button* BotImprimir = nullptr;
-  platform::Button* BotRetrocederFP = nullptr;
   platform::Button* BotTodoFP = nullptr;
-
-  // ------------------------------------------------------------ maps
-  platform::Panel* PanelEstrellas = nullptr;
-  platform::Image* mapa = nullptr;   // the regions
-  platform::Image* mapac = nullptr;  // the Catalan comarcas
-  platform::Image* mapam = nullptr;  // the Madrid zones
-  platform::ListBox* ListSelLugFP = nullptr;  // provinces, then localities
-  platform::ListBox* listBarcelona = nullptr;
-  platform::Button* BotCerrar = nullptr;
-  platform::Panel* PanelMapa = nullptr;  // the hint that follows the mouse
-  // The choice of regions for a long report.
-  platform::Panel* PanelImp = nullptr;
-  platform::Label* LabelSelCom1 = nullptr;
-  platform::ListBox* ListImp = nullptr;
-  platform::Label* LabelSelCom2 = nullptr;
-  platform::Button* BotAceptar = nullptr;
 
   // ------------------------------------------------- questionnaire
   platform::ListBox* ListGM = nullptr;   // the headings, then the titles found
@@ -110,26 +91,6 @@ class TForm3 : public TVentanaSeccion {
   int ModoDibujoLista = 1001;
   int AltoListSelFP = 0;
   bool ModoImprimirGM = false;   // a report is being collected
-  fp::EleccionRegiones Eleccion;  // the region choice of a long report
-  // The place search.
-  fp::RegionElegida Region;
-  bool PasoLocalidad = false;
-  int LocalidadSel = 0;
-  char LugarProvinciaGuardada = ' ';
-  char LugarGrupoGuardado = ' ';
-  std::string NombreLugar;
-  std::string NombreProvinciaGM;
-  char LugarGrupo = ' ';
-  char LugarGrupoChar = ' ';
-  char ProvinciaChar = ' ';
-  bool ClaveLocalidadLarga = false;
-  bool ModoComarcas = false;
-  int ComarcaSel = 0;
-  bool ModoZonasMadrid = false;
-  int ZonaMadridSel = 0;
-  bool TodosNivelesGM = false;
-  bool TodosNivelesGMUsado = false;
-  std::vector<fp::FilaCentro> FilasReja;  // the rows of the grid
   // The questionnaire.
   bool InteresesGMListados = false;
   bool ModoTitulosGM = false;
@@ -139,10 +100,6 @@ class TForm3 : public TVentanaSeccion {
   std::vector<medio::Interes> InteresesGM;  // the rows of ListGM2
   std::vector<int> TitulosGM;               // the rows of ListGM with titles
   medio::InformeCuestionario InformeGM;
-
-  std::unique_ptr<fp::MapaFP> MapaRegiones;
-  std::unique_ptr<fp::MapaFP> MapaComarcas;
-  std::unique_ptr<fp::MapaFP> MapaZonas;
 
   // ------------------------------------------------------- creation
   void FormCreate(platform::Component* Sender);
@@ -162,7 +119,6 @@ class TForm3 : public TVentanaSeccion {
   void listSelFPDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
                          platform::TOwnerDrawState State);
   void TimerParpadeoTimer(platform::Component* Sender);
-  void TimerEstrellasTimer(platform::Component* Sender);
   void BotRequisitosClick(platform::Component* Sender);
   void BotPuestoClick(platform::Component* Sender);
   void botAsigClick(platform::Component* Sender);
@@ -173,14 +129,6 @@ class TForm3 : public TVentanaSeccion {
 
   // ------------------------------------------- maps, places, print, back
   void mapaClick(int region);
-  void mapacClick(int comarca);
-  void mapamClick(int zona);
-  void listBarcelonaClick(platform::Component* Sender);
-  void BotCerrarClick(platform::Component* Sender);
-  void ListSelLugFPClick(platform::Component* Sender);
-  void ListSelLugFPDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
-                            platform::TOwnerDrawState State);
-  void ListImpClick(platform::Component* Sender);
   void BotAceptarClick(platform::Component* Sender);
   void BotTodoFPClick(platform::Component* Sender);
   void BotImprimirClick(platform::Component* Sender);
@@ -199,10 +147,9 @@ class TForm3 : public TVentanaSeccion {
   void BotImprimirCuesGMClick(platform::Component* Sender);
   void BotSalirCuesClick(platform::Component* Sender);
 
-  // The centre lists of this window (the shared builders, shown here). The
-  // place listing returns its rows (none after the first step of a province).
+  // The centres of the region clicked that teach the title (and, from the
+  // questionnaire, in its report).
   void ListCentrosTitulo();
-  std::vector<fp::FilaCentro> ListCentrosLocalidad(bool append);
 
  protected:
   // The window's set-up each time it is opened (not each time it comes to the
@@ -220,9 +167,6 @@ class TForm3 : public TVentanaSeccion {
   void LlenaGrupos();
   void MuestraPagina(medio::Pagina pagina);
   void DibujaConBola(platform::ListBox* lista, int Index, platform::TRect Rect, int bola);
-  void LlenaReja(const std::vector<fp::FilaCentro>& filas, int filaArriba, std::size_t ancho);
-  void VaciaReja();
-  void MapaLimpio();
   // Ends a region choice left open and the report it was collecting.
   void TerminaEleccion();
   // The pilot's balloon goes (the intro paints it).

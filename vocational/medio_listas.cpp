@@ -103,22 +103,4 @@ Informe ConstruyeInforme(int titulo, const std::vector<int>& regiones) {
   return r;
 }
 
-// ------------------------------------------------------------ place listing
-
-std::string TituloImpresionLugar(const std::string& lugar) {
-  return (UI[289] + ": " + TrimRightSpaces(lugar) + " - " + UI[113]).substr(0, 65);
-}
-
-int ImprimeLugar(const std::string& lugar, const std::vector<fp::FilaCentro>& filas) {
-  return fp::ImprimeListadoLugar(fp::Nivel::Medio, TituloImpresionLugar(lugar), filas, ImpCountCuestionario, false);
-}
-
-// ------------------------------------------------------------ back button
-
-Atras DecideAtras(const EstadoAtras& e) {
-  if (e.pasoLocalidad && e.provincias >= 2) return Atras::Provincias;
-  if (e.modoLugar) return e.mapaVisible ? Atras::InicioLugar : Atras::MapaLugar;
-  return e.mapaVisible ? Atras::Familia : Atras::Inicio;
-}
-
 }  // namespace medio

@@ -20,6 +20,9 @@ TForm8::~TForm8() = default;
 void TForm8::FormCreate(Component*) {
   enlace::VistaCatalogoGS = false;
   Colocar();
+  ConectaLugar({.ventana = this, .panel = PanelSel, .paginas = listSelFP, .BotTodo = botTodaFP,
+                .BotInternet = BotInternetC, .bolas = ImageListBolas, .impri = impri.get(),
+                .TimerEstrellas = TimerEstrellas, .TimerParpadeo = TimerParpadeo});
   PreparaVentana();
   PonFuentes();
   PonTextos();
@@ -129,7 +132,7 @@ void TForm8::MenuFP1Click(Component*) {
   enlace::VistaCatalogoGS = true;
   enlace::CentrosListados = false;
   enlace::ModoLugarGS = false;
-  TerminaEleccion();
+  CierraEleccion();
   PanelFP->Hide();
   PanelSel->Show();
   PanelSelTit->Show();
@@ -291,7 +294,7 @@ void TForm8::rejaDblClick(Component*) {
   PasoLocalidad = false;
   enlace::ModoLugarGS = false;
   enlace::CentrosListados = false;
-  TerminaEleccion();
+  CierraEleccion();
   TimerEstrellas->SetEnabled(false);
   MapaRegiones->Limpia();
   reja->SetCursor(TCursor::crDefault);

@@ -18,10 +18,11 @@
 #include "platform/lists.h"
 #include "platform/timer.h"
 #include "vocational/fp_centros.h"
+#include "vocational/fp_lugar.h"
 #include "vocational/superior_informe.h"
 #include "vocational/superior_listas.h"
 
-class TForm8 : public TVentanaSeccion {
+class TForm8 : public TVentanaSeccion, public fp::BusquedaLugar {
  public:
   TForm8();
   ~TForm8() override;
@@ -41,18 +42,15 @@ class TForm8 : public TVentanaSeccion {
   platform::Button* menuFP3 = nullptr;
 
   // ------------------------------------------------------ result panel
-  platform::Panel* PanelCarSel = nullptr;  // the chosen title or place
-  platform::Panel* PanelSelTit = nullptr;  // the heading of the list shown
+  // (PanelCarSel, PanelSelTit, reja, BotImprimir, BotRetrocederFP, the maps
+  // and the region choice: the place search's)
   platform::Panel* PanelSel = nullptr;     // rolls down
   platform::ListBox* ListPreFam = nullptr;  // groups, then a group's families
   platform::ListBox* ListTitFP = nullptr;   // the titles of a family
   platform::Label* Labeltitulo = nullptr;
   platform::ListBox* listSelFP = nullptr;   // title pages and the report preview
-  platform::StringGrid* reja = nullptr;     // centre lists
-  platform::Button* BotRetrocederFP = nullptr;
   platform::Button* botTodaFP = nullptr;
   platform::Button* BotInternetC = nullptr;
-  platform::Button* BotImprimir = nullptr;
 
   // The title menu and its statistics buttons.
   platform::Panel* PanelFpTit = nullptr;
@@ -67,22 +65,6 @@ class TForm8 : public TVentanaSeccion {
   platform::Button* ButtonEstad1 = nullptr;
   platform::Button* ButtonEstad2 = nullptr;
   platform::Button* ButtonEstad3 = nullptr;
-
-  // ------------------------------------------------------------ maps
-  platform::Panel* PanelEstrellas = nullptr;
-  platform::Image* mapa = nullptr;   // the regions
-  platform::Image* mapac = nullptr;  // the Catalan comarcas
-  platform::Image* mapam = nullptr;  // the Madrid zones
-  platform::ListBox* ListSelLugFP = nullptr;  // provinces, then localities
-  platform::ListBox* listBarcelona = nullptr;
-  platform::Button* BotCerrar = nullptr;
-  platform::Panel* PanelMapa = nullptr;  // the hint that follows the mouse
-  // The choice of regions for a long report.
-  platform::Panel* PanelImp = nullptr;
-  platform::Label* LabelSelCom1 = nullptr;
-  platform::ListBox* ListImp = nullptr;
-  platform::Label* LabelSelCom2 = nullptr;
-  platform::Button* BotAceptar = nullptr;
 
   // ------------------------------------------------------ non-visual
   std::unique_ptr<platform::PrintDialog> impri;
@@ -100,32 +82,8 @@ class TForm8 : public TVentanaSeccion {
   int TituloSelGS = 0;           // the title's line in TitulosFPGS
   int ModoDibujoLista = 1001;
   int AltoListSelFPGS = 0;
-  superior::EleccionRegiones Eleccion;  // the region choice of a long report
-  // The place search.
-  fp::RegionElegida Region;
-  bool PasoLocalidad = false;
-  int LocalidadSel = 0;
-  char LugarProvinciaGuardada = ' ';
-  char LugarGrupoGuardado = ' ';
-  std::string NombreLugar;
-  char LugarGrupo = ' ';      // the group of the province clicked
-  char LugarGrupoChar = ' ';  // the group listed ('4' comarcas, '2' Madrid zones)
-  char ProvinciaChar = ' ';
-  bool ClaveLocalidadLarga = false;
-  bool ModoComarcas = false;
-  int ComarcaSel = 0;
-  bool ModoZonasMadrid = false;
-  int ZonaMadridSel = 0;
-  bool TodosNivelesGS = false;
-  bool TodosNivelesGSUsado = false;
-  std::vector<fp::FilaCentro> FilasReja;  // the rows of the grid
-  // Per row of the locality list, the locality and centre's whole name where
-  // the row leaves part of the name out (empty elsewhere).
-  std::vector<std::string> LocalidadesEnteras;
-
-  std::unique_ptr<fp::MapaFP> MapaRegiones;
-  std::unique_ptr<fp::MapaFP> MapaComarcas;
-  std::unique_ptr<fp::MapaFP> MapaZonas;
+  // The all-levels toggle of the place listings.
+  bool& TodosNivelesGS = TodosNiveles;
 
   // ------------------------------------------------------- creation
   void FormCreate(platform::Component* Sender);
@@ -163,20 +121,7 @@ class TForm8 : public TVentanaSeccion {
 
   // ---------------------------------------------- maps and places
   void mapaClick(int region);
-  void mapacClick(int comarca);
-  void mapamClick(int zona);
-  void listBarcelonaClick(platform::Component* Sender);
-  void BotCerrarClick(platform::Component* Sender);
-  void ListSelLugFPClick(platform::Component* Sender);
-  void ListSelLugFPDrawItem(platform::Component* Sender, int Index, platform::TRect Rect,
-                            platform::TOwnerDrawState State);
-  // A locality row that leaves part of a centre's name out shows the whole
-  // name in the hint panel while the mouse is over it.
-  void ListSelLugFPMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
-  void ListSelLugFPMouseLeave(platform::Component* Sender);
-  void ListImpClick(platform::Component* Sender);
   void BotAceptarClick(platform::Component* Sender);
-  void TimerEstrellasTimer(platform::Component* Sender);
   void degradeiniMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
 
   // ---------------------------------------------- window services
@@ -191,11 +136,8 @@ class TForm8 : public TVentanaSeccion {
   void ButtonEstad3Click(platform::Component* Sender);
   void BotRetrocederFPClick(platform::Component* Sender);
 
-  // The centre lists of this window (the shared builders, shown here). The
-  // place listing returns its rows (none after the first step of a province).
+  // The centres of the region clicked that teach the title.
   void ListCentrosTitulo();
-  std::vector<fp::FilaCentro> ListCentrosLocalidad(bool append);
-
 
  protected:
   // The doors show the start panel with the level's title; the assistant
@@ -210,13 +152,6 @@ class TForm8 : public TVentanaSeccion {
   // The nine groups in ListPreFam.
   void LlenaGrupos();
   void PreparaVentana();
-  // The grid gets the rows (the second column only where the level shows it).
-  void LlenaReja(const std::vector<fp::FilaCentro>& filas, int filaArriba, std::size_t ancho);
-  void VaciaReja();
-  // The region map is hidden or shown again, always redrawn clean.
-  void MapaLimpio();
-  // Ends a region choice left open (back, or any other way out).
-  void TerminaEleccion();
   // Opens the statistics window on view 1, 2 or 3 for the title shown.
   void AbreEstadisticas(int vista);
 };

@@ -43,32 +43,4 @@ Informe ConstruyeInforme(int titulo, const std::vector<int>& regiones) {
   return r;
 }
 
-// ------------------------------------------------------------ place listing
-
-std::string TituloImpresionLugar(const std::string& lugar) {
-  return (UI[289] + ": " + TrimRightSpaces(lugar)).substr(0, 65);
-}
-
-std::string LugarImpresion(fp::TipoLugar tipo, int comarca, const std::string& nombreLugar) {
-  switch (tipo) {
-    case fp::TipoLugar::Comarca:
-      return comarca >= 1 && comarca <= kMaxComarcas ? ComarcasNames[comarca] : std::string();
-    case fp::TipoLugar::Zona: return "Madrid";
-    case fp::TipoLugar::Provincia: break;
-  }
-  return nombreLugar;
-}
-
-int ImprimeLugar(const std::string& lugar, const std::vector<fp::FilaCentro>& filas) {
-  return fp::ImprimeListadoLugar(fp::Nivel::Superior, TituloImpresionLugar(lugar), filas, ListaCount, true);
-}
-
-// ------------------------------------------------------------ back button
-
-Atras DecideAtras(const EstadoAtras& e) {
-  if (e.pasoLocalidad) return Atras::Provincias;
-  if (!e.modoLugar) return e.mapaVisible ? Atras::MenuTitulo : Atras::Inicio;
-  return e.mapaVisible ? Atras::InicioLugar : Atras::MapaLugar;
-}
-
 }  // namespace superior

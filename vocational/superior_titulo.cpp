@@ -58,10 +58,8 @@ void TForm8::MenuFpTit1Click(Component*) {
 
 void TForm8::ListCentrosTitulo() {
   PanelSelTit->SetCaption(UI[323]);
-  listSelFP->Hide();
-  LlenaReja(fp::FilasMostradasTitulo(fp::Nivel::Superior,
-                                     fp::FilasCentrosTitulo(fp::Nivel::Superior, TituloSelGS, Region)),
-            0, 44);
+  MuestraCentrosTitulo(
+      fp::FilasMostradasTitulo(fp::Nivel::Superior, fp::FilasCentrosTitulo(fp::Nivel::Superior, TituloSelGS, Region)));
 }
 
 // ------------------------------------------------------------ pages
@@ -129,41 +127,18 @@ void TForm8::MenuFpTit5Click(Component*) {
   const superior::Informe informe = superior::ConstruyeInforme(TituloSelGS, regiones);
   if (informe.eleccion) {
     // Too long to print whole: the pupil picks the regions on the map.
-    TimerEstrellas->SetEnabled(false);
-    for (Control* c : std::initializer_list<Control*>{mapac, mapam, ListSelLugFP, listBarcelona, BotCerrar}) c->Hide();
-    MapaLimpio();
-    mapa->Show();
-    PanelEstrellas->Show();
-    PanelImp->Show();
+    AbreEleccion();
     PanelFpTit->Hide();
     PanelFP->Hide();
     BotRetrocederFP->Show();
-    ListImp->Clear();
-    Eleccion.Abre();
     return;
   }
-  reja->Hide();
-  listSelFP->Clear();
-  listSelFP->Font = platform::Font{"Courier New", enlace::AjusteFuente + 10, listSelFP->Font.Color, 0};
-  listSelFP->ParentFont = false;
-  listSelFP->SetCursor(TCursor::crDefault);
   ModoDibujoLista = 1001;
-  listSelFP->Show();
-  listSelFP->Items.BeginUpdate();
-  for (int i = 1; i <= enlace::ListaCount; ++i) listSelFP->Items.Add(enlace::ImpBuffer[i].str());
-  listSelFP->Items.EndUpdate();
-  listSelFP->SetHeight(AltoListSelFPGS);
+  MuestraInforme(enlace::ListaCount, enlace::AjusteFuente + 10, AltoListSelFPGS);
   Eleccion.Cierra();
   panelRollo(PanelSel, 0);
   panelRollo(PanelSel, 1);
   if (impri->Execute()) enlace::PrintListing3Col(enlace::ImpBuffer, enlace::ListaCount, true);
-}
-
-void TForm8::ListImpClick(Component*) {
-  const int i = ListImp->ItemIndex();
-  if (i < 0) return;
-  Eleccion.Quita(i);
-  ListImp->Items.Delete(i);
 }
 
 void TForm8::BotAceptarClick(Component*) {
@@ -173,12 +148,6 @@ void TForm8::BotAceptarClick(Component*) {
   for (Control* c : std::initializer_list<Control*>{PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar}) c->Hide();
   MapaLimpio();
   MenuFpTit5Click(BotAceptar);
-}
-
-void TForm8::TerminaEleccion() {
-  Eleccion.Cierra();
-  ListImp->Clear();
-  PanelImp->Hide();
 }
 
 // ------------------------------------------------------------ statistics

@@ -7,6 +7,7 @@
 #include "core/data/cadenas.h"
 #include "fp_datos.h"
 #include "vocational/basica_listas.h"
+#include "vocational/fp_lugar_datos.h"
 
 using namespace enlace;
 using fp_test::Pad;
@@ -101,10 +102,11 @@ TEST_F(ListasBasica, PlacePrintKeepsATitleWhole) {
   UI[289] = "Oferta educativa";
   UI[263] = "FP Basica";
   ImpNegritas[0] = 3;
-  const int n = basica::ImprimeLugar("Zaragoza (ciudad)",
-                                     {{"-" + Pad("Zaragoza         IES Arcipreste de Hita", 44), "976649164", 0},
-                                      {Pad("Arreglo y Reparacion de Articulos Textiles y de Piel", 60), "", 0},
-                                      {std::string(60, ' '), "", 0}});
+  const int n =
+      fp::ImprimeLugar(fp::Nivel::Basica, "Zaragoza (ciudad)",
+                       {{"-" + Pad("Zaragoza         IES Arcipreste de Hita", 44), "976649164", 0},
+                        {Pad("Arreglo y Reparacion de Articulos Textiles y de Piel", 60), "", 0},
+                        {std::string(60, ' '), "", 0}});
   EXPECT_EQ(n, 3);
   EXPECT_EQ(ListaCount, 3);
   EXPECT_EQ(ImpBuffer[0].str(), "Oferta educativa: Zaragoza (ciudad) - FP Basica");

@@ -17,6 +17,7 @@
 #include "platform/codec.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 #include "support/fixture_folder.h"
 #include "support/screenshot.h"
 #include "university/MapaEstrellas.h"
@@ -533,6 +534,66 @@ TEST_F(VentanaBasica, FromTheAssistantEveryWayOutShowsOnlyTheAssistant) {
     FIniPro->Hide();
   }
   DesdeAsistente = false;
+}
+
+TEST_F(VentanaBasica, LocalityRowsEndAtAWholeWordAndTitlesFitTheirColumn) {
+  // Aragon: Zaragoza's city lists its centres by the long key.
+  PorLugar(2);
+  int ciudad = 0;
+  for (int i = 0; i < FIniPro->ListSelLugFP->Items.Count(); ++i)
+    if (FIniPro->ListSelLugFP->Items[i].rfind("Zaragoza (ciudad)", 0) == 0) ciudad = i + 1;
+  ASSERT_GT(ciudad, 0);
+  EligeLugar(ciudad);
+  ASSERT_TRUE(FIniPro->ClaveLocalidadLarga);
+  int acortadas = 0;
+  for (int i = 0; i < FIniPro->ListSelLugFP->Items.Count(); ++i) {
+    const std::string fila = FIniPro->ListSelLugFP->Items[i];
+    SCOPED_TRACE(fila);
+    bool entera = false;
+    for (int c = 1; c <= fp::CuentaCentros('1') && !entera; ++c) {
+      const std::string linea = fp::Centros('1')->at(c).str();
+      if (linea.compare(1, fila.size(), fila) != 0) continue;
+      entera = 1 + fila.size() >= linea.size() || linea[1 + fila.size()] == ' ' || fila.back() == ' ';
+    }
+    EXPECT_TRUE(entera);
+    const platform::TRect r = FIniPro->ListSelLugFP->ItemRect(i);
+    FIniPro->ListSelLugFP->OnMouseMove(FIniPro->ListSelLugFP, 0, 40, r.Top + 4);
+    acortadas += FIniPro->PanelMapa->Visible();
+  }
+  EXPECT_GT(acortadas, 0);
+  FIniPro->ListSelLugFP->OnMouseMove(FIniPro->ListSelLugFP, 0, 40, FIniPro->ListSelLugFP->ItemRect(0).Top + 4);
+  Mira("basica_localidades_enteras");
+  FIniPro->ListSelLugFP->OnMouseLeave(FIniPro->ListSelLugFP);
+  FIniPro->BotRetrocederFPClick(nullptr);
+  FIniPro->BotRetrocederFPClick(nullptr);
+
+  // Every province: a title wider than the grid's first column goes on in
+  // the rows below it.
+  platform::Canvas medida;
+  medida.Font = FIniPro->reja->Font;
+  const int ancho = FIniPro->reja->ColWidths(0) - 22;
+  int siguen = 0;
+  for (int region = 1; region <= kRegiones; ++region) {
+    ClicMapa(region);
+    const int provincias = FIniPro->PasoLocalidad ? 1 : FIniPro->ListSelLugFP->Items.Count();
+    for (int p = 1; p <= provincias; ++p) {
+      if (!FIniPro->PasoLocalidad) EligeLugar(p);
+      if (FIniPro->ListSelLugFP->Items.Count() > 0) EligeLugar(1);
+      for (std::size_t r = 0; r < FIniPro->FilasReja.size(); ++r) {
+        const std::string& t = FIniPro->FilasReja[r].col0;
+        if (t.empty() || t[0] == '-' || IsBlank(t)) continue;
+        EXPECT_LE(medida.TextWidth(TrimRightSpaces(t)), ancho) << t;
+        if (t.rfind("   ", 0) == 0 && siguen++ == 0) {
+          FIniPro->reja->SetTopRow(static_cast<int>(r) - 1);
+          Mira("basica_titulos_en_columna");
+        }
+      }
+      FIniPro->BotRetrocederFPClick(nullptr);
+    }
+    if (!FIniPro->mapa->Visible()) FIniPro->BotRetrocederFPClick(nullptr);
+  }
+  EXPECT_GT(siguen, 0);
+  ModoLugar = false;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "fp_datos.h"
 #include "vocational/fp_eleccion.h"
 #include "vocational/fp_familias.h"
+#include "vocational/fp_lugar_datos.h"
 #include "vocational/medio_listas.h"
 
 using namespace enlace;
@@ -188,31 +189,16 @@ TEST_F(MedioListas, TheLastRegionLooksAtItsOwnProvinceOnly) {
 TEST_F(MedioListas, PlaceListingPrintsBothColumnsWithNoBoldLines) {
   UI[289] = "Centros de";
   UI[113] = "Informe";
-  const int n = medio::ImprimeLugar("Sevilla   ", {{"-" + Pad("Sevilla IES Uno", 50), "954000000", 0},
-                                                  {Pad("Ciclo", 60), "", 3},
-                                                  {Pad("Aprovechamiento y Conservacion del Medio Natural", 60), "", 4},
-                                                  {"", "", 0}});
+  const int n = fp::ImprimeLugar(fp::Nivel::Medio, "Sevilla   ",
+                                 {{"-" + Pad("Sevilla IES Uno", 50), "954000000", 0},
+                                  {Pad("Ciclo", 60), "", 3},
+                                  {Pad("Aprovechamiento y Conservacion del Medio Natural", 60), "", 4},
+                                  {"", "", 0}});
   EXPECT_EQ(n, 4);
   EXPECT_EQ(ImpBuffer[0].str(), "Centros de: Sevilla - Informe");
   EXPECT_EQ(Impreso(1, 3), (std::vector<std::string>{"-" + Pad("Sevilla IES Uno", 43) + "954000000", Pad("Ciclo", 44),
                                                       "Aprovechamiento y Conservacion del Medio Natural"}));
   EXPECT_EQ(ImpNegritas[0], 0);
-}
-
-TEST_F(MedioListas, BackGoesOneScreenAtATime) {
-  using medio::Atras;
-  const std::pair<medio::EstadoAtras, Atras> casos[] = {
-      {{true, 2, true, false}, Atras::Provincias},
-      {{true, 1, true, false}, Atras::MapaLugar},  // one province: no province list to go back to
-      {{false, 0, true, true}, Atras::InicioLugar},
-      {{false, 0, true, false}, Atras::MapaLugar},
-      {{false, 0, false, true}, Atras::Familia},
-      {{false, 0, false, false}, Atras::Inicio},
-  };
-  for (const auto& [estado, atras] : casos) {
-    SCOPED_TRACE(static_cast<int>(atras));
-    EXPECT_EQ(medio::DecideAtras(estado), atras);
-  }
 }
 
 }  // namespace

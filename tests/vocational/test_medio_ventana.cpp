@@ -20,6 +20,7 @@
 #include "platform/codec.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 #include "questionnaires/itinerarios.h"
 #include "support/fixture_folder.h"
 #include "support/screenshot.h"
@@ -353,6 +354,76 @@ TEST_F(VentanaMedio, HeadingElevenGoesToTheSearchByPlace) {
   EXPECT_FALSE(Form3->ListGM->Visible());
   Form3->BotRetrocederFP->Click();
   EXPECT_TRUE(Form3->botTit2->Visible());
+}
+
+TEST_F(VentanaMedio, PlaceSearchStepsBackThroughTheProvincesAndTheMap) {
+  Form3->botLug2->Click();
+  // Andalusia: a region of several provinces.
+  ClicMapa(*Form3->MapaRegiones, 1);
+  const int provincias = Form3->ListSelLugFP->Items.Count();
+  ASSERT_GT(provincias, 1);
+  Elige(Form3->ListSelLugFP, 0);
+  Elige(Form3->ListSelLugFP, 0);
+  ASSERT_TRUE(Form3->reja->Visible());
+  Form3->BotRetrocederFP->Click();
+  EXPECT_EQ(Form3->ListSelLugFP->Items.Count(), provincias);
+  EXPECT_EQ(Form3->ListSelLugFP->ItemIndex(), -1);
+  // From the provinces to the region map, not past it.
+  Form3->BotRetrocederFP->Click();
+  EXPECT_TRUE(Form3->mapa->Visible());
+  EXPECT_TRUE(Form3->PanelEstrellas->Visible());
+  EXPECT_FALSE(Form3->ListSelLugFP->Visible());
+  EXPECT_FALSE(Form3->botTit2->Visible());
+  // A one-province region goes straight to its localities and back to the map.
+  int una = 0;
+  for (int r = 1; r <= kRegiones && una == 0; ++r)
+    if (r != 13 && fp::LeeRegion(r).provinciasLista.size() == 1) una = r;
+  ASSERT_GT(una, 0);
+  ClicMapa(*Form3->MapaRegiones, una);
+  EXPECT_TRUE(Form3->PasoLocalidad);
+  Form3->BotRetrocederFP->Click();
+  EXPECT_TRUE(Form3->mapa->Visible());
+  Form3->BotRetrocederFP->Click();
+  EXPECT_TRUE(Form3->botTit2->Visible());
+  EXPECT_FALSE(Form3->PanelEstrellas->Visible());
+}
+
+TEST_F(VentanaMedio, LocalityRowsEndAtAWholeWordAndHintTheWholeName) {
+  Form3->botLug2->Click();
+  // Aragon: Zaragoza's city lists its centres by the long key.
+  ClicMapa(*Form3->MapaRegiones, 2);
+  int ciudad = -1;
+  for (int i = 0; i < Form3->ListSelLugFP->Items.Count(); ++i)
+    if (Form3->ListSelLugFP->Items[i].rfind("Zaragoza (ciudad)", 0) == 0) ciudad = i;
+  ASSERT_GE(ciudad, 0);
+  Elige(Form3->ListSelLugFP, ciudad);
+  ASSERT_TRUE(Form3->ClaveLocalidadLarga);
+  int acortadas = 0;
+  for (int i = 0; i < Form3->ListSelLugFP->Items.Count(); ++i) {
+    const std::string fila = Form3->ListSelLugFP->Items[i];
+    SCOPED_TRACE(fila);
+    // The row is the start of a centre line of the province that goes on
+    // with a blank after it (or ends there).
+    bool entera = false;
+    for (int c = 1; c <= fp::CuentaCentros('1') && !entera; ++c) {
+      const std::string linea = fp::Centros('1')->at(c).str();
+      if (linea.compare(1, fila.size(), fila) != 0) continue;
+      entera = 1 + fila.size() >= linea.size() || linea[1 + fila.size()] == ' ' || fila.back() == ' ';
+    }
+    EXPECT_TRUE(entera);
+    // A row that leaves part of the name out hints the whole name.
+    const platform::TRect r = Form3->ListSelLugFP->ItemRect(i);
+    Form3->ListSelLugFP->OnMouseMove(Form3->ListSelLugFP, 0, 40, r.Top + 4);
+    if (!Form3->PanelMapa->Visible()) continue;
+    ++acortadas;
+    EXPECT_EQ(Form3->PanelMapa->Caption().rfind(TrimRightSpaces(platform::Copy(fila, 1, 16)), 0), 0u);
+  }
+  EXPECT_GT(acortadas, 0);
+  Form3->ListSelLugFP->OnMouseMove(Form3->ListSelLugFP, 0, 40, Form3->ListSelLugFP->ItemRect(0).Top + 4);
+  Mira("medio_12_localidades_enteras");
+  Form3->ListSelLugFP->OnMouseLeave(Form3->ListSelLugFP);
+  EXPECT_FALSE(Form3->PanelMapa->Visible());
+  for (int i = 0; i < 3; ++i) Form3->BotRetrocederFP->Click();
 }
 
 }  // namespace

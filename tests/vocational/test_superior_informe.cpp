@@ -1,5 +1,4 @@
-// The FP Grado Superior window's title report, region choice, place print and
-// back button.
+// The FP Grado Superior window's title report, region choice and place print.
 #include <gtest/gtest.h>
 
 #include "fp_datos.h"
@@ -110,9 +109,9 @@ TEST_F(InformeSuperior, RegionChoiceKeepsOrderAndTakesNoRegionTwice) {
 
 TEST_F(InformeSuperior, PlacePrintTitleLinesAndBoldCentres) {
   ComarcasNames[3] = "Garrotxa";
-  EXPECT_EQ(superior::LugarImpresion(fp::TipoLugar::Comarca, 3, "Girona"), "Garrotxa");
-  EXPECT_EQ(superior::LugarImpresion(fp::TipoLugar::Zona, 0, "Getafe"), "Madrid");
-  EXPECT_EQ(superior::LugarImpresion(fp::TipoLugar::Provincia, 0, "Girona   "), "Girona   ");
+  EXPECT_EQ(fp::LugarImpresion(fp::TipoLugar::Comarca, 3, "Girona"), "Garrotxa");
+  EXPECT_EQ(fp::LugarImpresion(fp::TipoLugar::Zona, 0, "Getafe"), "Madrid");
+  EXPECT_EQ(fp::LugarImpresion(fp::TipoLugar::Provincia, 0, "Girona   "), "Girona   ");
 
   const std::string titulo = Pad("Un ciclo de nombre muy largo que pasa de cuarenta y cuatro", 60);
   const std::vector<fp::FilaCentro> filas{{"-" + Pad("Villa Centro", 44), "900000000", 0},
@@ -123,7 +122,7 @@ TEST_F(InformeSuperior, PlacePrintTitleLinesAndBoldCentres) {
                                           {"-" + Pad("Otra Centro", 44), "911111111", 0}};
   // A title keeps the whole print line; one too long for it goes on below
   // itself, so the second centre moves down and stays the bold line.
-  EXPECT_EQ(superior::ImprimeLugar("Garrotxa", filas), 7);
+  EXPECT_EQ(fp::ImprimeLugar(fp::Nivel::Superior, "Garrotxa", filas), 7);
   EXPECT_EQ(ImpBuffer[0].str(), "Centros: Garrotxa");
   EXPECT_EQ(Lineas(1, 7),
             (std::vector<std::string>{("-" + Pad("Villa Centro", 44)).substr(0, 44) + "900000000",
@@ -133,20 +132,6 @@ TEST_F(InformeSuperior, PlacePrintTitleLinesAndBoldCentres) {
   EXPECT_EQ(ImpNegritas[0], 2);
   EXPECT_EQ(ImpNegritas[1], 1);
   EXPECT_EQ(ImpNegritas[2], 7);
-}
-
-TEST_F(InformeSuperior, BackStepsFromAProvincesCentresToTheStart) {
-  using superior::Atras;
-  // A province's centres: the province list, then the region map, then the start.
-  superior::EstadoAtras e{true, true, false};
-  EXPECT_EQ(superior::DecideAtras(e), Atras::Provincias);
-  e.pasoLocalidad = false;
-  EXPECT_EQ(superior::DecideAtras(e), Atras::MapaLugar);
-  e.mapaVisible = true;
-  EXPECT_EQ(superior::DecideAtras(e), Atras::InicioLugar);
-  // By title: the places map goes back to the title menu, anything else to the start.
-  EXPECT_EQ(superior::DecideAtras({false, false, true}), Atras::MenuTitulo);
-  EXPECT_EQ(superior::DecideAtras({false, false, false}), Atras::Inicio);
 }
 
 }  // namespace

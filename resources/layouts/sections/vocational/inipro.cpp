@@ -20,7 +20,9 @@ Button* Boton(Control* padre, const char* nombre, int x, int y, int w, int h) {
 
 }  // namespace
 
-TFIniPro::TFIniPro() : TVentanaSeccion(navegacion::Destino::Basica, Cierre::Propio, Fondo::Fondo) {
+TFIniPro::TFIniPro()
+    : TVentanaSeccion(navegacion::Destino::Basica, Cierre::Propio, Fondo::Fondo),
+      fp::BusquedaLugar(fp::Nivel::Basica) {
   Name = "FIniPro";
   SetBorderIcons(biSystemMenu | biMinimize);
 

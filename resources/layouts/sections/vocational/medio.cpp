@@ -31,7 +31,9 @@ RxLabel* Rotulo(Control* padre, const char* nombre, int x, int y, int w, int h, 
 
 }  // namespace
 
-TForm3::TForm3() : TVentanaSeccion(navegacion::Destino::Medio, Cierre::Salida, Fondo::Lista) {
+TForm3::TForm3()
+    : TVentanaSeccion(navegacion::Destino::Medio, Cierre::Salida, Fondo::Lista),
+      fp::BusquedaLugar(fp::Nivel::Medio) {
   Name = "Form3";
   SetBorderIcons(biSystemMenu | biMinimize);
 

@@ -19,7 +19,9 @@ Button* Boton(Control* padre, const char* nombre, int x, int y, int w, int h) {
 
 }  // namespace
 
-TForm8::TForm8() : TVentanaSeccion(navegacion::Destino::Superior, Cierre::Salida, Fondo::Lista) {
+TForm8::TForm8()
+    : TVentanaSeccion(navegacion::Destino::Superior, Cierre::Salida, Fondo::Lista),
+      fp::BusquedaLugar(fp::Nivel::Superior) {
   Name = "Form8";
   SetBorderIcons(biSystemMenu | biMinimize);
 
@@ -161,8 +163,6 @@ TForm8::TForm8() : TVentanaSeccion(navegacion::Destino::Superior, Cierre::Salida
   BotCerrar->OnClick = Bind(this, &TForm8::BotCerrarClick);
   ListSelLugFP->OnClick = Bind(this, &TForm8::ListSelLugFPClick);
   ListSelLugFP->OnDrawItem = Bind(this, &TForm8::ListSelLugFPDrawItem);
-  ListSelLugFP->OnMouseMove = Bind(this, &TForm8::ListSelLugFPMouseMove);
-  ListSelLugFP->OnMouseLeave = Bind(this, &TForm8::ListSelLugFPMouseLeave);
   ListImp->OnClick = Bind(this, &TForm8::ListImpClick);
   BotAceptar->OnClick = Bind(this, &TForm8::BotAceptarClick);
   TimerEstrellas->OnTimer = Bind(this, &TForm8::TimerEstrellasTimer);
