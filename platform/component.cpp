@@ -314,6 +314,14 @@ void Control::Attach(QWidget* widget) {
   ApplyPalette();
 }
 
+Control* Control::FindControl(std::string_view name) const {
+  for (Control* c : children_) {
+    if (c->Name == name) return c;
+    if (Control* d = c->FindControl(name)) return d;
+  }
+  return nullptr;
+}
+
 Form* Control::OwnerForm() const {
   const Control* c = this;
   while (c->parent_) c = c->parent_;

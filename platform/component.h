@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -101,6 +102,9 @@ class Control : public Component {
   // Children in the order they were created.
   int ControlCount() const { return static_cast<int>(children_.size()); }
   Control* Controls(int i) const { return children_.at(static_cast<std::size_t>(i)); }
+  // The first control below this one, at any depth, with that name (null
+  // when none has it).
+  Control* FindControl(std::string_view name) const;
 
   int Left() const;
   int Top() const;

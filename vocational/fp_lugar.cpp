@@ -23,19 +23,6 @@ using platform::Control;
 
 // ------------------------------------------------------------ the search
 
-namespace {
-
-Control* BuscaControl(Control* raiz, const std::string& nombre) {
-  for (int i = 0; i < raiz->ControlCount(); ++i) {
-    Control* c = raiz->Controls(i);
-    if (c->Name == nombre) return c;
-    if (Control* d = BuscaControl(c, nombre)) return d;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void BusquedaLugar::ConectaLugar(const ControlesLugar& c) {
   c_ = c;
   // A locality row that leaves part of a centre's name out shows the whole
@@ -372,7 +359,7 @@ PlanAtras BusquedaLugar::PasoAtras(bool modoLugar, bool gruposVisibles, bool cie
 
 void BusquedaLugar::AplicaAtras(const PlanAtras& plan) {
   auto control = [this](const std::string& nombre) {
-    Control* c = BuscaControl(c_.ventana, nombre);
+    Control* c = c_.ventana->FindControl(nombre);
     if (!c) throw std::logic_error("El paso atras nombra un control que la ventana no tiene: " + nombre);
     return c;
   };

@@ -18,18 +18,9 @@ namespace {
 constexpr platform::TColor kColorPanelAsistente = 0xC0D9F1;
 constexpr platform::TColor kColorTextoAsistente = 0x9DFFFF;
 
-Control* Buscar(const Control* padre, std::string_view nombre) {
-  for (int i = 0; i < padre->ControlCount(); ++i) {
-    Control* c = padre->Controls(i);
-    if (c->Name == nombre) return c;
-    if (Control* d = Buscar(c, nombre)) return d;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-Control* TForm5::Componente(std::string_view nombre) const { return Buscar(this, nombre); }
+Control* TForm5::Componente(std::string_view nombre) const { return FindControl(nombre); }
 
 // ----------------------------------------------------------- set-up
 
