@@ -13,6 +13,7 @@
 #include <QProcess>
 
 #include "../platform/drive.h"
+#include "fp_localidades_ventana.h"
 
 #include "platform/codec.h"
 #include "platform/dialogs.h"
@@ -539,29 +540,11 @@ TEST_F(VentanaBasica, FromTheAssistantEveryWayOutShowsOnlyTheAssistant) {
 TEST_F(VentanaBasica, LocalityRowsEndAtAWholeWordAndTitlesFitTheirColumn) {
   // Aragon: Zaragoza's city lists its centres by the long key.
   PorLugar(2);
-  int ciudad = 0;
-  for (int i = 0; i < FIniPro->ListSelLugFP->Items.Count(); ++i)
-    if (FIniPro->ListSelLugFP->Items[i].rfind("Zaragoza (ciudad)", 0) == 0) ciudad = i + 1;
-  ASSERT_GT(ciudad, 0);
-  EligeLugar(ciudad);
+  const int ciudad = fp_test::FilaQueEmpieza(*FIniPro->ListSelLugFP, "Zaragoza (ciudad)");
+  ASSERT_GE(ciudad, 0);
+  EligeLugar(ciudad + 1);
   ASSERT_TRUE(FIniPro->ClaveLocalidadLarga);
-  int acortadas = 0;
-  for (int i = 0; i < FIniPro->ListSelLugFP->Items.Count(); ++i) {
-    const std::string fila = FIniPro->ListSelLugFP->Items[i];
-    SCOPED_TRACE(fila);
-    bool entera = false;
-    for (int c = 1; c <= fp::CuentaCentros('1') && !entera; ++c) {
-      const std::string linea = fp::Centros('1')->at(c).str();
-      if (linea.compare(1, fila.size(), fila) != 0) continue;
-      entera = 1 + fila.size() >= linea.size() || linea[1 + fila.size()] == ' ' || fila.back() == ' ';
-    }
-    EXPECT_TRUE(entera);
-    const platform::TRect r = FIniPro->ListSelLugFP->ItemRect(i);
-    FIniPro->ListSelLugFP->OnMouseMove(FIniPro->ListSelLugFP, 0, 40, r.Top + 4);
-    acortadas += FIniPro->PanelMapa->Visible();
-  }
-  EXPECT_GT(acortadas, 0);
-  FIniPro->ListSelLugFP->OnMouseMove(FIniPro->ListSelLugFP, 0, 40, FIniPro->ListSelLugFP->ItemRect(0).Top + 4);
+  EXPECT_GT(fp_test::RevisaLocalidades(*FIniPro->ListSelLugFP, *FIniPro->PanelMapa, '1'), 0);
   Mira("basica_localidades_enteras");
   FIniPro->ListSelLugFP->OnMouseLeave(FIniPro->ListSelLugFP);
   FIniPro->BotRetrocederFPClick(nullptr);

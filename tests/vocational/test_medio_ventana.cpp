@@ -16,6 +16,7 @@
 #include "core/ui/navegacion.h"
 #include "core/ui/principal.h"
 #include "core/ui/respuesta_modal.h"
+#include "fp_localidades_ventana.h"
 #include "platform/application.h"
 #include "platform/codec.h"
 #include "platform/dialogs.h"
@@ -392,34 +393,11 @@ TEST_F(VentanaMedio, LocalityRowsEndAtAWholeWordAndHintTheWholeName) {
   Form3->botLug2->Click();
   // Aragon: Zaragoza's city lists its centres by the long key.
   ClicMapa(*Form3->MapaRegiones, 2);
-  int ciudad = -1;
-  for (int i = 0; i < Form3->ListSelLugFP->Items.Count(); ++i)
-    if (Form3->ListSelLugFP->Items[i].rfind("Zaragoza (ciudad)", 0) == 0) ciudad = i;
+  const int ciudad = fp_test::FilaQueEmpieza(*Form3->ListSelLugFP, "Zaragoza (ciudad)");
   ASSERT_GE(ciudad, 0);
   Elige(Form3->ListSelLugFP, ciudad);
   ASSERT_TRUE(Form3->ClaveLocalidadLarga);
-  int acortadas = 0;
-  for (int i = 0; i < Form3->ListSelLugFP->Items.Count(); ++i) {
-    const std::string fila = Form3->ListSelLugFP->Items[i];
-    SCOPED_TRACE(fila);
-    // The row is the start of a centre line of the province that goes on
-    // with a blank after it (or ends there).
-    bool entera = false;
-    for (int c = 1; c <= fp::CuentaCentros('1') && !entera; ++c) {
-      const std::string linea = fp::Centros('1')->at(c).str();
-      if (linea.compare(1, fila.size(), fila) != 0) continue;
-      entera = 1 + fila.size() >= linea.size() || linea[1 + fila.size()] == ' ' || fila.back() == ' ';
-    }
-    EXPECT_TRUE(entera);
-    // A row that leaves part of the name out hints the whole name.
-    const platform::TRect r = Form3->ListSelLugFP->ItemRect(i);
-    Form3->ListSelLugFP->OnMouseMove(Form3->ListSelLugFP, 0, 40, r.Top + 4);
-    if (!Form3->PanelMapa->Visible()) continue;
-    ++acortadas;
-    EXPECT_EQ(Form3->PanelMapa->Caption().rfind(TrimRightSpaces(platform::Copy(fila, 1, 16)), 0), 0u);
-  }
-  EXPECT_GT(acortadas, 0);
-  Form3->ListSelLugFP->OnMouseMove(Form3->ListSelLugFP, 0, 40, Form3->ListSelLugFP->ItemRect(0).Top + 4);
+  EXPECT_GT(fp_test::RevisaLocalidades(*Form3->ListSelLugFP, *Form3->PanelMapa, '1'), 0);
   Mira("medio_12_localidades_enteras");
   Form3->ListSelLugFP->OnMouseLeave(Form3->ListSelLugFP);
   EXPECT_FALSE(Form3->PanelMapa->Visible());
