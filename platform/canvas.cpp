@@ -88,6 +88,14 @@ QRect ShapeRect(int x1, int y1, int x2, int y2) {
   return QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) - 1, std::abs(y2 - y1) - 1);
 }
 
+// The pixels a shape between two corners may touch: its outline's pen and
+// the smoothed edge around it.
+QRect ShapeArea(int x1, int y1, int x2, int y2, int penWidth) {
+  const int m = std::max(1, penWidth) + 1;
+  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+      .adjusted(-m, -m, m, m);
+}
+
 int TextFlags(unsigned flags) {
   int f = 0;
   if (flags & dtCenter) f |= Qt::AlignHCenter;
@@ -104,7 +112,7 @@ int TextFlags(unsigned flags) {
 
 }  // namespace
 
-void WithPainter(Canvas& canvas, const std::function<void(QPainter&)>& draw) {
+void WithPainter(Canvas& canvas, const std::function<void(QPainter&)>& draw, const QRect& area) {
   Canvas::Impl& impl = canvas.impl();
   if (impl.painter) {
     impl.painter->save();
@@ -114,7 +122,7 @@ void WithPainter(Canvas& canvas, const std::function<void(QPainter&)>& draw) {
     QPainter p(impl.device);
     draw(p);
     p.end();
-    if (impl.changed) impl.changed();
+    if (impl.changed) impl.changed(area);
   }
 }
 
@@ -146,70 +154,93 @@ void Canvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
 
 void Canvas::LineTo(int x, int y) {
   const TPoint from = penPos_;
-  WithPainter(*this, [&](QPainter& p) {
-    SetPen(p, Pen);
-    p.drawLine(from.X, from.Y, x, y);
-  });
+  WithPainter(
+      *this,
+      [&](QPainter& p) {
+        SetPen(p, Pen);
+        p.drawLine(from.X, from.Y, x, y);
+      },
+      ShapeArea(from.X, from.Y, x, y, Pen.Width));
   penPos_ = {x, y};
 }
 
 void Canvas::FillRect(const TRect& r) {
   if (Brush.Style == TBrushStyle::bsClear || Brush.Color == clNone) return;
-  WithPainter(*this, [&](QPainter& p) { p.fillRect(ToQRect(r), ToQColor(Brush.Color)); });
+  WithPainter(*this, [&](QPainter& p) { p.fillRect(ToQRect(r), ToQColor(Brush.Color)); }, ToQRect(r).normalized());
 }
 
 void Canvas::FrameRect(const TRect& r) {
   if (r.Width() <= 0 || r.Height() <= 0) return;
-  WithPainter(*this, [&](QPainter& p) {
-    p.setPen(ToQColor(Brush.Color));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(ShapeRect(r.Left, r.Top, r.Right, r.Bottom));
-  });
+  WithPainter(
+      *this,
+      [&](QPainter& p) {
+        p.setPen(ToQColor(Brush.Color));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(ShapeRect(r.Left, r.Top, r.Right, r.Bottom));
+      },
+      ToQRect(r).normalized());
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
-  WithPainter(*this, [&](QPainter& p) {
-    SetPen(p, Pen);
-    SetBrush(p, Brush);
-    p.drawRect(ShapeRect(x1, y1, x2, y2));
-  });
+  WithPainter(
+      *this,
+      [&](QPainter& p) {
+        SetPen(p, Pen);
+        SetBrush(p, Brush);
+        p.drawRect(ShapeRect(x1, y1, x2, y2));
+      },
+      ShapeArea(x1, y1, x2, y2, Pen.Width));
 }
 
 void Canvas::RoundRect(int x1, int y1, int x2, int y2, int cw, int ch) {
-  WithPainter(*this, [&](QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    SetPen(p, Pen);
-    SetBrush(p, Brush);
-    p.drawRoundedRect(ShapeRect(x1, y1, x2, y2), cw / 2.0, ch / 2.0, Qt::AbsoluteSize);
-  });
+  WithPainter(
+      *this,
+      [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        SetPen(p, Pen);
+        SetBrush(p, Brush);
+        p.drawRoundedRect(ShapeRect(x1, y1, x2, y2), cw / 2.0, ch / 2.0, Qt::AbsoluteSize);
+      },
+      ShapeArea(x1, y1, x2, y2, Pen.Width));
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-  WithPainter(*this, [&](QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    SetPen(p, Pen);
-    SetBrush(p, Brush);
-    p.drawEllipse(ShapeRect(x1, y1, x2, y2));
-  });
+  WithPainter(
+      *this,
+      [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        SetPen(p, Pen);
+        SetBrush(p, Brush);
+        p.drawEllipse(ShapeRect(x1, y1, x2, y2));
+      },
+      ShapeArea(x1, y1, x2, y2, Pen.Width));
 }
 
 void Canvas::Polygon(const std::vector<TPoint>& points) {
   QPolygon poly;
   for (const TPoint& pt : points) poly << QPoint(pt.X, pt.Y);
-  WithPainter(*this, [&](QPainter& p) {
-    SetPen(p, Pen);
-    SetBrush(p, Brush);
-    p.drawPolygon(poly);
-  });
+  const QRect box = poly.boundingRect();
+  WithPainter(
+      *this,
+      [&](QPainter& p) {
+        SetPen(p, Pen);
+        SetBrush(p, Brush);
+        p.drawPolygon(poly);
+      },
+      ShapeArea(box.left(), box.top(), box.right(), box.bottom(), Pen.Width));
 }
 
 void Canvas::Polyline(const std::vector<TPoint>& points) {
   QPolygon poly;
   for (const TPoint& pt : points) poly << QPoint(pt.X, pt.Y);
-  WithPainter(*this, [&](QPainter& p) {
-    SetPen(p, Pen);
-    p.drawPolyline(poly);
-  });
+  const QRect box = poly.boundingRect();
+  WithPainter(
+      *this,
+      [&](QPainter& p) {
+        SetPen(p, Pen);
+        p.drawPolyline(poly);
+      },
+      ShapeArea(box.left(), box.top(), box.right(), box.bottom(), Pen.Width));
   if (!points.empty()) penPos_ = points.back();
 }
 
@@ -369,12 +400,18 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
       f.measured = true;
     }
     size = f.extent;
-    WithPainter(*this, [&](QPainter& p) {
-      start(p);
-      if (opaque) p.fillRect(QRect(x, y, size.cx, size.cy), ToQColor(Brush.Color));
-      p.setPen(ToQColor(Font.Color));
-      p.drawText(QPoint(x, y + f.ascent), s);
-    });
+    // Glyphs may reach past the text's box (slanted, accented): half its
+    // height around it covers them.
+    const int m = size.cy / 2 + 1;
+    WithPainter(
+        *this,
+        [&](QPainter& p) {
+          start(p);
+          if (opaque) p.fillRect(QRect(x, y, size.cx, size.cy), ToQColor(Brush.Color));
+          p.setPen(ToQColor(Font.Color));
+          p.drawText(QPoint(x, y + f.ascent), s);
+        },
+        QRect(x, y, size.cx, size.cy).adjusted(-m, -m, m, m));
   }
   penPos_ = {x + size.cx, y};
 }
@@ -382,13 +419,17 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
 void Canvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
   const QString s = DrawnText(text);
   const QFont f = CurrentFace().qfont;
-  WithPainter(*this, [&](QPainter& p) {
-    p.setClipRect(ToQRect(r));
-    if (Brush.Style != TBrushStyle::bsClear && Brush.Color != clNone) p.fillRect(ToQRect(r), ToQColor(Brush.Color));
-    p.setFont(f);
-    p.setPen(ToQColor(Font.Color));
-    p.drawText(QPoint(x, y + p.fontMetrics().ascent()), s);
-  });
+  WithPainter(
+      *this,
+      [&](QPainter& p) {
+        p.setClipRect(ToQRect(r));
+        if (Brush.Style != TBrushStyle::bsClear && Brush.Color != clNone)
+          p.fillRect(ToQRect(r), ToQColor(Brush.Color));
+        p.setFont(f);
+        p.setPen(ToQColor(Font.Color));
+        p.drawText(QPoint(x, y + p.fontMetrics().ascent()), s);
+      },
+      ToQRect(r));
 }
 
 int Canvas::DrawText(TRect& r, const std::string& text, unsigned flags) {
@@ -416,13 +457,13 @@ int Canvas::DrawText(TRect& r, const std::string& text, unsigned flags) {
 void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
   if (bitmap.Empty()) return;
   const QImage img = DrawableImage(bitmap);
-  WithPainter(*this, [&](QPainter& p) { p.drawImage(QPoint(x, y), img); });
+  WithPainter(*this, [&](QPainter& p) { p.drawImage(QPoint(x, y), img); }, QRect(QPoint(x, y), img.size()));
 }
 
 void Canvas::StretchDraw(const TRect& r, const Bitmap& bitmap) {
   if (bitmap.Empty()) return;
   const QImage img = DrawableImage(bitmap);
-  WithPainter(*this, [&](QPainter& p) { p.drawImage(ToQRect(r), img); });
+  WithPainter(*this, [&](QPainter& p) { p.drawImage(ToQRect(r), img); }, ToQRect(r).normalized());
 }
 
 void Canvas::CopyRect(const TRect& dest, Canvas& source, const TRect& sourceRect) {
@@ -431,7 +472,7 @@ void Canvas::CopyRect(const TRect& dest, Canvas& source, const TRect& sourceRect
   auto* img = dynamic_cast<QImage*>(d);
   if (!img) return;
   const QImage copy = img->copy(ToQRect(sourceRect));
-  WithPainter(*this, [&](QPainter& p) { p.drawImage(ToQRect(dest), copy); });
+  WithPainter(*this, [&](QPainter& p) { p.drawImage(ToQRect(dest), copy); }, ToQRect(dest).normalized());
 }
 
 TColor Canvas::Pixel(int x, int y) {
@@ -442,7 +483,7 @@ TColor Canvas::Pixel(int x, int y) {
 }
 
 void Canvas::SetPixel(int x, int y, TColor color) {
-  WithPainter(*this, [&](QPainter& p) { p.fillRect(QRect(x, y, 1, 1), ToQColor(color)); });
+  WithPainter(*this, [&](QPainter& p) { p.fillRect(QRect(x, y, 1, 1), ToQColor(color)); }, QRect(x, y, 1, 1));
 }
 
 }  // namespace platform
@@ -453,24 +494,32 @@ namespace platform {
 
 void Canvas::FillRgn(const Region& region) {
   if (Brush.Style == TBrushStyle::bsClear || Brush.Color == clNone) return;
-  WithPainter(*this, [&](QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(region.impl().path, ToQColor(Brush.Color));
-  });
+  const QRect box = region.impl().path.boundingRect().toAlignedRect();
+  WithPainter(
+      *this,
+      [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(region.impl().path, ToQColor(Brush.Color));
+      },
+      box.adjusted(-1, -1, 1, 1));
 }
 
 void Canvas::FrameRgn(const Region& region, TColor color, int width, int height) {
   // A pen twice as wide as the frame, clipped to the inside of the outline,
   // leaves a frame of the asked width within the region.
-  WithPainter(*this, [&](QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setClipPath(region.impl().path);
-    QPen pen(ToQColor(color));
-    pen.setWidthF(2.0 * std::max(1, std::max(width, height)));
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(region.impl().path);
-  });
+  const QRect box = region.impl().path.boundingRect().toAlignedRect();
+  WithPainter(
+      *this,
+      [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipPath(region.impl().path);
+        QPen pen(ToQColor(color));
+        pen.setWidthF(2.0 * std::max(1, std::max(width, height)));
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(region.impl().path);
+      },
+      box.adjusted(-1, -1, 1, 1));
 }
 
 }  // namespace platform

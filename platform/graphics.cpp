@@ -10,6 +10,23 @@ namespace platform {
 // ---- Image ----------------------------------------------------------------------
 
 struct ImageAccess {
+  // The part of the image's widget that shows `area` of its picture (all of
+  // it for a null area).
+  static QRect OnWidget(const Image& image, const QWidget* w, const QRect& area) {
+    const Bitmap& picture = image.picture_;
+    if (area.isNull() || picture.Empty()) return w->rect();
+    if (image.stretch_) {
+      const double sx = static_cast<double>(w->width()) / picture.Width();
+      const double sy = static_cast<double>(w->height()) / picture.Height();
+      return QRectF(area.x() * sx, area.y() * sy, area.width() * sx, area.height() * sy)
+          .toAlignedRect()
+          .adjusted(-1, -1, 1, 1);
+    }
+    if (image.center_)
+      return area.translated((w->width() - picture.Width()) / 2, (w->height() - picture.Height()) / 2);
+    return area;
+  }
+
   static void Paint(Image& image, QWidget* w) {
     if (image.picture_.Empty()) return;
     QPainter p(w);
@@ -29,12 +46,25 @@ struct ImageAccess {
 
 namespace {
 
+// Asks for a paint of `area` (all of `w` for a null one) as part of one
+// rectangle with what was asked since the last paint: a picture drawn on in
+// many small places (a map's dots) is painted in one piece, not piece by
+// piece.
+void AskPaint(QWidget* w, QRect& asked, const QRect& area) {
+  asked |= area.isNull() ? w->rect() : area;
+  w->update(asked);
+}
+
 class ImageWidget : public PlainWidget {
  public:
   explicit ImageWidget(Image* owner) : owner_(owner) {}
+  QRect asked;  // since the last paint
 
  protected:
-  void paintEvent(QPaintEvent*) override { ImageAccess::Paint(*owner_, this); }
+  void paintEvent(QPaintEvent*) override {
+    asked = QRect();
+    ImageAccess::Paint(*owner_, this);
+  }
 
  private:
   Image* owner_;
@@ -73,8 +103,11 @@ void Image::SetPicture(const platform::Bitmap& bitmap) {
 platform::Canvas& Image::Canvas() {
   if (picture_.Empty()) picture_.SetSize(std::max(1, Width()), std::max(1, Height()));
   platform::Canvas& c = picture_.Canvas();
-  QWidget* w = Handle();
-  c.impl().changed = [w] { w->update(); };
+  // What is drawn shows again where it was drawn, and only there.
+  c.impl().changed = [this](const QRect& area) {
+    auto* w = static_cast<ImageWidget*>(Handle());
+    AskPaint(w, w->asked, ImageAccess::OnWidget(*this, w, area));
+  };
   return c;
 }
 
@@ -131,9 +164,13 @@ namespace {
 class PaintBoxWidget : public PlainWidget {
  public:
   explicit PaintBoxWidget(PaintBox* owner) : owner_(owner) {}
+  QRect asked;  // since the last paint
 
  protected:
-  void paintEvent(QPaintEvent*) override { PaintBoxAccess::Paint(*owner_, this); }
+  void paintEvent(QPaintEvent*) override {
+    asked = QRect();
+    PaintBoxAccess::Paint(*owner_, this);
+  }
 
  private:
   PaintBox* owner_;
@@ -155,7 +192,9 @@ platform::Canvas& PaintBox::Canvas() {
   if (impl_->painting)
     canvas_.impl().changed = nullptr;
   else
-    canvas_.impl().changed = [w] { w->update(); };
+    canvas_.impl().changed = [w](const QRect& area) {
+      AskPaint(w, static_cast<PaintBoxWidget*>(w)->asked, area);
+    };
   return canvas_;
 }
 

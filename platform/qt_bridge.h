@@ -56,7 +56,9 @@ struct Canvas::Impl {
   QPaintDevice* device = nullptr;
   QPainter* painter = nullptr;
   int dpi = kScreenDpi;
-  std::function<void()> changed;  // told after drawing on a device
+  // Told after drawing on a device, with the area drawn on (a null
+  // rectangle: anywhere).
+  std::function<void(const QRect&)> changed;
 
   void AttachDevice(QPaintDevice* d, int dotsPerInch = kScreenDpi) {
     device = d;
@@ -79,8 +81,9 @@ struct Bitmap::Impl {
 };
 
 // Runs `draw` with a painter on the canvas's surface set up with nothing
-// (callers set pen, brush and font); does nothing without a surface.
-void WithPainter(Canvas& canvas, const std::function<void(QPainter&)>& draw);
+// (callers set pen, brush and font); does nothing without a surface. `area`
+// holds what `draw` changes (a null rectangle: anything).
+void WithPainter(Canvas& canvas, const std::function<void(QPainter&)>& draw, const QRect& area = QRect());
 
 // A picture as it is drawn: transparent bitmaps get their colour keyed out.
 QImage DrawableImage(const Bitmap& bitmap);

@@ -6,15 +6,22 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPageSize>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegion>
+#include <QScreen>
+#include <QWidget>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 
+#include "drive.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/graphics.h"
 #include "platform/imagelist.h"
 #include "platform/printer.h"
 #include "platform/qt_bridge.h"
@@ -373,5 +380,77 @@ TEST(Canvas, TextOutWritesWhatAPlainPainterWrites) {
     const QImage page = RenderedPage(dir.PathOf("canvas-2.pdf"), dir.PathOf("canvas"));
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(page == RenderedPage(dir.PathOf("painter.pdf"), dir.PathOf("painter")));
+  }
+}
+
+namespace {
+
+// The parts of a widget its paints covered since the last look.
+class Pintados : public QObject {
+ public:
+  explicit Pintados(QWidget* w) { w->installEventFilter(this); }
+  QRegion Tomar() {
+    QRegion r = region_;
+    region_ = QRegion();
+    return r;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) region_ += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+
+ private:
+  QRegion region_;
+};
+
+}  // namespace
+
+// A dot drawn on a map's picture repaints the dot, not the map; the screen
+// then shows the picture as a whole paint would.
+TEST(Image, ADrawingRepaintsOnlyWhereItDrew) {
+  const struct {
+    const char* what;
+    bool stretch, center;
+    QRect dot;  // where the dot lands on the image's widget
+    int margin;  // what its smoothed edge may add around it there
+  } casos[] = {
+      {"as it is", false, false, QRect(40, 30, 10, 10), 4},
+      {"centred in a larger image", false, true, QRect(90, 70, 10, 10), 4},
+      {"stretched to twice its size", true, false, QRect(80, 60, 20, 20), 9},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.what);
+    Form form;
+    form.SetClientSize(300, 260);
+    auto* image = new Image(&form);
+    image->SetBounds(10, 10, caso.stretch || caso.center ? 200 : 100, caso.stretch || caso.center ? 160 : 80);
+    image->SetStretch(caso.stretch);
+    image->SetCenter(caso.center);
+    Bitmap picture;
+    picture.SetSize(100, 80);
+    picture.Canvas().Brush.Color = clSilver;
+    picture.Canvas().FillRect(Rect(0, 0, 100, 80));
+    image->SetPicture(picture);
+    form.Show();
+    QWidget* w = image->Handle();
+    drive::WaitFor([&] { return w->isVisible(); });
+    drive::Wait(20);
+    Pintados pintados(w);
+
+    Canvas& c = image->Canvas();
+    c.Brush.Color = clRed;
+    c.Pen.Color = clWhite;
+    c.Ellipse(40, 30, 50, 40);
+    drive::Wait(20);
+    const QRegion painted = pintados.Tomar();
+    EXPECT_FALSE(painted.isEmpty());
+    EXPECT_TRUE(painted.boundingRect().contains(caso.dot));
+    const int m = caso.margin;
+    EXPECT_TRUE(caso.dot.adjusted(-m, -m, m, m).contains(painted.boundingRect())) << "painted beyond the dot";
+    const QImage shown =
+        w->screen()->grabWindow(w->window()->winId()).toImage().copy(QRect(w->mapTo(w->window(), QPoint()), w->size()));
+    EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) == w->grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 }
