@@ -44,6 +44,20 @@ Patterns Prepare(const CollectionPicture& p) {
 struct SpriteEngine::Impl {
   Surface* surface = nullptr;
   std::unordered_map<const CollectionPicture*, std::unique_ptr<Patterns>> cache;
+  // Tiled backgrounds: a row of their cell as wide as the page needs, drawn
+  // in one go rather than cell by cell.
+  std::unordered_map<qint64, QImage> rows;
+
+  const QImage& RowOf(const QImage& cell, int cells) {
+    QImage& row = rows[cell.cacheKey()];
+    if (row.width() != cells * cell.width()) {
+      row = QImage(cells * cell.width(), cell.height(), cell.format());
+      QPainter p(&row);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      for (int k = 0; k < cells; ++k) p.drawImage(k * cell.width(), 0, cell);
+    }
+    return row;
+  }
 
   const Patterns* PatternsOf(const CollectionPicture& p) {
     auto& slot = cache[&p];
@@ -111,6 +125,7 @@ void ImageSprite::DoDraw() {
   // Off the surface: nothing to draw.
   if (x >= Engine().Width() || y >= Engine().Height() || x + image.width() <= 0 || y + image.height() <= 0) return;
   Engine().impl().Paint([&](QPainter& p) { p.drawImage(x, y, image); });
+  Engine().impl().surface->impl().Traza(Trazo{image.cacheKey(), QRect(x, y, image.width(), image.height())});
 }
 
 // ---- BackgroundSprite -------------------------------------------------------
@@ -128,10 +143,16 @@ void BackgroundSprite::DoDraw() {
   const int x0 = ((Pixel(X + Engine().X) % w) + w) % w - w;
   const int y0 = ((Pixel(Y + Engine().Y) % h) + h) % h - h;
   const int right = Engine().Width(), bottom = Engine().Height();
+  Surface::Impl& page = Engine().impl().surface->impl();
+  // Opaque cells cover every pixel of the page: a fill waiting beneath
+  // them would never show.
+  if (cell.format() == QImage::Format_RGB32) page.fillPending = false;
+  // Enough cells for any start within one cell left of the page.
+  const QImage& row = Engine().impl().RowOf(cell, (right + w - 1) / w + 1);
   Engine().impl().Paint([&](QPainter& p) {
-    for (int y = y0; y < bottom; y += h)
-      for (int x = x0; x < right; x += w) p.drawImage(x, y, cell);
+    for (int y = y0; y < bottom; y += h) p.drawImage(x0, y, row);
   });
+  page.Traza(Trazo{cell.cacheKey(), QRect(x0, y0, w, h), true});
 }
 
 // ---- SpriteEngine -----------------------------------------------------------

@@ -1,7 +1,11 @@
 #include "platform/surface.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <array>
+#include <cstring>
 #include <QTimer>
 #include <functional>
 #include <string_view>
@@ -25,14 +29,14 @@ class SurfaceWidget : public PlainWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
     const QImage& shown = owner_->impl().Front();
     if (shown.isNull()) {
       p.fillRect(rect(), Qt::black);
       return;
     }
-    p.drawImage(0, -Surface::kHiddenRows, shown);
+    for (const QRect& r : e->region()) p.drawImage(r, shown, r.translated(0, Surface::kHiddenRows));
   }
 
  private:
@@ -59,7 +63,10 @@ void Surface::Initialize() {
     impl_->pages[i] = QImage(kWidth, kHeight, QImage::Format_RGB32);
     impl_->pages[i].fill(Qt::black);
     impl_->painters[i] = std::make_unique<QPainter>(&impl_->pages[i]);
+    impl_->trazos[i].clear();
+    impl_->known[i] = false;
   }
+  impl_->fillPending = false;
   impl_->back = 0;
   Fire(OnInitialize, this);
 }
@@ -81,7 +88,13 @@ bool Surface::Initialized() const { return impl_->painters[impl_->back] != nullp
 bool Surface::CanDraw() const { return Initialized(); }
 
 void Surface::Fill(TColor color) {
-  if (Initialized()) impl_->Back().fill(ToQColor(color));
+  if (!Initialized()) return;
+  impl_->fillPending = true;
+  impl_->fillColor = ToQColor(color).rgb();
+  std::vector<Trazo>& trazos = impl_->trazos[impl_->back];
+  trazos.clear();
+  trazos.push_back(Trazo{-1 - static_cast<qint64>(impl_->fillColor & 0xFFFFFF), QRect(0, 0, kWidth, kHeight), true});
+  impl_->known[impl_->back] = true;
 }
 
 // ---- Texts ------------------------------------------------------------------
@@ -145,7 +158,9 @@ void SurfaceCanvas::TextOut(int x, int y, const std::string& text) {
   QPainter* p = impl.BackPainter();
   if (!p || text.empty()) return;
   const LaidOutText& t = impl.Text(Font, text);
-  if (!t.image.isNull()) p->drawImage(x - t.margin, y, t.image);
+  if (t.image.isNull()) return;
+  p->drawImage(x - t.margin, y, t.image);
+  impl.Traza(Trazo{t.image.cacheKey(), QRect(QPoint(x - t.margin, y), t.image.size())});
 }
 
 TSize SurfaceCanvas::TextExtent(const std::string& text) { return surface_.impl().Text(Font, text).extent; }
@@ -153,13 +168,83 @@ int SurfaceCanvas::TextWidth(const std::string& text) { return TextExtent(text).
 int SurfaceCanvas::TextHeight(const std::string& text) { return TextExtent(text).cy; }
 int SurfaceCanvas::CachedTexts() const { return surface_.impl().textCount; }
 
+namespace {
+
+// The side of the squares the pages are compared in.
+constexpr int kTile = 32;
+constexpr int kTilesAcross = Surface::kWidth / kTile;
+
+}  // namespace
+
+bool Surface::Impl::ChangesFromDrawings() {
+  const std::vector<Trazo>& now = trazos[1 - back];
+  const std::vector<Trazo>& before = trazos[back];
+  if (!known[0] || !known[1] || now.size() != before.size()) return false;
+  const QRect window(0, 0, kWidth, kHeight - 2 * kHiddenRows);
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (now[i] == before[i]) continue;
+    if (now[i].whole || before[i].whole) {
+      changed.assign(1, window);
+      return true;
+    }
+    for (const QRect& r : {now[i].place, before[i].place}) {
+      const QRect shown = r.translated(0, -kHiddenRows).intersected(window);
+      if (!shown.isEmpty()) changed.push_back(shown);
+    }
+  }
+  return true;
+}
+
+void Surface::Impl::FindChanges() {
+  const QImage& now = Front();
+  const QImage& before = pages[back];
+  constexpr int kRowBytes = Surface::kWidth * 4;
+  constexpr int kTileBytes = kTile * 4;
+  for (int top = kHiddenRows; top < kHeight - kHiddenRows; top += kTile) {
+    const int bottom = std::min(top + kTile, kHeight - kHiddenRows);
+    std::array<bool, kTilesAcross> differs{};
+    for (int y = top; y < bottom; ++y) {
+      const uchar* a = now.constScanLine(y);
+      const uchar* b = before.constScanLine(y);
+      if (std::memcmp(a, b, kRowBytes) == 0) continue;
+      for (int t = 0; t < kTilesAcross; ++t)
+        differs[t] = differs[t] || std::memcmp(a + t * kTileBytes, b + t * kTileBytes, kTileBytes) != 0;
+    }
+    for (int t = 0; t < kTilesAcross;) {
+      if (!differs[t]) {
+        ++t;
+        continue;
+      }
+      const int from = t;
+      while (t < kTilesAcross && differs[t]) ++t;
+      changed.push_back(QRect(from * kTile, top - kHiddenRows, (t - from) * kTile, bottom - top));
+    }
+  }
+}
+
 void Surface::Flip() {
   if (!Initialized()) return;
-  // The two pages trade places: nothing is copied or allocated, and the
-  // next frame draws its whole picture again anyway.
+  impl_->ApplyFill();  // a frame that drew nothing after its fill
+  // The two pages trade places: nothing is copied, and the next frame draws
+  // its whole picture again anyway.
   impl_->back = 1 - impl_->back;
   ++impl_->flips;
-  if (Handle()) Handle()->update();
+  QWidget* w = Handle();
+  if (!w || !w->isVisible()) return;
+  // Only what differs from the picture shown before goes to the window: a
+  // world standing still puts almost nothing on the screen. (A paint still
+  // pending covers what an earlier frame changed.)
+  impl_->changed.clear();
+  if (!impl_->ChangesFromDrawings()) impl_->FindChanges();
+  const auto& rects = impl_->changed;
+  if (rects.empty()) return;
+  if (rects.size() == 1) {
+    w->update(rects.front());
+    return;
+  }
+  QRegion region;
+  for (const QRect& r : rects) region += r;
+  w->update(region);
 }
 
 int Surface::Flips() const { return impl_->flips; }

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "drive.h"
+#include "pintados.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -383,30 +384,6 @@ TEST(Canvas, TextOutWritesWhatAPlainPainterWrites) {
   }
 }
 
-namespace {
-
-// The parts of a widget its paints covered since the last look.
-class Pintados : public QObject {
- public:
-  explicit Pintados(QWidget* w) { w->installEventFilter(this); }
-  QRegion Tomar() {
-    QRegion r = region_;
-    region_ = QRegion();
-    return r;
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) region_ += static_cast<QPaintEvent*>(e)->region();
-    return false;
-  }
-
- private:
-  QRegion region_;
-};
-
-}  // namespace
-
 // A dot drawn on a map's picture repaints the dot, not the map; the screen
 // then shows the picture as a whole paint would.
 TEST(Image, ADrawingRepaintsOnlyWhereItDrew) {
@@ -437,7 +414,7 @@ TEST(Image, ADrawingRepaintsOnlyWhereItDrew) {
     QWidget* w = image->Handle();
     drive::WaitFor([&] { return w->isVisible(); });
     drive::Wait(20);
-    Pintados pintados(w);
+    testsupport::Pintados pintados(w);
 
     Canvas& c = image->Canvas();
     c.Brush.Color = clRed;

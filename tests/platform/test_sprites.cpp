@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScreen>
+#include <QWidget>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "drive.h"
+#include "pintados.h"
 #include "platform/forms.h"
 #include "platform/picture_collection.h"
 #include "platform/sprites.h"
@@ -308,4 +315,68 @@ TEST(Surface, TextsAreWrittenWithoutBackgroundAndLaidOutOnce) {
   EXPECT_GT(blancos, 20) << "the glyphs";
   EXPECT_GT(fondo, ancho * alto / 2) << "no background box";
   EXPECT_EQ(page.pixel(5, 5) & 0xFFFFFFu, 0x0000C8u);
+}
+
+// A frame builds the whole page, but only where it differs from the page
+// shown before does the window get painted; what the window shows is always
+// the page on show.
+TEST(Surface, OnlyWhatAFrameChangedIsPutOnTheWindow) {
+  Escena e;
+  e.window.SetClientSize(Surface::kWidth, Surface::kHeight - 2 * Surface::kHiddenRows);
+  auto* fondo = e.engine.Add<BackgroundSprite>();
+  fondo->SetImage(e.c.pictures.Find("suelo"));
+  fondo->Tile = true;
+  fondo->SetZ(-2);
+  ImageSprite* uno = e.Add("bloque", 100, 100, 0);
+  e.Add("bloque", 600, 300, 0);
+  e.surface->Canvas().Font = Font{"Arial", 12, clWhite, 0};
+  e.window.Show();
+  QWidget* w = e.surface->Handle();
+  drive::WaitFor([&] { return w->isVisible(); });
+  testsupport::Pintados pintados(w);
+  std::vector<std::string> rotulos{"Adelante"};
+  auto frame = [&] {
+    e.surface->Fill(clBlack);
+    e.engine.Draw();
+    for (std::size_t i = 0; i < rotulos.size(); ++i) e.surface->Canvas().TextOut(300, 200 + 30 * int(i), rotulos[i]);
+    e.surface->Flip();
+    drive::Wait(20);
+  };
+  auto shown = [&] {
+    const QImage window = w->screen()->grabWindow(w->window()->winId()).toImage();
+    return window.copy(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())).convertToFormat(QImage::Format_RGB32);
+  };
+  auto page = [&] {
+    return e.surface->impl().Front().copy(0, Surface::kHiddenRows, w->width(), w->height());
+  };
+  const QRect todo = w->rect();
+  frame();
+  frame();
+  pintados.Tomar();
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    QRegion expected;  // at most this is painted
+    bool painted;
+  } casos[] = {
+      {"the same picture again", [] {}, QRegion(), false},
+      {"one sprite moved: its old and new place",
+       [&] { uno->X = 140; },
+       QRegion(100, 100 - Surface::kHiddenRows, 10, 10) + QRegion(140, 100 - Surface::kHiddenRows, 10, 10), true},
+      {"a caption more: the tiles it falls in", [&] { rotulos.push_back("Salir"); },
+       QRegion(256, 192, 128, 32), true},
+      {"the camera moved: all of it", [&] { e.engine.X = 3; }, QRegion(todo), true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.what);
+    caso.change();
+    frame();
+    const QRegion painted = pintados.Tomar();
+    EXPECT_EQ(!painted.isEmpty(), caso.painted);
+    EXPECT_TRUE(caso.expected.united(painted) == caso.expected) << "painted beyond what changed";
+    EXPECT_TRUE(shown() == page());
+    frame();  // both pages hold the change
+    pintados.Tomar();
+  }
 }
