@@ -1,29 +1,37 @@
-// What a user waits for: the program started in a fresh process, world off
-// ("N"), up to the main window's first paint, beside a bare Qt window of the
-// same size started the same way. Each run is a new process of this program;
-// the three one-second pauses are cut by the clock double. Reports the
-// medians of both, their ratio, and the resident memory at that first paint.
+// What a user waits for, in fresh processes:
 //
-// A run is a child started as `rumbora_bench_arranque --hijo programa|ventana
-// <folder>`; it prints the monotonic clock and its resident memory once its
-// window has painted, and ends.
+// - BM_ArranqueHastaPrimerPintado: the program started with the world off
+//   ("N") up to its main window's first paint, beside the bare Qt window of the
+//   same size (rumbora_bench_ventana, a program of its own linked to Qt alone),
+//   one run of each after the other. The three one-second pauses are cut by
+//   the clock double. Reports the medians of both, their ratios, and the
+//   resident memory of each 3 s after its first paint.
+// - BM_MundoEnReposo: the program itself (rumbora beside this program, or the
+//   one --programa=PATH names) started with the world ("S") in a home of its
+//   own; once the opening walk is over, the processor time it uses in 30 s with
+//   nobody touching it, as a share of one core.
+//
+// A run of the program for the first is a child started as
+// `rumbora_bench_arranque --hijo <folder>`, which prints what
+// medida_proceso.h says and ends.
 #include <benchmark/benchmark.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/comun.h"
@@ -35,54 +43,21 @@ extern char** environ;
 
 namespace {
 
-std::int64_t AhoraNs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
+constexpr int kEsperaMemoriaMs = 3000;
 
-// Waits for the first paint of the window `ventana()` names (or of any of its
-// controls), then reports once that paint has finished and ends the process.
-class PrimerPintado : public QObject {
- public:
-  explicit PrimerPintado(std::function<QWidget*()> ventana) : ventana_(std::move(ventana)) {}
+std::string programa;  // --programa: the program the world runs in
 
- protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    auto* widget = qobject_cast<QWidget*>(objeto);
-    if (!hecho_ && evento->type() == QEvent::Paint && widget && widget->window() == ventana_()) {
-      hecho_ = true;
-      QTimer::singleShot(0, [] {
-        std::printf("%lld %ld\n", static_cast<long long>(AhoraNs()), banco::MemoriaResidenteKB());
-        std::fflush(stdout);
-        std::_Exit(0);
-      });
-    }
-    return false;
-  }
-
- private:
-  std::function<QWidget*()> ventana_;
-  bool hecho_ = false;
-};
-
-int Hijo(int argc, char** argv, const std::string& tipo, const std::string& carpeta) {
+int Hijo(int argc, char** argv, const std::string& carpeta) {
   QApplication app(argc, argv);
-  if (tipo == "ventana") {
-    QWidget ventana;
-    PrimerPintado espera([&ventana] { return &ventana; });
-    app.installEventFilter(&espera);
-    ventana.resize(1024, 720);
-    ventana.show();
-    return app.exec();
-  }
   // The program's own start-up and message loop; a message on the way is
   // recorded, never shown, so a run can not hang on it.
   platform::ScopedScriptedDialogs dialogs;
-  PrimerPintado espera([] {
-    platform::Form* principal = platform::Application::MainForm();
-    return principal ? principal->Handle() : nullptr;
-  });
+  banco::PrimerPintado espera(
+      [] {
+        platform::Form* principal = platform::Application::MainForm();
+        return principal ? principal->Handle() : nullptr;
+      },
+      kEsperaMemoriaMs);
   app.installEventFilter(&espera);
   banco::RelojSinPausas();
   const int codigo = inicio::Ejecutar(banco::OpcionesArranque("", carpeta));
@@ -91,42 +66,67 @@ int Hijo(int argc, char** argv, const std::string& tipo, const std::string& carp
   return 1;
 }
 
+std::string CarpetaDeEstePrograma() {
+  return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2).toStdString();
+}
+
+// Starts `args` with `entorno` added to this process's environment and its
+// output into `salida` (a pipe's reading end, or -1 for none).
+pid_t Lanzar(std::vector<std::string> args, const std::vector<std::string>& entorno, int* salida) {
+  int tubo[2] = {-1, -1};
+  if (salida && pipe(tubo) != 0) return -1;
+  posix_spawn_file_actions_t acciones;
+  posix_spawn_file_actions_init(&acciones);
+  if (salida) {
+    posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&acciones, tubo[0]);
+  }
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> variables(entorno);
+  for (char** e = environ; *e; ++e) variables.emplace_back(*e);  // the first of a name wins
+  std::vector<char*> envp;
+  for (std::string& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  const int error = posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&acciones);
+  if (salida) {
+    close(tubo[1]);
+    *salida = tubo[0];
+  }
+  if (error != 0) {
+    if (salida) close(tubo[0]);
+    return -1;
+  }
+  return pid;
+}
+
 struct Medida {
-  double ms = 0;
-  double mb = 0;
+  double ms = 0;     // from the start to the first paint
+  double cpuMs = 0;  // processor time to the first paint
+  double mb = 0;     // resident 3 s after it
 };
 
 // Starts one child and reads its report; false when it failed.
-bool Medir(const std::string& tipo, const std::string& carpeta, Medida& medida) {
-  int tubo[2];
-  if (pipe(tubo) != 0) return false;
-  posix_spawn_file_actions_t acciones;
-  posix_spawn_file_actions_init(&acciones);
-  posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&acciones, tubo[0]);
-  std::string exe = "/proc/self/exe", hijo = "--hijo";
-  std::vector<char*> args = {exe.data(), hijo.data(), const_cast<char*>(tipo.c_str()),
-                             const_cast<char*>(carpeta.c_str()), nullptr};
-  const std::int64_t t0 = AhoraNs();
-  pid_t pid = 0;
-  const int error = posix_spawn(&pid, exe.c_str(), &acciones, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&acciones);
-  close(tubo[1]);
-  if (error != 0) {
-    close(tubo[0]);
-    return false;
-  }
-  std::string salida;
+bool Medir(std::vector<std::string> args, Medida& medida) {
+  int salida = -1;
+  const std::int64_t t0 = banco::AhoraNs();
+  const pid_t pid = Lanzar(std::move(args), {}, &salida);
+  if (pid < 0) return false;
+  std::string texto;
   char buf[256];
-  for (ssize_t n; (n = read(tubo[0], buf, sizeof buf)) > 0;) salida.append(buf, static_cast<std::size_t>(n));
-  close(tubo[0]);
+  for (ssize_t n; (n = read(salida, buf, sizeof buf)) > 0;) texto.append(buf, static_cast<std::size_t>(n));
+  close(salida);
   int estado = 0;
   waitpid(pid, &estado, 0);
-  long long fin = 0;
+  long long fin = 0, cpu = 0;
   long kb = 0;
-  if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0 || std::sscanf(salida.c_str(), "%lld %ld", &fin, &kb) != 2)
+  if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0 || std::sscanf(texto.c_str(), "%lld %lld %ld", &fin, &cpu, &kb) != 3)
     return false;
   medida.ms = static_cast<double>(fin - t0) / 1e6;
+  medida.cpuMs = static_cast<double>(cpu) / 1e6;
   medida.mb = static_cast<double>(kb) / 1024.0;
   return true;
 }
@@ -144,42 +144,114 @@ double Mediana(std::vector<double> v) {
 void BM_ArranqueHastaPrimerPintado(benchmark::State& state) {
   QTemporaryDir carpeta;
   const std::string propia = carpeta.path().toStdString() + "/";
-  std::vector<double> programaMs, ventanaMs, programaMb, ventanaMb;
+  const std::string aqui = CarpetaDeEstePrograma();
+  const std::string espera = std::to_string(kEsperaMemoriaMs);
+  std::vector<double> pMs, vMs, pCpu, vCpu, pMb, vMb;
   for (auto _ : state) {
     Medida p, v;
-    if (!Medir("programa", propia, p) || !Medir("ventana", propia, v)) {
+    if (!Medir({aqui + "/rumbora_bench_arranque", "--hijo", propia}, p) ||
+        !Medir({aqui + "/rumbora_bench_ventana", espera}, v)) {
       state.SkipWithError("a run did not reach its first paint");
       break;
     }
     state.SetIterationTime(p.ms / 1000.0);
-    programaMs.push_back(p.ms);
-    ventanaMs.push_back(v.ms);
-    programaMb.push_back(p.mb);
-    ventanaMb.push_back(v.mb);
+    pMs.push_back(p.ms);
+    vMs.push_back(v.ms);
+    pCpu.push_back(p.cpuMs);
+    vCpu.push_back(v.cpuMs);
+    pMb.push_back(p.mb);
+    vMb.push_back(v.mb);
   }
-  const double pm = Mediana(programaMs), vm = Mediana(ventanaMs);
-  const double pb = Mediana(programaMb), vb = Mediana(ventanaMb);
-  state.counters["programa_ms"] = pm;
-  state.counters["ventana_ms"] = vm;
-  state.counters["razon_tiempo"] = vm > 0 ? pm / vm : 0;
-  state.counters["programa_MB"] = pb;
-  state.counters["ventana_MB"] = vb;
-  state.counters["razon_memoria"] = vb > 0 ? pb / vb : 0;
+  auto par = [&state](const char* nombre, double programa, double ventana) {
+    state.counters[std::string("programa_") + nombre] = programa;
+    state.counters[std::string("ventana_") + nombre] = ventana;
+    state.counters[std::string("razon_") + nombre] = ventana > 0 ? programa / ventana : 0;
+  };
+  par("ms", Mediana(pMs), Mediana(vMs));
+  par("cpu_ms", Mediana(pCpu), Mediana(vCpu));
+  par("MB", Mediana(pMb), Mediana(vMb));
 }
-BENCHMARK(BM_ArranqueHastaPrimerPintado)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArranqueHastaPrimerPintado)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// User and system processor time of a process, in clock ticks.
+long long TicksDe(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string linea;
+  std::getline(stat, linea);
+  const std::size_t fin = linea.rfind(')');  // the name may hold blanks
+  if (fin == std::string::npos) return -1;
+  std::vector<std::string> campos;
+  std::string campo;
+  for (std::size_t i = fin + 2; i <= linea.size(); ++i) {
+    if (i == linea.size() || linea[i] == ' ') {
+      campos.push_back(campo);
+      campo.clear();
+    } else {
+      campo += linea[i];
+    }
+  }
+  // utime and stime are fields 14 and 15; the list starts at field 3.
+  if (campos.size() < 13) return -1;
+  return std::stoll(campos[11]) + std::stoll(campos[12]);
+}
+
+void BM_MundoEnReposo(benchmark::State& state) {
+  const std::string exe = programa.empty() ? CarpetaDeEstePrograma() + "/rumbora" : programa;
+  constexpr int kArranqueS = 15;  // the start-up and the opening walk
+  constexpr int kMedidaS = 30;
+  std::vector<double> uso;
+  for (auto _ : state) {
+    QTemporaryDir casa;
+    const std::string c = casa.path().toStdString();
+    QDir().mkpath(casa.path() + "/run");
+    const pid_t pid = Lanzar({exe, "S"},
+                             {"HOME=" + c, "XDG_CONFIG_HOME=" + c + "/config", "XDG_RUNTIME_DIR=" + c + "/run"}, nullptr);
+    if (pid < 0) {
+      state.SkipWithError("the program did not start");
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(kArranqueS));
+    const long long antes = TicksDe(pid);
+    const std::int64_t t0 = banco::AhoraNs();
+    std::this_thread::sleep_for(std::chrono::seconds(kMedidaS));
+    const long long despues = TicksDe(pid);
+    const std::int64_t t1 = banco::AhoraNs();
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    if (antes < 0 || despues < antes) {
+      state.SkipWithError("the program ended before it was measured");
+      break;
+    }
+    const double cpuS = static_cast<double>(despues - antes) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double pared = static_cast<double>(t1 - t0) / 1e9;
+    uso.push_back(100.0 * cpuS / pared);
+    state.SetIterationTime(cpuS);
+  }
+  state.counters["cpu_pct"] = Mediana(uso);
+}
+BENCHMARK(BM_MundoEnReposo)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::strcmp(argv[1], "--hijo") == 0) {
+  if (argc == 3 && std::strcmp(argv[1], "--hijo") == 0) {
     int argcHijo = 1;
-    return Hijo(argcHijo, argv, argv[2], argv[3]);
+    return Hijo(argcHijo, argv, argv[2]);
   }
+  // Our own option, before the benchmark library reads the rest.
+  std::vector<char*> resto;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--programa=", 11) == 0)
+      programa = argv[i] + 11;
+    else
+      resto.push_back(argv[i]);
+  }
+  int n = static_cast<int>(resto.size());
   // The runs paint on the display when there is one, offscreen otherwise.
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::Initialize(&n, resto.data());
+  if (benchmark::ReportUnrecognizedArguments(n, resto.data())) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

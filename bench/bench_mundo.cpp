@@ -1,14 +1,18 @@
-// The animated world's complete frame: every sprite moved (the pupil walking
-// the lower corridor, the torches flickering), the tiled background and the
-// whole scene drawn at 1x on the 1024 x 768 surface, the 29 captions of the
-// signs written twice, the bubble and the title over it, the items under the
-// mouse looked up (the mouse over a door) and the picture flipped. The frame
-// budget is 33 ms; the target is a p95 of 3 ms or less, with no allocation
-// per frame.
-// The counters give the median and p95 frame time and the allocations per
-// frame (putting the picture on the window is Qt's paint, not measured).
+// The animated world's complete frame as the pupil waits for it: every
+// sprite moved (the pupil walking the lower corridor, the torches
+// flickering), the tiled background and the whole scene drawn at 1x on the
+// 1024 x 768 surface, the 29 captions of the signs written twice, the bubble
+// and the title over it, the items under the mouse looked up (the mouse over a
+// door), the picture flipped, and what changed painted into the window's image.
+// The frame budget is 33 ms; the target is a p95 of 3 ms or less.
+// The counters give the median and p95 frame time, the paints per frame (1:
+// every frame reached the window; the walk scrolls the scene, so each frame
+// changes most of it) and the allocations per frame of the frame itself,
+// without the paint (the target is none).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
@@ -65,6 +69,12 @@ void BM_FotogramaMundo(benchmark::State& state) {
     return;
   }
   form9->DXDraw->Initialize();
+  // On show, as the program does; the frames are then driven from here.
+  form9->Show();
+  form9->DXTimer->SetEnabled(false);
+  QApplication::processEvents();
+  banco::ContadorPintados pintados;
+  form9->DXDraw->Handle()->installEventFilter(&pintados);
   Mundo.IntroActiva = false;
   // The title stays (no click comes), the bubble of the lower corridor
   // shows, and the mouse rests over the first lower door's place.
@@ -84,7 +94,9 @@ void BM_FotogramaMundo(benchmark::State& state) {
   for (int i = 0; i < 600; ++i) {  // both ways once: every picture prepared
     Rumbo();
     form9->DXTimerTimer(form9->DXTimer, 1);
+    QApplication::processEvents();
   }
+  const int pintadosAntes = pintados.cuantos;
 
   std::vector<double> ms;
   ms.reserve(1 << 20);
@@ -94,8 +106,9 @@ void BM_FotogramaMundo(benchmark::State& state) {
     const long antes = g_reservas.load(std::memory_order_relaxed);
     const auto t0 = std::chrono::steady_clock::now();
     form9->DXTimerTimer(form9->DXTimer, 1);
-    const auto t1 = std::chrono::steady_clock::now();
     reservas += g_reservas.load(std::memory_order_relaxed) - antes;
+    QApplication::processEvents();
+    const auto t1 = std::chrono::steady_clock::now();
     if (ms.size() < ms.capacity()) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
   }
   std::sort(ms.begin(), ms.end());
@@ -105,6 +118,9 @@ void BM_FotogramaMundo(benchmark::State& state) {
   }
   state.counters["reservas_por_frame"] =
       state.iterations() ? static_cast<double>(reservas) / static_cast<double>(state.iterations()) : 0;
+  state.counters["pintados_por_frame"] =
+      state.iterations() ? static_cast<double>(pintados.cuantos - pintadosAntes) / static_cast<double>(state.iterations())
+                         : 0;
   state.counters["sprites"] = form9->DXSpriteEngine->Count();
 
   state.counters["textos"] = form9->DXDraw->Canvas().CachedTexts();

@@ -1,7 +1,6 @@
 #include "bench/comun.h"
 
 #include <QApplication>
-#include <fstream>
 #include <string>
 
 namespace banco {
@@ -19,20 +18,6 @@ std::unique_ptr<platform::ClockService> RelojSinPausas() {
   auto reloj = std::make_unique<platform::FakeClock>();
   reloj->Step = 1000;
   return platform::SetClockService(std::move(reloj));
-}
-
-long MemoriaResidenteKB() {
-  std::ifstream status("/proc/self/status");
-  std::string clave;
-  while (status >> clave) {
-    if (clave == "VmRSS:") {
-      long kb = 0;
-      status >> kb;
-      return kb;
-    }
-    status.ignore(4096, '\n');
-  }
-  return 0;
 }
 
 inicio::Opciones OpcionesArranque(const std::string& exe, const std::string& carpetaPropia) {

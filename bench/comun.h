@@ -6,9 +6,22 @@
 #include <string>
 
 #include "app/inicio.h"
+#include "bench/medida_proceso.h"
 #include "platform/system.h"
 
 namespace banco {
+
+// Counts the paints of the widgets it is installed on.
+class ContadorPintados : public QObject {
+ public:
+  int cuantos = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++cuantos;
+    return false;
+  }
+};
 
 // Creates the application object once (offscreen unless a platform is set);
 // fonts, painting and windows need it.
@@ -17,9 +30,6 @@ void AsegurarAplicacion();
 // A clock whose every reading is a second after the last, so each pause of
 // the start-up passes at once. Returns the clock it replaced.
 std::unique_ptr<platform::ClockService> RelojSinPausas();
-
-// Resident memory of this process in kB (0 where it can not be read).
-long MemoriaResidenteKB();
 
 // Start-up options with the world off ("N"): the data folder next to `exe`
 // (a folder ending in "/"; empty: the running program's own), the settings and
