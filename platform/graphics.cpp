@@ -1,5 +1,6 @@
 #include "platform/graphics.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -27,7 +28,21 @@ struct ImageAccess {
     return area;
   }
 
-  static void Paint(Image& image, QWidget* w) {
+  // The graphic repeated from the top-left corner of `area`, its last row
+  // and column cut.
+  static void Tile(QPainter& p, const QImage& graphic, const QRect& area) {
+    if (graphic.isNull()) return;
+    p.setBrushOrigin(area.topLeft());
+    p.fillRect(area, QBrush(graphic));
+  }
+
+  static void Paint(Image& image, QWidget* w, const QRect& shown) {
+    if (image.Tiled()) {
+      QPainter p(w);
+      p.setClipRect(shown);
+      Tile(p, DrawableImage(image.tile_), QRect(0, 0, image.tileSize_.cx, image.tileSize_.cy));
+      return;
+    }
     if (image.picture_.Empty()) return;
     QPainter p(w);
     const bool wasTransparent = image.picture_.Transparent;
@@ -61,9 +76,9 @@ class ImageWidget : public PlainWidget {
   QRect asked;  // since the last paint
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     asked = QRect();
-    ImageAccess::Paint(*owner_, this);
+    ImageAccess::Paint(*owner_, this, e->rect());
   }
 
  private:
@@ -80,9 +95,33 @@ Image::Image(Control* parent) : Control(parent) {
 TColor Image::DefaultColor() const { return Parent() ? Parent()->Color() : clBtnFace; }
 
 platform::Bitmap& Image::Picture() {
+  MakePicture();
   // The caller may change the picture through the reference: show it again.
   Invalidate();
   return picture_;
+}
+
+void Image::SetTile(const platform::Bitmap& graphic) {
+  if (graphic.Empty()) return;
+  tile_ = graphic;  // shares its pixels
+  tileSize_ = TSize{std::max(1, Width()), std::max(1, Height())};
+  picture_ = platform::Bitmap();
+  // A see-through graphic over what the picture held, or an image that
+  // stretches, centres or keys out its picture, keeps the whole picture.
+  if (graphic.Transparent || stretch_ || center_ || transparent_) MakePicture();
+  Invalidate();
+}
+
+void Image::MakePicture() {
+  if (!Tiled()) return;
+  platform::Bitmap whole;
+  whole.SetSize(tileSize_.cx, tileSize_.cy);
+  {
+    QPainter p(&whole.impl().image);
+    ImageAccess::Tile(p, DrawableImage(tile_), QRect(0, 0, tileSize_.cx, tileSize_.cy));
+  }
+  tile_ = platform::Bitmap();
+  picture_ = whole;
 }
 
 void Image::PictureChanged() {
@@ -92,15 +131,18 @@ void Image::PictureChanged() {
 
 void Image::LoadFromFile(const std::string& path) {
   picture_.LoadFromFile(path);
+  tile_ = platform::Bitmap();
   PictureChanged();
 }
 
 void Image::SetPicture(const platform::Bitmap& bitmap) {
   picture_.Assign(bitmap);
+  tile_ = platform::Bitmap();
   PictureChanged();
 }
 
 platform::Canvas& Image::Canvas() {
+  MakePicture();
   if (picture_.Empty()) picture_.SetSize(std::max(1, Width()), std::max(1, Height()));
   platform::Canvas& c = picture_.Canvas();
   // What is drawn shows again where it was drawn, and only there.
@@ -112,14 +154,17 @@ platform::Canvas& Image::Canvas() {
 }
 
 void Image::SetStretch(bool v) {
+  if (v) MakePicture();
   stretch_ = v;
   Invalidate();
 }
 void Image::SetCenter(bool v) {
+  if (v) MakePicture();
   center_ = v;
   Invalidate();
 }
 void Image::SetTransparent(bool v) {
+  if (v) MakePicture();
   transparent_ = v;
   Invalidate();
 }

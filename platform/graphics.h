@@ -18,6 +18,14 @@ class Image : public Control {
   void SetPicture(const platform::Bitmap& bitmap);
   platform::Canvas& Canvas();
 
+  // The picture becomes `graphic` repeated from the top-left corner over the
+  // image's present size, the last row and column cut. The image paints it
+  // from the small graphic each time it paints and holds no picture of its
+  // own size until something draws on its canvas or takes its picture. An
+  // empty graphic changes nothing.
+  void SetTile(const platform::Bitmap& graphic);
+  bool Tiled() const { return !tile_.Empty(); }
+
   bool Stretch() const { return stretch_; }
   void SetStretch(bool v);
   bool Center() const { return center_; }
@@ -37,7 +45,11 @@ class Image : public Control {
  private:
   friend struct ImageAccess;
   void PictureChanged();
+  // The tiled picture made in full, where the image is tiled.
+  void MakePicture();
   platform::Bitmap picture_;
+  platform::Bitmap tile_;
+  TSize tileSize_{};
   bool stretch_ = false;
   bool center_ = false;
   bool transparent_ = false;

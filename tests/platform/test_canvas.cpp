@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "drive.h"
 #include "pintados.h"
@@ -430,4 +431,33 @@ TEST(Image, ADrawingRepaintsOnlyWhereItDrew) {
         w->screen()->grabWindow(w->window()->winId()).toImage().copy(QRect(w->mapTo(w->window(), QPoint()), w->size()));
     EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) == w->grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
+}
+
+// A tiled image holds only its small graphic; drawing on it, or taking its
+// picture, first makes the whole tiled picture, so what is drawn lands on the
+// tiles as it always did.
+TEST(Image, ATiledImageDrawnOnKeepsItsTilesAroundTheDrawing) {
+  Form form;
+  auto* image = new Image(&form);
+  image->SetBounds(0, 0, 10, 7);
+  Bitmap teja;
+  teja.SetSize(4, 3);
+  teja.Canvas().Brush.Color = clBlue;
+  teja.Canvas().FillRect(Rect(0, 0, 4, 3));
+  teja.Canvas().SetPixel(0, 0, clLime);
+  image->SetTile(teja);
+  EXPECT_TRUE(image->Tiled());
+  image->SetBounds(0, 0, 20, 20);  // tiled over the size it had
+
+  image->Canvas().Brush.Color = clRed;
+  image->Canvas().FillRect(Rect(5, 1, 6, 2));
+  EXPECT_FALSE(image->Tiled());
+  const Bitmap& picture = image->Picture();
+  EXPECT_EQ(picture.Width(), 10);
+  EXPECT_EQ(picture.Height(), 7);
+  Bitmap copia = picture;
+  for (const auto& [x, y, color] : std::vector<std::tuple<int, int, TColor>>{
+           {0, 0, clLime}, {4, 3, clLime}, {8, 6, clLime}, {9, 6, clBlue}, {5, 1, clRed}, {6, 1, clBlue}})
+    EXPECT_EQ(copia.Canvas().Pixel(x, y), color) << x << "," << y;
+  EXPECT_EQ(teja.Canvas().Pixel(5 % 4, 1), clBlue) << "the graphic is untouched";
 }
