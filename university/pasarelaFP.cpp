@@ -64,8 +64,7 @@ void TForm6::FormCreate(Component*) {
 }
 
 void TForm6::PintaFondos() {
-  for (Image* i : {Imagecorte, ImagePonderacion})
-    enlace::PaintGradient(i->Canvas(), i->ClientRect(), 0xFFFFFF, enlace::Paleta.ColorDegradado);
+  for (Image* i : {Imagecorte, ImagePonderacion}) enlace::DegradaImagen(i, 0xFFFFFF, enlace::Paleta.ColorDegradado);
 }
 
 void TForm6::NotasCorte() {

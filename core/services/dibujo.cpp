@@ -1,5 +1,7 @@
 #include "core/services/dibujo.h"
 
+#include <algorithm>
+
 #include "platform/bitmap.h"
 #include "platform/graphics.h"
 
@@ -15,12 +17,17 @@ void TileGraphic(platform::Canvas& lienzo, int ancho, int alto, const platform::
 }
 
 void TileGraphic(platform::Image& imagen, const platform::Bitmap& grafico) {
-  TileGraphic(imagen.Canvas(), imagen.Width(), imagen.Height(), grafico);
+  // A see-through graphic shows what the picture held beneath it.
+  if (grafico.Transparent) {
+    TileGraphic(imagen.Canvas(), imagen.Width(), imagen.Height(), grafico);
+    return;
+  }
+  imagen.SetTile(grafico);
 }
 
 void Tesela(platform::Image* imagen, const platform::Bitmap* grafico) {
   if (!imagen || !grafico || grafico->Empty()) return;
-  imagen->Picture().SetSize(imagen->Width(), imagen->Height());
+  if (grafico->Transparent) imagen->Picture().SetSize(imagen->Width(), imagen->Height());
   TileGraphic(*imagen, *grafico);
 }
 
@@ -49,6 +56,23 @@ void PaintGradient(platform::Canvas& lienzo, const platform::TRect& r, platform:
     lienzo.FillRect(platform::Rect(r.Left, y, r.Right, y + 1));
   }
   lienzo.Brush = antes;
+}
+
+void DegradaImagen(platform::Image* imagen, platform::TColor c1, platform::TColor c2) {
+  if (!imagen) return;
+  // Windows with two such images ask for the same column twice.
+  static platform::Bitmap columna;
+  static platform::TColor hechoC1 = 0, hechoC2 = 0;
+  const int alto = std::max(1, imagen->Height());
+  if (columna.Height() != alto || hechoC1 != c1 || hechoC2 != c2) {
+    platform::Bitmap nueva;
+    nueva.SetSize(1, alto);
+    PaintGradient(nueva.Canvas(), platform::Rect(0, 0, 1, alto), c1, c2);
+    columna = nueva;
+    hechoC1 = c1;
+    hechoC2 = c2;
+  }
+  imagen->SetTile(columna);
 }
 
 }  // namespace enlace

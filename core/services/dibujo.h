@@ -27,4 +27,9 @@ platform::TColor ColorGradiente(int i, int alto, platform::TColor c1, platform::
 // A vertical gradient over the rectangle, one line of colour per row.
 void PaintGradient(platform::Canvas& lienzo, const platform::TRect& r, platform::TColor c1, platform::TColor c2);
 
+// The image's picture becomes the gradient over its whole size, as
+// PaintGradient over its client rectangle would draw it; the image holds one
+// column of it and repeats it as it paints.
+void DegradaImagen(platform::Image* imagen, platform::TColor c1, platform::TColor c2);
+
 }  // namespace enlace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -22,6 +23,8 @@
 #include "core/ui/respuesta_modal.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/graphics.h"
+#include "platform/qt_bridge.h"
 #include "platform/reset.h"
 #include "platform/system.h"
 #include "questionnaires/formconsejo.h"
@@ -38,6 +41,7 @@
 #include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "vocational/superior.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -100,6 +104,73 @@ TEST_F(VentanasCreadasTest, CaptionsAndSizes) {
   // Every hint of the program also goes to the degrees window's hint panel.
   platform::Application::SetHint("Grados por rama");
   EXPECT_EQ(Form1->PanelMapa->Caption(), "Grados por rama");
+}
+
+// Every tiled background shows its small picture repeated from the image's
+// top-left corner, the last row and column cut, and the gradients one colour
+// a row, pixel for pixel; none of them holds a picture of its own size.
+TEST_F(VentanasCreadasTest, BackgroundsAreTiledFromTheirSmallPictures) {
+  auto tiled = [](const platform::Bitmap& g, int w, int h) {
+    const QImage t = g.impl().image;
+    QImage out(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) out.setPixel(x, y, t.pixel(x % t.width(), y % t.height()));
+    return out;
+  };
+  // Each byte from c1's to c2's: c1 + ceiling(y * (c2 - c1) / h), modulo 256.
+  auto gradient = [](platform::TColor c1, platform::TColor c2, int w, int h) {
+    QImage out(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+      int bytes[3];
+      for (int k = 0; k < 3; ++k) {
+        const int a = (c1 >> (8 * k)) & 0xFF, b = (c2 >> (8 * k)) & 0xFF, n = y * (b - a);
+        bytes[k] = (a + (n >= 0 ? (n + h - 1) / h : -((-n) / h))) & 0xFF;
+      }
+      for (int x = 0; x < w; ++x) out.setPixel(x, y, qRgb(bytes[0], bytes[1], bytes[2]));
+    }
+    return out;
+  };
+  // The courses panel and the statistics' information panel frame
+  // themselves when they open.
+  form0->LabelCurEspClick(nullptr);
+  Estadisticas->labelEstad4Click(nullptr);
+  struct Fondo {
+    platform::Form* ventana;
+    std::vector<const char*> imagenes;
+    const platform::Bitmap* grafico;  // nullptr: the white-to-ColorDegradado gradient
+  };
+  const auto marco = std::vector<const char*>{"TilIzq", "TilDer"};
+  const Fondo fondos[] = {
+      {Form1, {"degradeini"}, enlace::BmpSuelo},         {Form1, marco, enlace::BmpMarcoIzq},
+      {Form8, {"degradeini"}, enlace::BmpSuelo},         {Form8, marco, enlace::BmpMarcoIzq},
+      {Form3, {"degradeMapa2"}, enlace::BmpSuelo},       {Form3, marco, enlace::BmpMarcoIzq},
+      {FIniPro, {"degradeMapa2"}, enlace::BmpSuelo},     {FIniPro, marco, enlace::BmpMarcoIzq},
+      {FormCat, {"degradeMapa2"}, enlace::BmpSuelo},     {FormCat, marco, enlace::BmpMarcoIzq},
+      {Certifica, {"degradeMapa2"}, enlace::BmpSuelo},   {Certifica, marco, enlace::BmpMarcoIzq},
+      {profe, {"degradeMapa2"}, enlace::BmpSuelo},       {profe, marco, enlace::BmpMarcoIzq},
+      {Form2, {"degradeIti"}, enlace::BmpSuelo},         {Form2, marco, enlace::BmpMarcoIzq},
+      {FormCon, {"degradecon"}, enlace::BmpSuelo},       {FormCon, {"TilIzqC", "TilDerC"}, enlace::BmpMarcoIzq},
+      {Flomce, {"degradeIti"}, enlace::BmpSuelo},        {Estadisticas, {"degradeini"}, enlace::BmpSuelo},
+      {form0, {"mosaico"}, enlace::BmpParte},            {form0, {"degradeini"}, enlace::BmpSuelo},
+      {form0, marco, enlace::BmpMarcoIzq},               {Form5, {"Fondo"}, enlace::BmpSuelo},
+      {Form5, {"TiledBitmap8", "TiledBitmap2", "TiledBitmap1"}, enlace::BmpParte},
+      {Form6, {"Imagecorte", "ImagePonderacion"}, nullptr},
+  };
+  for (const Fondo& f : fondos) {
+    for (const char* nombre : f.imagenes) {
+      SCOPED_TRACE(f.ventana->Name + "." + nombre);
+      auto* imagen = dynamic_cast<platform::Image*>(f.ventana->FindControl(nombre));
+      ASSERT_NE(imagen, nullptr);
+      EXPECT_TRUE(imagen->Tiled()) << "holds a picture of its own size";
+      const QImage expected = f.grafico ? tiled(*f.grafico, imagen->Width(), imagen->Height())
+                                        : gradient(0xFFFFFF, enlace::Paleta.ColorDegradado, imagen->Width(),
+                                                   imagen->Height());
+      const std::string png =
+          testsupport::SaveScreenshot(imagen->Handle(), "fondo_" + f.ventana->Name + "_" + nombre);
+      const QImage shown = QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32);
+      EXPECT_TRUE(shown == expected);
+    }
+  }
 }
 
 TEST_F(VentanasCreadasTest, EveryRollDownPanelRollsToItsDesignHeight) {
