@@ -16,7 +16,11 @@ cmake --build "$ASAN_BUILD" -j"$(nproc)"
 # fails the run; only a test whose LeakSanitizer tracer died (it cannot stop
 # the threads to scan them, which says nothing about the test) runs once more,
 # through the launcher fuzz.sh configures (scripts/lsan_tracer_retry.py).
-ASAN_OPTIONS="detect_leaks=1" \
+# The tracer also crashed reading the record of the thread-local blocks that
+# libraries loaded at run time keep (in most runs of a test whose work went
+# through a pool of worker threads): it no longer keeps that record; every
+# thread's own storage, which points at those blocks, is still scanned.
+ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0" \
 LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizer/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir "$ASAN_BUILD" --output-on-failure -j"$(nproc)" --timeout 900 -E CarpetaDanada
