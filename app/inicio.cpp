@@ -109,7 +109,7 @@ void Pausa(int ms) {
   Log().push_back("pausa");
   const std::uint32_t t0 = platform::GetTickCount();
   const auto total = static_cast<std::uint32_t>(std::max(ms, 0));
-  PintarBienvenida();
+  platform::Application::ProcessPaintsOnly();
   for (std::uint32_t pasado = platform::GetTickCount() - t0; pasado < total; pasado = platform::GetTickCount() - t0)
     platform::Application::WaitPaintingOnly(total - pasado);
 }
@@ -117,8 +117,10 @@ void Pausa(int ms) {
 void Progreso(int valor) {
   Log().push_back("progreso " + std::to_string(valor));
   if (!Bienvenida) return;
+  // Only the bar changed: it alone is drawn again.
   Bienvenida->ProgressBar1->SetPosition(valor);
-  PintarBienvenida();
+  Bienvenida->ProgressBar1->Repaint();
+  platform::Application::ProcessPaintsOnly();
 }
 
 // A start that stops on missing data ends with a failing exit status, so a

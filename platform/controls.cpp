@@ -466,8 +466,32 @@ void ScrollBar::SetKind(TScrollBarKind kind) {
 
 // ---- ProgressBar --------------------------------------------------------------
 
+namespace {
+
+// A flat bar: a frame and the part done in the selection colour. The
+// toolkit's own bar strokes a stripe pattern on every paint, which made the
+// splash's few repaints a noticeable part of the start-up.
+class FlatProgressBar : public QProgressBar {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QPalette& pal = palette();
+    const QRect box = rect();
+    p.fillRect(box, pal.color(QPalette::Base));
+    p.setPen(pal.color(QPalette::Mid));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    const qint64 span = qint64(maximum()) - minimum();
+    if (span <= 0 || value() <= minimum()) return;
+    const QRect inside = box.adjusted(2, 2, -2, -2);
+    const int done = static_cast<int>(inside.width() * (qint64(value()) - minimum()) / span);
+    p.fillRect(QRect(inside.left(), inside.top(), done, inside.height()), pal.color(QPalette::Highlight));
+  }
+};
+
+}  // namespace
+
 ProgressBar::ProgressBar(Control* parent) : Control(parent) {
-  auto* w = new QProgressBar();
+  auto* w = new FlatProgressBar();
   w->setRange(0, 100);
   w->setValue(0);
   w->setTextVisible(false);
