@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -32,25 +34,23 @@ TextFileReader::TextFileReader(const std::string& path) : path_(path) {
 
 TextFileReader::~TextFileReader() {
   if (file_) std::fclose(file_);
+  std::free(buffer_);
 }
 
 bool TextFileReader::ReadLine(std::string& line) {
-  line.clear();
-  bool any = false;
-  for (;;) {
-    const int c = std::getc(file_);
-    if (c == EOF) {
-      if (std::ferror(file_)) throw EInOutError("Error de lectura en el fichero " + PathText(path_), path_);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return any;
-    }
-    any = true;
-    if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return true;
-    }
-    line += static_cast<char>(c);
+  // A whole line at a time (a byte at a time cost most of the reading); the
+  // line may hold any byte, a zero included.
+  const ssize_t n = ::getline(&buffer_, &capacity_, file_);
+  if (n < 0) {
+    line.clear();
+    if (std::ferror(file_)) throw EInOutError("Error de lectura en el fichero " + PathText(path_), path_);
+    return false;
   }
+  std::size_t size = static_cast<std::size_t>(n);
+  if (size > 0 && buffer_[size - 1] == '\n') --size;
+  if (size > 0 && buffer_[size - 1] == '\r') --size;
+  line.assign(buffer_, size);
+  return true;
 }
 
 std::vector<std::string> ReadAllTextLines(const std::string& path) {

@@ -41,6 +41,8 @@ class TextFileReader {
  private:
   std::string path_;
   std::FILE* file_ = nullptr;
+  char* buffer_ = nullptr;  // getline's, kept from line to line
+  std::size_t capacity_ = 0;
 };
 
 // Every line of a text file, as TextFileReader reads them.
