@@ -3,11 +3,12 @@
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cfenv>
 #include <chrono>
 #if defined(__x86_64__) || defined(__i386__)
@@ -140,26 +141,10 @@ void ForceDirectXVersion(int version) { forcedDirectX = version; }
 // ---- One copy per user and desktop ----------------------------------------------------
 
 struct SingleInstance::Impl {
-  QString name;  // socket name: program and user
+  QString name;  // program, user and desktop
   QString lockPath;
-  std::unique_ptr<QLockFile> lock;
-  std::unique_ptr<QLocalServer> server;
+  int fd = -1;  // open while the right is held
   bool acquired = false;
-
-  bool Listen() {
-    server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(name);  // a socket file left by a crash
-    return server->listen(name);
-  }
-
-  bool SomeoneListens() const {
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    const bool alive = probe.waitForConnected(1000);
-    probe.abort();
-    return alive;
-  }
 };
 
 std::string DesktopName() {
@@ -190,22 +175,26 @@ SingleInstance::SingleInstance(const std::string& key, const std::string& folder
   if (dir.isEmpty()) dir = QDir::tempPath();
   QDir().mkpath(dir);
   impl_->lockPath = dir + QLatin1Char('/') + impl_->name + QStringLiteral(".lock");
-  impl_->lock = std::make_unique<QLockFile>(impl_->lockPath);
-  // A lock whose process is gone is stale at once.
-  impl_->lock->setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance() { Release(); }
 
 bool SingleInstance::TryAcquire() {
   if (impl_->acquired) return true;
-  if (!impl_->lock->tryLock(0)) {
-    // The lock names a live process. If nobody answers on the socket, that
-    // process is not us (its number was reused after a crash): take over.
-    if (impl_->lock->error() != QLockFile::LockFailedError || impl_->SomeoneListens()) return false;
-    if (!impl_->lock->removeStaleLockFile() || !impl_->lock->tryLock(0)) return false;
+  // The system drops the lock when the process ends, however it ends, so a
+  // crash leaves nothing that blocks the next start.
+  const int fd = ::open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    // Nowhere to keep the lock: another copy can not be told apart, and
+    // refusing to start would say one runs when none may.
+    impl_->acquired = true;
+    return true;
   }
-  impl_->Listen();
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  impl_->fd = fd;
   impl_->acquired = true;
   return true;
 }
@@ -214,8 +203,8 @@ bool SingleInstance::Acquired() const { return impl_->acquired; }
 
 void SingleInstance::Release() {
   if (!impl_->acquired) return;
-  impl_->server.reset();
-  impl_->lock->unlock();
+  if (impl_->fd >= 0) ::close(impl_->fd);  // closing lets the lock go
+  impl_->fd = -1;
   impl_->acquired = false;
 }
 

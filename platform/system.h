@@ -121,9 +121,9 @@ void ForceDirectXVersion(int version);
 // (":0" gives "_0"); empty when there is none.
 std::string DesktopName();
 
-// Holds the right to run for one user's desktop. A lock file says an
-// instance may be running; a local socket that the running instance listens
-// on confirms it, so a lock left behind by a crash never blocks a new start.
+// Holds the right to run for one user's desktop: a lock the system holds on a
+// file for as long as the holding process lives, so a copy that crashed never
+// blocks a new start.
 
 class SingleInstance {
  public:

@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QFile>
-#include <QHostInfo>
 #include <QProcess>
 #include <cmath>
 
@@ -60,32 +59,31 @@ TEST(SingleInstance, AnotherProcessIsDetectedUntilItCrashes) {
   EXPECT_TRUE(second.TryAcquire());
 }
 
-TEST(SingleInstance, LockLeftByACrashedInstanceDoesNotBlock) {
-  testsupport::FixtureFolder dir;
-  SingleInstance probe("rumbora-test-b", dir.path());
-  // A lock file naming a process that no longer exists.
+TEST(SingleInstance, ALockFileLeftBehindDoesNotBlock) {
+  // Whatever a file left by a crash holds (an earlier version wrote the
+  // process number there, and numbers are reused), only a running copy blocks.
   QProcess gone;
   gone.start(QStringLiteral("true"));
   gone.waitForFinished();
   const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
-  QFile f(QString::fromStdString(probe.LockPath()));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(QByteArray::number(deadPid) + "\nrumbora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-  f.close();
-  EXPECT_TRUE(probe.TryAcquire());
-}
-
-TEST(SingleInstance, LockOfALiveProcessThatDoesNotListenIsTakenOver) {
-  // Our own process number in the lock, but nobody on the socket: a number
-  // reused after a crash.
-  testsupport::FixtureFolder dir;
-  SingleInstance probe("rumbora-test-c", dir.path());
-  QFile f(QString::fromStdString(probe.LockPath()));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
-          QCoreApplication::applicationName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-  f.close();
-  EXPECT_TRUE(probe.TryAcquire());
+  const struct {
+    const char* what;
+    QByteArray text;
+  } cases[] = {
+      {"a process that has ended", QByteArray::number(deadPid) + "\nrumbora\n"},
+      {"this very process", QByteArray::number(QCoreApplication::applicationPid()) + "\nrumbora\n"},
+      {"nothing", QByteArray()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::FixtureFolder dir;
+    SingleInstance probe("rumbora-test-b", dir.path());
+    QFile f(QString::fromStdString(probe.LockPath()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.text);
+    f.close();
+    EXPECT_TRUE(probe.TryAcquire());
+  }
 }
 
 TEST(Display, DesktopListsOnlyItsOwnModeAndFakeRecordsChanges) {
