@@ -86,6 +86,17 @@ TEST(SingleInstance, ALockFileLeftBehindDoesNotBlock) {
   }
 }
 
+TEST(SingleInstance, WithNowhereToKeepTheLockTheProgramStillStarts) {
+  // A folder that can not exist (its parent is a file): no copy can be told
+  // apart, and none is claimed to run.
+  testsupport::FixtureFolder dir;
+  QFile file(QString::fromStdString(dir.PathOf("a-file")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  SingleInstance probe("rumbora-test-e", dir.PathOf("a-file") + "/inside");
+  EXPECT_TRUE(probe.TryAcquire());
+}
+
 TEST(Display, DesktopListsOnlyItsOwnModeAndFakeRecordsChanges) {
   DisplayMode mode;
   if (Screen().EnumDisplayMode(0, mode)) {
