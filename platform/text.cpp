@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -112,8 +113,18 @@ long long RoundHalfEven(double value) {
 
 std::vector<std::string> WrapAtWords(std::string_view text, const std::function<bool(std::string_view)>& fits,
                                      std::string_view indent) {
-  // An indent that leaves no room is left out.
-  const std::string lead = fits(std::string(indent) + "W") ? std::string(indent) : std::string();
+  // Most texts fit whole, and a row's beginning fits wherever the row does:
+  // one measure settles them.
+  if (const std::size_t last = text.find_last_not_of(' '); last != std::string_view::npos) {
+    const std::string_view whole = text.substr(0, last + 1);
+    if (fits(whole)) return {std::string(whole)};
+  }
+  // An indent that leaves no room is left out; asked once a second row starts.
+  std::optional<std::string> indented;
+  const auto lead = [&]() -> const std::string& {
+    if (!indented) indented = fits(std::string(indent) + "W") ? std::string(indent) : std::string();
+    return *indented;
+  };
   std::vector<std::string> rows;
   std::size_t i = std::min(text.find_first_not_of(' '), text.size());
   std::string row(text.substr(0, i));
@@ -121,7 +132,7 @@ std::vector<std::string> WrapAtWords(std::string_view text, const std::function<
   std::size_t wordEnd = i;  // where the last word placed ends
   const auto newRow = [&] {
     rows.push_back(row);
-    row = lead;
+    row = lead();
     hasWord = false;
   };
   while (i < text.size()) {
@@ -154,7 +165,7 @@ std::vector<std::string> WrapAtWords(std::string_view text, const std::function<
         // The opening blanks leave no room for a letter: they go, as blanks
         // at a break do.
         rows.emplace_back();
-        row = lead;
+        row = lead();
         continue;
       }
       n = std::max<std::size_t>(n, 1);

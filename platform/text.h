@@ -89,7 +89,8 @@ long long RoundHalfEven(double value);
 // first start with `indent`, left out when it leaves no room for a letter. A
 // word wider than a row is cut at the row's edge, a character at least a row.
 // Blanks that open the text stay while a letter still fits after them. An
-// empty text is one empty row.
+// empty text is one empty row. `fits` accepts the beginning of any row it
+// accepts, as a width does.
 std::vector<std::string> WrapAtWords(std::string_view text, const std::function<bool(std::string_view)>& fits,
                                      std::string_view indent = {});
 // The same for a column `width` wide, as `widthOf` measures a row.
