@@ -258,6 +258,7 @@ struct Canvas::Face {
   // The font resolved for the measuring device, as lines are shaped in it.
   QFont shapingFont;
   std::optional<QFontMetrics> metrics;
+  int height = 0;  // of a line in the face, as `metrics` gives it
   // The ascent a painter on `ascentDevice` gives the font.
   const QPaintDevice* ascentDevice = nullptr;
   int ascent = 0;
@@ -320,6 +321,7 @@ Canvas::Face& Canvas::CurrentFace() {
     f->metrics.emplace(f->qfont, const_cast<QPaintDevice*>(metricsDevice));
   else
     f->metrics.emplace(f->qfont);
+  f->height = f->metrics->height();
   faces.insert(faces.begin(), std::move(f));
   return *faces.front();
 }
@@ -336,8 +338,8 @@ std::unique_ptr<QTextLayout> Shape(const QString& drawn, const QFont& font) {
   return layout;
 }
 
-TSize ShapedExtent(const QTextLayout& layout, const QFontMetrics& metrics) {
-  return TSize{static_cast<int>(std::lround(layout.lineAt(0).horizontalAdvance())), metrics.height()};
+TSize ShapedExtent(const QTextLayout& layout, int height) {
+  return TSize{static_cast<int>(std::lround(layout.lineAt(0).horizontalAdvance())), height};
 }
 
 }  // namespace
@@ -345,16 +347,15 @@ TSize ShapedExtent(const QTextLayout& layout, const QFontMetrics& metrics) {
 TSize Canvas::TextExtent(const std::string& text) {
   Face& f = CurrentFace();
   if (f.measured && f.text == text) return f.extent;
-  const QString drawn = DrawnText(text);
   if (OnPrintedPage()) {
     auto it = f.shaped.find(text);
     if (it == f.shaped.end()) {
       if (f.shaped.size() >= Fonts::kShaped) f.shaped.clear();
-      it = f.shaped.emplace(text, Shape(drawn, f.shapingFont)).first;
+      it = f.shaped.emplace(text, Shape(DrawnText(text), f.shapingFont)).first;
     }
-    f.extent = ShapedExtent(*it->second, *f.metrics);
+    f.extent = ShapedExtent(*it->second, f.height);
   } else {
-    f.extent = TSize{f.metrics->horizontalAdvance(drawn), f.metrics->height()};
+    f.extent = TSize{f.metrics->horizontalAdvance(DrawnText(text)), f.height};
   }
   f.text = text;
   f.measured = true;
@@ -364,7 +365,6 @@ int Canvas::TextWidth(const std::string& text) { return TextExtent(text).cx; }
 int Canvas::TextHeight(const std::string& text) { return TextExtent(text).cy; }
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
-  const QString s = DrawnText(text);
   Face& f = CurrentFace();
   const bool opaque = Brush.Style != TBrushStyle::bsClear && Brush.Color != clNone;
   auto start = [&](QPainter& p) {
@@ -384,9 +384,9 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
       layout = std::move(it->second);
       f.shaped.erase(it);
     } else {
-      layout = Shape(s, f.shapingFont);
+      layout = Shape(DrawnText(text), f.shapingFont);
     }
-    size = ShapedExtent(*layout, *f.metrics);
+    size = ShapedExtent(*layout, f.height);
     QPainter& p = *impl_->painter;
     start(p);
     if (opaque) p.fillRect(QRect(x, y, size.cx, size.cy), ToQColor(Brush.Color));
@@ -394,8 +394,9 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
     const QTextLine line = layout->lineAt(0);
     line.draw(&p, QPointF(x, y + f.ascent - line.ascent()));
   } else {
+    const QString s = DrawnText(text);
     if (!f.measured || f.text != text) {
-      f.extent = TSize{f.metrics->horizontalAdvance(s), f.metrics->height()};
+      f.extent = TSize{f.metrics->horizontalAdvance(s), f.height};
       f.text = text;
       f.measured = true;
     }

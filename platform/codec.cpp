@@ -105,9 +105,9 @@ std::string FromUtf8(std::string_view utf8) {
 }
 
 QString ToQString(std::string_view bytes) {
-  QString s;
-  s.reserve(static_cast<qsizetype>(bytes.size()));
-  for (char c : bytes) s.append(QChar(static_cast<char16_t>(ToUnicode(static_cast<unsigned char>(c)))));
+  QString s(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* out = s.data();
+  for (char c : bytes) *out++ = QChar(static_cast<char16_t>(ToUnicode(static_cast<unsigned char>(c))));
   return s;
 }
 
