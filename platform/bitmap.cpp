@@ -1,5 +1,6 @@
 #include "platform/bitmap.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include "platform/files.h"
@@ -26,12 +27,27 @@ bool Bitmap::SharesPixelsWith(const Bitmap& other) const {
   return !impl_->image.isNull() && impl_->image.constBits() == other.impl_->image.constBits();
 }
 
+QImage ReadPictureFile(const std::string& path) {
+  QFile file(QPath(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray head = file.peek(8);
+  QByteArray format;
+  if (head.startsWith("BM"))
+    format = "bmp";
+  else if (head.startsWith("\x89PNG\r\n\x1a\n"))
+    format = "png";
+  QImageReader reader(&file, format);
+  if (format.isEmpty())
+    reader.setDecideFormatFromContent(true);
+  else
+    reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 void Bitmap::LoadFromFile(const std::string& path) {
   if (!FileExists(path)) throw EInOutError(CannotOpenMessage(path), path);
-  // The data folder's bitmaps have no extension: the reader goes by content.
-  QImageReader reader(QPath(path));
-  reader.setDecideFormatFromContent(true);
-  QImage img = reader.read();
+  // The data folder's bitmaps have no extension: they are read by content.
+  QImage img = ReadPictureFile(path);
   if (img.isNull()) throw EInOutError(CannotOpenMessage(path), path);
   impl_->image = img.convertToFormat(QImage::Format_RGB32);
 }

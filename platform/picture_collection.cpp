@@ -152,8 +152,8 @@ PictureCollection PictureCollection::LoadFromFolder(const std::string& dir) {
       throw EPictureCollection(PathText(JoinPath(dir, "pictures.tsv")) + ": a bad line for " + f[0]);
     }
     const std::string file = JoinPath(dir, f[0] + ".png");
-    if (!pic.image.impl().image.load(QPath(file), "PNG"))
-      throw EInOutError(CannotOpenMessage(file), file);
+    pic.image.impl().image = ReadPictureFile(file);
+    if (pic.image.impl().image.isNull()) throw EInOutError(CannotOpenMessage(file), file);
     out.Add(std::move(pic));
   }
   return out;

@@ -85,6 +85,12 @@ struct Bitmap::Impl {
 // holds what `draw` changes (a null rectangle: anything).
 void WithPainter(Canvas& canvas, const std::function<void(QPainter&)>& draw, const QRect& area = QRect());
 
+// Decodes a picture file. A Windows bitmap or a PNG is read as what it is,
+// without loading every picture format the toolkit knows to ask each of them
+// (most of the reading time otherwise); anything else goes by its content.
+// A null image when the file can not be read as a picture.
+QImage ReadPictureFile(const std::string& path);
+
 // A picture as it is drawn: transparent bitmaps get their colour keyed out.
 QImage DrawableImage(const Bitmap& bitmap);
 
