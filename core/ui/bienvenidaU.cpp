@@ -45,7 +45,12 @@ void Crear() {
 }
 
 void Cerrar() {
-  if (Bienvenida) Bienvenida->Hide();
+  if (!Bienvenida) return;
+  Bienvenida->Hide();
+  // Nothing shows the splash again: its window and its cover go now rather
+  // than stay in memory for the whole run.
+  Destruir();
+  if (enlace::BmpPortada) *enlace::BmpPortada = platform::Bitmap();
 }
 
 void Destruir() {

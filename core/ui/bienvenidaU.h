@@ -24,9 +24,10 @@ namespace bienvenida {
 // Creates the splash (never the application's main window) and runs its
 // creation; Bienvenida points at it.
 void Crear();
-// Hides the splash (the first entry screen shown does).
+// Hides the splash for good (the first entry screen shown does): the window
+// and the cover picture are freed.
 void Cerrar();
-// Frees it at the end of the run.
+// Frees it (at the end of the run when nothing closed it).
 void Destruir();
 
 }  // namespace bienvenida

@@ -110,7 +110,8 @@ TEST_F(InicioTest, WithTheWorldItComesFirstAndIsMain) {
   // The world on show ends the splash and starts its frames.
   ASSERT_TRUE(Bienvenida->Visible());
   form9->Show();
-  EXPECT_FALSE(Bienvenida->Visible());
+  EXPECT_EQ(Bienvenida, nullptr);  // gone with its cover
+  EXPECT_EQ(enlace::BmpPortada->Width(), 0);
   EXPECT_TRUE(form9->Visible());
   EXPECT_TRUE(form9->DXDraw->CanDraw());
   EXPECT_TRUE(form9->DXTimer->Enabled());
