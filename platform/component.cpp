@@ -444,17 +444,32 @@ void Control::SetCursor(TCursor c) {
   if (widget_) widget_->setCursor(CursorShapeOf(c));
 }
 
+void SetPaletteColors(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colors) {
+  const QPalette& now = widget->palette();
+  const auto has = [&now](QPalette::ColorRole role, const QColor& c) {
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      if (!now.isBrushSet(g, role) || now.color(g, role) != c) return false;
+    return true;
+  };
+  // Only colours set on this very widget count: one it merely inherits would
+  // follow its parent later.
+  bool same = widget->testAttribute(Qt::WA_SetPalette);
+  for (const auto& [role, c] : colors) same = same && has(role, c);
+  if (same) return;
+  QPalette pal = now;
+  for (const auto& [role, c] : colors) pal.setColor(role, c);
+  widget->setPalette(pal);
+}
+
 void Control::ApplyPalette() {
   if (!widget_) return;
-  QPalette pal = widget_->palette();
   const QColor bg = ToQColor(Color());
   const QColor fg = ToQColor(Font.Color);
-  pal.setColor(QPalette::Window, bg);
-  pal.setColor(QPalette::Base, bg);
-  pal.setColor(QPalette::WindowText, fg);
-  pal.setColor(QPalette::Text, fg);
-  pal.setColor(QPalette::ButtonText, fg);
-  widget_->setPalette(pal);
+  SetPaletteColors(widget_, {{QPalette::Window, bg},
+                             {QPalette::Base, bg},
+                             {QPalette::WindowText, fg},
+                             {QPalette::Text, fg},
+                             {QPalette::ButtonText, fg}});
 }
 
 void Control::SyncFont() const {

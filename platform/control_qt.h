@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QWidget>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/component.h"
@@ -34,6 +36,11 @@ struct ComponentAccess {
 // The control a widget belongs to (nullptr for widgets of no control).
 Control* ControlOf(const QObject* widget);
 void SetControlOf(QObject* widget, Control* control);
+
+// Gives the widget these colours in every state, unless it has them already:
+// setting a palette walks every child of the widget, and windows set the same
+// colours again and again as they are built.
+void SetPaletteColors(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colors);
 
 // Routes a widget's mouse events (and hover for hints) to its control. A
 // control with a scroll area installs it on the viewport as well.

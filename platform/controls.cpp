@@ -194,9 +194,7 @@ void Button::Click() {
 
 void Button::ApplyPalette() {
   if (!Handle()) return;
-  QPalette pal = Handle()->palette();
-  pal.setColor(QPalette::ButtonText, ToQColor(Font.Color));
-  Handle()->setPalette(pal);
+  SetPaletteColors(Handle(), {{QPalette::ButtonText, ToQColor(Font.Color)}});
 }
 
 BitBtn::BitBtn(Control* parent) : Button(parent) {}

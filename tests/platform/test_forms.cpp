@@ -9,6 +9,7 @@
 
 #include "drive.h"
 #include "platform/platform.h"
+#include "platform/qt_bridge.h"
 
 using namespace platform;
 
@@ -226,4 +227,23 @@ TEST_F(Forms, FreeingAFormRunsNoHintHandlerAndFreesItsControls) {
 
   drive::Enter(elsewhere->Handle());  // afterwards hints run again
   EXPECT_EQ(hints, (std::vector<std::string>{"otra ventana"}));
+}
+
+TEST_F(Forms, AControlKeepsItsColoursWhenItsParentChangesItsOwn) {
+  // The child is made in the parent's colours: they must still be its own,
+  // not ones it merely inherits and would lose when the parent changes.
+  Form form;
+  Panel* parent = new Panel(&form);
+  parent->SetColor(clBtnFace);
+  parent->Font.Color = clBlack;
+  parent->SyncFont();
+  Panel* child = new Panel(parent);
+  child->SetColor(clBtnFace);
+  parent->SetColor(clBlue);
+  parent->Font.Color = clRed;
+  parent->SyncFont();
+  const QPalette pal = child->Handle()->palette();
+  EXPECT_EQ(pal.color(QPalette::Window), ToQColor(clBtnFace));
+  EXPECT_EQ(pal.color(QPalette::WindowText), ToQColor(clBlack));
+  EXPECT_EQ(parent->Handle()->palette().color(QPalette::Window), ToQColor(clBlue));
 }
