@@ -27,21 +27,44 @@ bool Bitmap::SharesPixelsWith(const Bitmap& other) const {
   return !impl_->image.isNull() && impl_->image.constBits() == other.impl_->image.constBits();
 }
 
-QImage ReadPictureFile(const std::string& path) {
-  QFile file(QPath(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
+namespace {
+
+// Sets the reader on an open picture file. A Windows bitmap or a PNG is
+// named to it, so it does not load every picture format the toolkit knows to
+// ask each of them; anything else goes by content.
+void SetUpReader(QFile& file, QImageReader& reader) {
   const QByteArray head = file.peek(8);
   QByteArray format;
   if (head.startsWith("BM"))
     format = "bmp";
   else if (head.startsWith("\x89PNG\r\n\x1a\n"))
     format = "png";
-  QImageReader reader(&file, format);
-  if (format.isEmpty())
+  reader.setDevice(&file);
+  if (format.isEmpty()) {
     reader.setDecideFormatFromContent(true);
-  else
+  } else {
+    reader.setFormat(format);
     reader.setAutoDetectImageFormat(false);
+  }
+}
+
+}  // namespace
+
+QImage ReadPictureFile(const std::string& path) {
+  QFile file(QPath(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QImageReader reader;
+  SetUpReader(file, reader);
   return reader.read();
+}
+
+QSize PictureFileSize(const std::string& path) {
+  QFile file(QPath(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QImageReader reader;
+  SetUpReader(file, reader);
+  const QSize size = reader.size();
+  return size.isValid() ? size : QSize();
 }
 
 void Bitmap::LoadFromFile(const std::string& path) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPainter>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "platform/control_qt.h"
@@ -11,17 +12,75 @@
 
 namespace platform {
 
+namespace {
+struct FileImages;
+}  // namespace
+
 struct ImageList::Impl {
   struct Entry {
     QImage original;  // as added, the mask colour included
     QImage drawn;     // with the mask colour made transparent
+    // An image of a file not cut yet: which file, and which piece of it.
+    std::shared_ptr<FileImages> file;
+    int piece = 0;
   };
   std::vector<Entry> images;
+
+  // Image `index`, cutting its file first when it has not been.
+  const Entry& At(std::size_t index);
 };
 
 namespace {
 
 using Entries = std::vector<ImageList::Impl::Entry>;
+
+// Cuts `src` into as many images as fit side by side.
+Entries Cut(const QImage& src, int width, int height, TColor maskColor) {
+  Entries out;
+  if (src.isNull()) return out;
+  const TColor key = maskColor == clDefault ? FromQColor(src.pixelColor(0, src.height() - 1)) : maskColor;
+  const QRgb keyRgb = ToQColor(key).rgb() & 0xFFFFFF;
+  const int pieces = std::max(1, src.width() / width);
+  for (int i = 0; i < pieces; ++i) {
+    QImage original(width, height, QImage::Format_RGB32);
+    original.fill(ToQColor(key));
+    {
+      QPainter p(&original);
+      p.drawImage(QPoint(0, 0), src, QRect(i * width, 0, width, height));
+    }
+    QImage drawn = original.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < drawn.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(drawn.scanLine(y));
+      for (int x = 0; x < drawn.width(); ++x)
+        if ((line[x] & 0xFFFFFF) == keyRgb) line[x] = 0;
+    }
+    out.push_back({original, drawn, nullptr, 0});
+  }
+  return out;
+}
+
+// A picture file's images, decoded and cut when the first of them is drawn
+// or copied, once for every list that holds them. A file that turns out not
+// to decode gives empty images, which draw nothing.
+struct FileImages {
+  std::string path;
+  int width, height;
+  TColor mask;
+  int pieces;  // from the picture's width, read from its header
+  bool cut = false;
+  Entries images;
+
+  const ImageList::Impl::Entry& Piece(int i) {
+    if (!cut) {
+      QImage src = ReadPictureFile(path);
+      if (!src.isNull()) src = src.convertToFormat(QImage::Format_RGB32);
+      images = Cut(src, width, height, mask);
+      cut = true;
+    }
+    static const ImageList::Impl::Entry kEmpty;
+    return i < static_cast<int>(images.size()) ? images[static_cast<std::size_t>(i)] : kEmpty;
+  }
+};
 
 // Images cut from a file, by file (and its size and time, so a file written
 // again is read again), list size and mask colour. The lists hold the same
@@ -35,8 +94,8 @@ struct FileKey {
   auto operator<=>(const FileKey&) const = default;
 };
 
-std::map<FileKey, Entries>& FileCache() {
-  static std::map<FileKey, Entries> cache;
+std::map<FileKey, std::shared_ptr<FileImages>>& FileCache() {
+  static std::map<FileKey, std::shared_ptr<FileImages>> cache;
   return cache;
 }
 
@@ -68,14 +127,16 @@ int ImageList::AddMaskedFile(const std::string& path, TColor maskColor) {
   auto& cache = FileCache();
   auto found = cache.find(key);
   if (found == cache.end()) {
-    Bitmap bitmap;
-    bitmap.LoadFromFile(path);
-    ImageList cut(nullptr, width_, height_);
-    cut.AddMasked(bitmap, maskColor);
-    found = cache.emplace(key, cut.impl_->images).first;
+    // Only the header is read now: the pictures of a window nobody opens
+    // are never decoded.
+    const QSize size = info.exists() ? PictureFileSize(path) : QSize();
+    if (size.isEmpty()) throw EInOutError(CannotOpenMessage(path), path);
+    const int pieces = std::max(1, size.width() / width_);
+    auto file = std::make_shared<FileImages>(FileImages{path, width_, height_, maskColor, pieces, false, {}});
+    found = cache.emplace(key, std::move(file)).first;
   }
   const int first = Count();
-  impl_->images.insert(impl_->images.end(), found->second.begin(), found->second.end());
+  for (int i = 0; i < found->second->pieces; ++i) impl_->images.push_back({QImage(), QImage(), found->second, i});
   return first;
 }
 
@@ -83,25 +144,20 @@ int ImageList::AddMasked(const Bitmap& bitmap, TColor maskColor) {
   const int first = Count();
   const QImage& src = bitmap.impl().image;
   if (src.isNull()) return -1;
-  const TColor key = maskColor == clDefault ? FromQColor(src.pixelColor(0, src.height() - 1)) : maskColor;
-  const QRgb keyRgb = ToQColor(key).rgb() & 0xFFFFFF;
-  const int pieces = std::max(1, src.width() / width_);
-  for (int i = 0; i < pieces; ++i) {
-    QImage original(width_, height_, QImage::Format_RGB32);
-    original.fill(ToQColor(key));
-    {
-      QPainter p(&original);
-      p.drawImage(QPoint(0, 0), src, QRect(i * width_, 0, width_, height_));
-    }
-    QImage drawn = original.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < drawn.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(drawn.scanLine(y));
-      for (int x = 0; x < drawn.width(); ++x)
-        if ((line[x] & 0xFFFFFF) == keyRgb) line[x] = 0;
-    }
-    impl_->images.push_back({original, drawn});
-  }
+  const Entries cut = Cut(src, width_, height_, maskColor);
+  impl_->images.insert(impl_->images.end(), cut.begin(), cut.end());
   return first;
+}
+
+const ImageList::Impl::Entry& ImageList::Impl::At(std::size_t index) {
+  Entry& e = images[index];
+  if (e.file) {
+    const Entry& cut = e.file->Piece(e.piece);
+    e.original = cut.original;
+    e.drawn = cut.drawn;
+    e.file.reset();
+  }
+  return e;
 }
 
 void ImageList::Delete(int index) {
@@ -113,7 +169,7 @@ void ImageList::Clear() { impl_->images.clear(); }
 
 void ImageList::Draw(Canvas& canvas, int x, int y, int index, bool enabled) const {
   if (index < 0 || index >= Count()) return;
-  QImage img = impl_->images[static_cast<std::size_t>(index)].drawn;
+  QImage img = impl_->At(static_cast<std::size_t>(index)).drawn;
   if (!enabled) {
     img = img.convertToFormat(QImage::Format_ARGB32);
     for (int yy = 0; yy < img.height(); ++yy) {
@@ -129,7 +185,7 @@ void ImageList::Draw(Canvas& canvas, int x, int y, int index, bool enabled) cons
 
 void ImageList::GetBitmap(int index, Bitmap& bitmap) const {
   if (index < 0 || index >= Count()) return;
-  bitmap.impl().image = impl_->images[static_cast<std::size_t>(index)].original;
+  bitmap.impl().image = impl_->At(static_cast<std::size_t>(index)).original;
 }
 
 }  // namespace platform

@@ -25,9 +25,12 @@ class ImageList : public Component {
   // Returns the index of the first image added.
   int AddMasked(const Bitmap& bitmap, TColor maskColor = clDefault);
   int Add(const Bitmap& bitmap) { return AddMasked(bitmap); }
-  // AddMasked of a picture file. Each file is decoded once per run: lists
-  // of the same size that load it share its images. Raises EInOutError
-  // (platform/files.h) when the file is missing or is not a picture.
+  // AddMasked of a picture file. Only the file's header is read here; the
+  // picture is decoded when one of its images is first drawn or copied, once
+  // per run: lists of the same size that load it share its images. Raises
+  // EInOutError (platform/files.h) when the file is missing or is not a
+  // picture; one whose header reads but whose pixels do not gives images
+  // that draw nothing.
   int AddMaskedFile(const std::string& path, TColor maskColor = clDefault);
   void Delete(int index);
   void Clear();

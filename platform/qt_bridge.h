@@ -90,6 +90,9 @@ void WithPainter(Canvas& canvas, const std::function<void(QPainter&)>& draw, con
 // (most of the reading time otherwise); anything else goes by its content.
 // A null image when the file can not be read as a picture.
 QImage ReadPictureFile(const std::string& path);
+// The size of the picture in a file, from its header alone; an empty size
+// when the file can not be read as a picture.
+QSize PictureFileSize(const std::string& path);
 
 // A picture as it is drawn: transparent bitmaps get their colour keyed out.
 QImage DrawableImage(const Bitmap& bitmap);

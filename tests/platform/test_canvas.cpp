@@ -239,6 +239,44 @@ TEST(ImageList, AFileIsDecodedOnceForEveryListThatLoadsIt) {
   EXPECT_EQ(nueva.Count(), 1);
 }
 
+TEST(ImageList, AFileIsCountedFromItsHeaderAndABrokenOneDrawsNothing) {
+  testsupport::FixtureFolder dir;
+  QImage strip(48, 16, QImage::Format_RGB32);
+  strip.fill(Qt::blue);
+  const std::string entera = dir.PathOf("tira.png"), rota = dir.PathOf("rota.png"), texto = dir.PathOf("texto.png");
+  ASSERT_TRUE(strip.save(QString::fromStdString(entera), "PNG"));
+  // The same picture cut off inside its pixels: the header still reads.
+  QFile whole(QString::fromStdString(entera));
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+  const QByteArray bytes = whole.readAll();
+  QFile cut(QString::fromStdString(rota));
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write(bytes.left(bytes.indexOf("IDAT") + 12));
+  cut.close();
+  QFile notAPicture(QString::fromStdString(texto));
+  ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
+  notAPicture.write("no es un dibujo\n");
+  notAPicture.close();
+
+  ImageList lista(nullptr, 16, 16);
+  EXPECT_EQ(lista.AddMaskedFile(entera, clBlack), 0);
+  EXPECT_EQ(lista.AddMaskedFile(rota, clBlack), 3);
+  EXPECT_EQ(lista.Count(), 6);
+  EXPECT_THROW(lista.AddMaskedFile(texto, clBlack), EInOutError);
+  EXPECT_EQ(lista.Count(), 6);
+
+  Bitmap target;
+  target.SetSize(16, 16);
+  target.Canvas().FillRect(Rect(0, 0, 16, 16));  // white
+  lista.Draw(target.Canvas(), 0, 0, 4);
+  EXPECT_EQ(target.Canvas().Pixel(8, 8), clWhite);
+  Bitmap broken;
+  lista.GetBitmap(4, broken);
+  EXPECT_EQ(broken.Width(), 0);
+  lista.Draw(target.Canvas(), 0, 0, 2);
+  EXPECT_EQ(target.Canvas().Pixel(8, 8), clBlue);
+}
+
 namespace {
 
 // Texts written the classic way: the text's top-left corner at (x, y), the
