@@ -64,12 +64,6 @@ struct SpriteEngine::Impl {
     if (!slot) slot = std::make_unique<Patterns>(Prepare(p));
     return slot.get();
   }
-
-  // Draws with the open painter of the surface's page being drawn on.
-  template <class F>
-  void Paint(F&& draw) {
-    if (QPainter* p = surface->impl().BackPainter()) draw(*p);
-  }
 };
 
 // ---- Sprite -----------------------------------------------------------------
@@ -124,8 +118,7 @@ void ImageSprite::DoDraw() {
   const int x = Pixel(X + Engine().X), y = Pixel(Y + Engine().Y);
   // Off the surface: nothing to draw.
   if (x >= Engine().Width() || y >= Engine().Height() || x + image.width() <= 0 || y + image.height() <= 0) return;
-  Engine().impl().Paint([&](QPainter& p) { p.drawImage(x, y, image); });
-  Engine().impl().surface->impl().Traza(Trazo{image.cacheKey(), QRect(x, y, image.width(), image.height())});
+  Engine().impl().surface->impl().Draw(Trazo{image.cacheKey(), QRect(x, y, image.width(), image.height()), false, false, image});
 }
 
 // ---- BackgroundSprite -------------------------------------------------------
@@ -142,17 +135,14 @@ void BackgroundSprite::DoDraw() {
   // The cell grid moves with the camera and always covers the surface.
   const int x0 = ((Pixel(X + Engine().X) % w) + w) % w - w;
   const int y0 = ((Pixel(Y + Engine().Y) % h) + h) % h - h;
-  const int right = Engine().Width(), bottom = Engine().Height();
-  Surface::Impl& page = Engine().impl().surface->impl();
-  // Opaque cells cover every pixel of the page: a fill waiting beneath
-  // them would never show.
-  if (cell.format() == QImage::Format_RGB32) page.fillPending = false;
-  // Enough cells for any start within one cell left of the page.
+  const int right = Engine().Width();
+  // Enough cells for any start within one cell left of the page, the row
+  // repeated down to its bottom.
   const QImage& row = Engine().impl().RowOf(cell, (right + w - 1) / w + 1);
-  Engine().impl().Paint([&](QPainter& p) {
-    for (int y = y0; y < bottom; y += h) p.drawImage(x0, y, row);
-  });
-  page.Traza(Trazo{cell.cacheKey(), QRect(x0, y0, w, h), true});
+  // Opaque cells cover every pixel of the page: a fill beneath them would
+  // never show.
+  const bool opaque = cell.format() == QImage::Format_RGB32;
+  Engine().impl().surface->impl().Draw(Trazo{row.cacheKey(), QRect(x0, y0, row.width(), h), true, opaque, row});
 }
 
 // ---- SpriteEngine -----------------------------------------------------------

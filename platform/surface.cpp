@@ -66,7 +66,8 @@ void Surface::Initialize() {
     impl_->trazos[i].clear();
     impl_->known[i] = false;
   }
-  impl_->fillPending = false;
+  impl_->pending.clear();
+  impl_->anew = false;
   impl_->back = 0;
   Fire(OnInitialize, this);
 }
@@ -78,6 +79,7 @@ void Surface::Finalize() {
 }
 
 void Surface::Release() {
+  impl_->pending.clear();
   for (int i = 0; i < 2; ++i) {
     impl_->painters[i].reset();
     impl_->pages[i] = QImage();
@@ -89,12 +91,95 @@ bool Surface::CanDraw() const { return Initialized(); }
 
 void Surface::Fill(TColor color) {
   if (!Initialized()) return;
-  impl_->fillPending = true;
-  impl_->fillColor = ToQColor(color).rgb();
-  std::vector<Trazo>& trazos = impl_->trazos[impl_->back];
-  trazos.clear();
-  trazos.push_back(Trazo{-1 - static_cast<qint64>(impl_->fillColor & 0xFFFFFF), QRect(0, 0, kWidth, kHeight), true});
-  impl_->known[impl_->back] = true;
+  impl_->Fill(ToQColor(color).rgb());
+}
+
+void Surface::Impl::Fill(QRgb color) {
+  pending.clear();
+  Trazo t;
+  t.picture = -1 - static_cast<qint64>(color & 0xFFFFFF);
+  t.place = QRect(0, 0, kWidth, kHeight);
+  t.whole = t.covers = true;
+  t.color = color;
+  pending.push_back(std::move(t));
+  anew = true;
+}
+
+void Surface::Impl::Paint(QPainter& p, const Trazo& t, const QRect& clip) {
+  if (t.image.isNull()) {
+    const QRect r = t.place.intersected(clip);
+    p.fillRect(r, QColor::fromRgb(t.color));
+    return;
+  }
+  // A whole picture repeats down the page; any other is drawn once.
+  const int step = t.image.height();
+  const int last = t.whole && step > 0 ? kHeight - 1 : t.place.y();
+  for (int y = t.place.y(); y <= last; y += std::max(step, 1)) {
+    const QRect at(QPoint(t.place.x(), y), t.image.size());
+    const QRect r = at.intersected(clip);
+    if (r.isEmpty()) continue;
+    p.drawImage(r.topLeft(), t.image, r.translated(-at.topLeft()));
+  }
+}
+
+void Surface::Impl::PaintAll(QPainter& p, const std::vector<Trazo>& list, const QRect& clip) {
+  // What lies beneath the last covering drawing never shows.
+  std::size_t from = 0;
+  for (std::size_t i = list.size(); i-- > 0;)
+    if (list[i].covers) {
+      from = i;
+      break;
+    }
+  for (std::size_t i = from; i < list.size(); ++i)
+    if (list[i].whole || list[i].place.intersects(clip)) Paint(p, list[i], clip);
+}
+
+void Surface::Impl::Apply() {
+  if (pending.empty()) return;
+  QPainter* p = painters[back].get();
+  std::vector<Trazo>& held = trazos[back];
+  const QRect page(0, 0, kWidth, kHeight);
+  if (!p) {
+    pending.clear();
+    anew = false;
+    return;
+  }
+  if (!anew) {
+    // Drawn over what the page holds.
+    for (const Trazo& t : pending) {
+      Paint(*p, t, page);
+      const QRect r = t.whole ? page : t.place.intersected(page);
+      painted += qint64(r.width()) * r.height();
+    }
+    held.insert(held.end(), pending.begin(), pending.end());
+    pending.clear();
+    return;
+  }
+  // Where the new drawings differ from those the page holds.
+  QRegion dirty;
+  bool all = !known[back] || held.size() != pending.size();
+  for (std::size_t i = 0; !all && i < pending.size(); ++i) {
+    if (pending[i] == held[i]) continue;
+    if (pending[i].whole || held[i].whole) {
+      all = true;
+      break;
+    }
+    dirty += pending[i].place.intersected(page);
+    dirty += held[i].place.intersected(page);
+  }
+  if (all) {
+    PaintAll(*p, pending, page);
+    painted += qint64(kWidth) * kHeight;
+  } else {
+    for (const QRect& r : dirty) {
+      PaintAll(*p, pending, r);
+      painted += qint64(r.width()) * r.height();
+    }
+  }
+  held.swap(pending);
+  pending.clear();
+  known[back] = true;
+  anew = false;
 }
 
 // ---- Texts ------------------------------------------------------------------
@@ -155,12 +240,10 @@ const LaidOutText& Surface::Impl::Text(const platform::Font& font, const std::st
 
 void SurfaceCanvas::TextOut(int x, int y, const std::string& text) {
   Surface::Impl& impl = surface_.impl();
-  QPainter* p = impl.BackPainter();
-  if (!p || text.empty()) return;
+  if (!surface_.Initialized() || text.empty()) return;
   const LaidOutText& t = impl.Text(Font, text);
   if (t.image.isNull()) return;
-  p->drawImage(x - t.margin, y, t.image);
-  impl.Traza(Trazo{t.image.cacheKey(), QRect(QPoint(x - t.margin, y), t.image.size())});
+  impl.Draw(Trazo{t.image.cacheKey(), QRect(QPoint(x - t.margin, y), t.image.size()), false, false, t.image});
 }
 
 TSize SurfaceCanvas::TextExtent(const std::string& text) { return surface_.impl().Text(Font, text).extent; }
@@ -224,9 +307,9 @@ void Surface::Impl::FindChanges() {
 
 void Surface::Flip() {
   if (!Initialized()) return;
-  impl_->ApplyFill();  // a frame that drew nothing after its fill
-  // The two pages trade places: nothing is copied, and the next frame draws
-  // its whole picture again anyway.
+  impl_->Apply();
+  // The two pages trade places: nothing is copied, and the next frame's
+  // drawings make its whole picture again.
   impl_->back = 1 - impl_->back;
   ++impl_->flips;
   QWidget* w = Handle();

@@ -30,7 +30,16 @@ struct Trazo {
   qint64 picture = 0;
   QRect place;
   bool whole = false;
-  friend bool operator==(const Trazo&, const Trazo&) = default;
+  // Nothing drawn before it shows through (a fill, an opaque background).
+  bool covers = false;
+  // What is drawn: the picture (a whole one is repeated down the page from
+  // its place), or for a fill its colour.
+  QImage image;
+  QRgb color = 0;
+  // The same key, place and kind draw the same pixels.
+  friend bool operator==(const Trazo& a, const Trazo& b) {
+    return a.picture == b.picture && a.place == b.place && a.whole == b.whole;
+  }
 };
 
 struct Surface::Impl {
@@ -39,27 +48,12 @@ struct Surface::Impl {
   int back = 0;  // the page drawn on; the other one is on the window
   int flips = 0;
 
-  // The page drawn on, its fill done.
+  // The page drawn on, with everything drawn so far.
   QImage& Back() {
-    ApplyFill();
+    Apply();
     return pages[back];
   }
   const QImage& Front() const { return pages[1 - back]; }
-  // The open painter of the page drawn on (nullptr when released), its fill
-  // done.
-  QPainter* BackPainter() {
-    ApplyFill();
-    return painters[back].get();
-  }
-
-  // A fill waits for the first drawing on the page, which may cover it all.
-  bool fillPending = false;
-  QRgb fillColor = 0;
-  void ApplyFill() {
-    if (!fillPending) return;
-    fillPending = false;
-    pages[back].fill(fillColor);
-  }
 
   // What each page holds, drawing by drawing since its last fill (`known`:
   // the page has had a fill since it was made). Two pages with the same
@@ -67,9 +61,21 @@ struct Surface::Impl {
   // can differ between them.
   std::vector<Trazo> trazos[2];
   bool known[2] = {false, false};
-  void Traza(const Trazo& t) {
-    if (painters[back]) trazos[back].push_back(t);
+
+  // The drawings asked for and not yet put on the page drawn on; with
+  // `anew`, they begin with a fill and make the whole page.
+  std::vector<Trazo> pending;
+  bool anew = false;
+  void Draw(Trazo t) {
+    if (painters[back]) pending.push_back(std::move(t));
   }
+  void Fill(QRgb color);
+  // Puts the pending drawings on the page. A page drawn anew is painted
+  // only where its drawings differ from those it holds: a frame like the
+  // one two frames before costs no pixels.
+  void Apply();
+  // How many pixels of the pages Apply has painted anew (tests).
+  qint64 painted = 0;
 
   // Where the page just put on show differs from the one shown before it,
   // in window pixels.
@@ -84,6 +90,10 @@ struct Surface::Impl {
   std::unordered_map<std::size_t, std::vector<std::unique_ptr<LaidOutText>>> texts;
   int textCount = 0;
   const LaidOutText& Text(const platform::Font& font, const std::string& text);
+
+ private:
+  void Paint(QPainter& p, const Trazo& t, const QRect& clip);
+  void PaintAll(QPainter& p, const std::vector<Trazo>& list, const QRect& clip);
 };
 
 }  // namespace platform

@@ -380,3 +380,75 @@ TEST(Surface, OnlyWhatAFrameChangedIsPutOnTheWindow) {
     pintados.Tomar();
   }
 }
+
+// A page is painted only where a frame's drawings differ from those the
+// page already holds, yet it always ends as the whole frame: the same as a
+// page painted from nothing.
+TEST(Surface, APageIsPaintedOnlyWhereItsDrawingsChangedAndHoldsTheWholeFrame) {
+  Escena e;
+  auto* fondo = e.engine.Add<BackgroundSprite>();
+  fondo->SetImage(e.c.pictures.Find("suelo"));
+  fondo->SetZ(-2);
+  ImageSprite* abajo = e.Add("bloque", 200, 100, 0);
+  ImageSprite* encima = e.Add("bloque", 205, 103, 1);  // over abajo's corner
+  ImageSprite* llama = e.Add("llama", 400, 300, 2);
+  SurfaceCanvas& c = e.surface->Canvas();
+  c.Font = Font{"Arial", 12, clWhite, 0};
+  std::string rotulo = "Adelante";
+  Surface::Impl& impl = e.surface->impl();
+  auto dibujar = [&] {
+    e.surface->Fill(clBlack);
+    e.engine.Draw();
+    c.TextOut(300, 200, rotulo);
+  };
+  // The page just drawn, and the same frame painted on it from nothing.
+  auto comparar = [&] {
+    const QImage pagina = impl.Back().copy();
+    impl.known[impl.back] = false;
+    dibujar();
+    return pagina == impl.Back();
+  };
+  for (int i = 0; i < 2; ++i) {
+    dibujar();
+    e.surface->Flip();
+  }
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    qint64 most;  // pixels the next frame may paint; -1 all of them
+  } casos[] = {
+      {"the same frame again: nothing", [] {}, 0},
+      {"the upper sprite moved off the lower one: its two places", [&] { encima->X = 260; }, 2 * 10 * 10},
+      {"back over it", [&] { encima->X = 205; }, 2 * 10 * 10},
+      {"the lower sprite moved: what covers it is drawn again too", [&] { abajo->Y = 98; }, 10 * 12},
+      {"a flame's next pattern", [&] { llama->AnimPos = 1; }, 2 * 2},
+      {"another caption", [&] { rotulo = "Salir"; }, 120 * 40},
+      {"the camera moved: all of it", [&] { e.engine.X = 3; }, -1},
+      {"a sprite hidden", [&] { encima->Visible = false; }, -1},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.what);
+    caso.change();
+    // Both pages draw the change in turn; the second frame after it is the
+    // same as the first.
+    for (int pagina = 0; pagina < 2; ++pagina) {
+      SCOPED_TRACE(pagina);
+      const qint64 antes = impl.painted;
+      dibujar();
+      impl.Back();
+      if (caso.most >= 0) {
+        EXPECT_LE(impl.painted - antes, caso.most);
+      }
+      EXPECT_TRUE(comparar());
+      e.surface->Flip();
+    }
+    const qint64 antes = impl.painted;
+    dibujar();
+    impl.Back();
+    EXPECT_EQ(impl.painted - antes, 0) << "a page holding this frame already";
+    e.surface->Flip();
+    dibujar();
+    e.surface->Flip();
+  }
+}
