@@ -15,6 +15,7 @@
 #include <x86intrin.h>
 #endif
 
+#include "platform/pointer_qt.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -64,20 +65,24 @@ namespace {
 
 class DesktopScreen : public ScreenService {
  public:
+  ~DesktopScreen() override { delete pointer_; }
   int Width() override {
+    Pointer();
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().width() : 0;
   }
   int Height() override {
+    Pointer();
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().height() : 0;
   }
   int ColorBits() override {
+    Pointer();
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->depth() : 0;
   }
   TPoint CursorPos() override {
-    const QPoint p = QCursor::pos();
+    const QPoint p = Pointer() ? pointer_->Pos() : QCursor::pos();
     return {p.x(), p.y()};
   }
   bool EnumDisplayMode(int index, DisplayMode& mode) override {
@@ -90,6 +95,16 @@ class DesktopScreen : public ScreenService {
     return mode.Width == Width() && mode.Height == Height();
   }
   void RestoreDisplayMode() override {}
+
+ private:
+  // Made with the application, which owns it (and a later one makes it
+  // again), when the screen is first asked anything: before the windows
+  // show, so it hears the pointer enter them.
+  QPointer<PointerTracker> pointer_;
+  bool Pointer() {
+    if (!pointer_ && QCoreApplication::instance()) pointer_ = new PointerTracker([] { return QCursor::pos(); });
+    return pointer_ != nullptr;
+  }
 };
 
 std::unique_ptr<ScreenService>& CurrentScreen() {

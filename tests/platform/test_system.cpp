@@ -1,4 +1,5 @@
-// One copy per user and desktop, the display-mode answers and the clock.
+// One copy per user and desktop, the display-mode answers, the pointer and
+// the clock.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -8,6 +9,10 @@
 #include <QProcess>
 #include <cmath>
 
+#include "drive.h"
+#include "platform/forms.h"
+#include "platform/pointer_qt.h"
+#include "platform/surface.h"
 #include "platform/system.h"
 #include "support/fixture_folder.h"
 
@@ -179,5 +184,103 @@ TEST(SingleInstance, EachDesktopRunsItsOwnCopy) {
     on(c.wayland, c.x);
     SingleInstance other("rumbora-test-d", dir.path());
     EXPECT_EQ(other.TryAcquire(), !c.blocked);
+  }
+}
+
+namespace {
+// A mouse event as the platform hands it to a window of ours.
+void AlPuntero(QWindow* w, QEvent::Type type, QPoint local, Qt::MouseButtons buttons = Qt::NoButton) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent e(type, QPointF(local), QPointF(local), QPointF(w->mapToGlobal(local)), button, buttons,
+                Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+// The pointer over our windows is where their last event put it; the
+// display server is asked only when that can not be known.
+TEST(Pointer, FollowsTheEventsOfOurWindowsAndAsksTheServerOutsideThem) {
+  auto clock = std::make_unique<FakeClock>();
+  FakeClock* reloj = clock.get();
+  auto previousClock = SetClockService(std::move(clock));
+  {
+    Form window;
+    window.SetBounds(100, 80, 300, 200);
+    window.Show();
+    drive::WaitFor([&] { return window.Handle()->windowHandle() && window.Handle()->isVisible(); });
+    QWindow* w = window.Handle()->windowHandle();
+    const QPoint origen = w->mapToGlobal(QPoint(0, 0));
+
+    QPoint servidor(900, 700);
+    int preguntas = 0;
+    PointerTracker puntero([&] {
+      ++preguntas;
+      return servidor;
+    });
+    EXPECT_EQ(puntero.Pos(), servidor) << "nothing heard yet";
+    EXPECT_EQ(preguntas, 1);
+
+    struct Paso {
+      const char* what;
+      std::function<void()> event;
+      QPoint expected;
+      int asks;  // server round trips for three reads
+    };
+    const Paso pasos[] = {
+        {"entered", [&] {
+           QEnterEvent e(QPointF(5, 6), QPointF(5, 6), QPointF(origen + QPoint(5, 6)));
+           QCoreApplication::sendEvent(w, &e);
+         }, origen + QPoint(5, 6), 0},
+        {"moved inside", [&] { AlPuntero(w, QEvent::MouseMove, {40, 50}); }, origen + QPoint(40, 50), 0},
+        {"pressed", [&] { AlPuntero(w, QEvent::MouseButtonPress, {41, 50}, Qt::LeftButton); },
+         origen + QPoint(41, 50), 0},
+        {"dragged out", [&] { AlPuntero(w, QEvent::MouseMove, {-30, 10}, Qt::LeftButton); }, servidor, 3},
+        {"released out", [&] { AlPuntero(w, QEvent::MouseButtonRelease, {-30, 12}); }, servidor, 3},
+        {"back in", [&] { AlPuntero(w, QEvent::MouseMove, {7, 8}); }, origen + QPoint(7, 8), 0},
+        {"a second with no event: asked once, and the same place holds",
+         [&] {
+           servidor = origen + QPoint(7, 8);
+           reloj->Now += PointerTracker::kBelieveMs;
+         },
+         origen + QPoint(7, 8), 1},
+        {"gone without a word", [&] {
+           servidor = QPoint(3, 4);
+           reloj->Now += PointerTracker::kBelieveMs;
+         }, QPoint(3, 4), 3},
+        {"in again", [&] { AlPuntero(w, QEvent::MouseMove, {9, 9}); }, origen + QPoint(9, 9), 0},
+        {"left", [&] {
+           QEvent e(QEvent::Leave);
+           QCoreApplication::sendEvent(w, &e);
+         }, QPoint(3, 4), 3},
+        {"in, then the window hidden", [&] {
+           AlPuntero(w, QEvent::MouseMove, {9, 9});
+           window.Hide();
+         }, QPoint(3, 4), 3},
+    };
+    for (const Paso& p : pasos) {
+      SCOPED_TRACE(p.what);
+      p.event();
+      const int antes = preguntas;
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(puntero.Pos(), p.expected);
+      EXPECT_EQ(preguntas - antes, p.asks);
+    }
+  }
+  SetClockService(std::move(previousClock));
+}
+
+// The world reads the pointer through the desktop screen: a move over its
+// window is where the surface sees the mouse.
+TEST(Pointer, TheDesktopScreenTellsTheSurfaceWhereTheLastMoveWas) {
+  Form window;
+  window.SetBounds(0, 0, Surface::kWidth, Surface::kHeight - 2 * Surface::kHiddenRows);
+  auto* surface = new Surface(&window);
+  ScreenWidth();  // the screen starts listening before the window shows
+  window.Show();
+  drive::WaitFor([&] { return window.Handle()->windowHandle() && window.Handle()->isVisible(); });
+  QWindow* w = window.Handle()->windowHandle();
+  for (const QPoint at : {QPoint(123, 45), QPoint(500, 300)}) {
+    AlPuntero(w, QEvent::MouseMove, at);
+    const QPoint local = surface->Handle()->mapFrom(window.Handle(), at);
+    EXPECT_EQ(surface->CursorPos(), Surface::ToSurface({local.x(), local.y()}));
   }
 }
