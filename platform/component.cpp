@@ -198,6 +198,22 @@ Control* ControlUnder(QWidget* w, QPoint p, Control* c) {
 class MouseWatcher : public QObject {
  public:
   bool eventFilter(QObject* obj, QEvent* ev) override {
+    // Most events a widget gets concern nobody here: they are let through
+    // before looking up the control (a lookup by name, and windows being
+    // built get thousands of events).
+    switch (ev->type()) {
+      case QEvent::Paint:
+      case QEvent::Hide:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Enter:
+      case QEvent::Leave:
+        break;
+      default:
+        return false;
+    }
     Control* c = ControlOf(obj);
     if (!c) return false;
     switch (ev->type()) {
