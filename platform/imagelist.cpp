@@ -1,6 +1,7 @@
 #include "platform/imagelist.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
+
 #include <QObject>
 #include <QPainter>
 #include <map>
@@ -122,14 +123,18 @@ void ImageList::SetSize(int width, int height) {
 int ImageList::Count() const { return static_cast<int>(impl_->images.size()); }
 
 int ImageList::AddMaskedFile(const std::string& path, TColor maskColor) {
-  const QFileInfo info(QPath(path));
-  const FileKey key{path, info.size(), info.lastModified().toMSecsSinceEpoch(), width_, height_, maskColor};
+  // One look at the file, by its own bytes: its size and time tell a file
+  // written again from the one read before.
+  struct stat info {};
+  const bool exists = ::stat(path.c_str(), &info) == 0;
+  const qint64 modified = exists ? qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec : 0;
+  const FileKey key{path, exists ? qint64(info.st_size) : -1, modified, width_, height_, maskColor};
   auto& cache = FileCache();
   auto found = cache.find(key);
   if (found == cache.end()) {
     // Only the header is read now: the pictures of a window nobody opens
     // are never decoded.
-    const QSize size = info.exists() ? PictureFileSize(path) : QSize();
+    const QSize size = exists ? PictureFileSize(path) : QSize();
     if (size.isEmpty()) throw EInOutError(CannotOpenMessage(path), path);
     const int pieces = std::max(1, size.width() / width_);
     auto file = std::make_shared<FileImages>(FileImages{path, width_, height_, maskColor, pieces, false, {}});
