@@ -322,6 +322,9 @@ void Control::Attach(QWidget* widget) {
   widget_ = widget;
   if (parent_ && parent_->widget_) {
     widget->setParent(parent_->widget_);
+    // Every control is given its bounds right after: the toolkit need not
+    // work out a size of its own when it is shown.
+    widget->setAttribute(Qt::WA_Resized);
     widget->setVisible(true);
   }
   WatchMouse(widget, this);
