@@ -6,11 +6,13 @@
 #include <QPolygon>
 #include <QTextLayout>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
 
 #include "platform/look.h"
+#include "platform/text.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -29,11 +31,14 @@ QColor ToQColor(TColor c) {
 TColor FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 std::string InstalledFontFamily(const std::string& name) {
-  const QString n = Q(name).trimmed().toLower();
+  // Font names are plain ASCII: compared without building a toolkit string,
+  // as this runs for every font a control takes.
+  std::string n = Trim(name);
+  for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (n == "courier new" || n == "courier" || n == "fixedsys" || n == "lucida console") return "Liberation Mono";
   if (n == "times new roman" || n == "times" || n == "georgia") return "Liberation Serif";
   if (n == "arial" || n == "ms sans serif" || n == "microsoft sans serif" || n == "tahoma" || n == "verdana" ||
-      n == "segoe ui" || n.isEmpty())
+      n == "segoe ui" || n.empty())
     return "Liberation Sans";
   return name;
 }
