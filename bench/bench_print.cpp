@@ -147,7 +147,8 @@ PlainJob PlanPlainJob(bool threeColumns, const QString& scratch) {
     texts.push_back(PlainText{QPoint(x, y + metrics[font].ascent), QRect(x, y, width(font, s), metrics[font].height),
                                    s, font});
   };
-  auto latin = [](const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); };
+  // The program's texts are in the Windows code page, as it converts them.
+  auto latin = [](std::string_view s) { return platform::cp1252::ToQString(s); };
 
   // The lines, as rows that fit their column.
   std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(enlace::kMaxImp) + 1);
@@ -160,7 +161,7 @@ PlainJob PlanPlainJob(bool threeColumns, const QString& scratch) {
       const auto k = static_cast<std::size_t>(i);
       const std::size_t font = fontOf(8, Negrita(i));
       rows[k] = enlace::WrapListingLine(enlace::ImpBuffer[k].str(),
-                                        [&](std::string_view s) { return width(font, latin(std::string(s))) <= room; });
+                                        [&](std::string_view s) { return width(font, latin(s)) <= room; });
       counts[k] = static_cast<int>(rows[k].size());
     }
     plan = enlace::PlanListing3Col(counts, fixed);
@@ -181,7 +182,7 @@ PlainJob PlanPlainJob(bool threeColumns, const QString& scratch) {
                  .convertToFormat(QImage::Format_RGB32);
   job.circleBox = QRect(px(R + 0.2), px(T), px(R + H + 0.2) - px(R + 0.2) - 1, px(T + H) - px(T) - 1);
   const std::size_t f10 = fontOf(10, true), f12 = fontOf(12, true), f16 = fontOf(16, true);
-  const QString course = QString::fromLatin1(enlace::kCourse);
+  const QString course = latin(enlace::kCourse);
   const QString centre = latin(enlace::NombreCentro);
   const int room = px(R - 0.05 - 0.1) - px(L + 0.5) - width(f10, course);
   const enlace::FittedTitle title = enlace::FitHeaderTitle(
@@ -226,7 +227,7 @@ void PlainQtPdf(benchmark::State& state, bool threeColumns) {
     // A new file each job, as the program's print jobs write.
     QPdfWriter writer(folder + QStringLiteral("/plano%1-%2.pdf").arg(threeColumns ? "-3col" : "").arg(++jobs));
     SetUpWriter(writer, plan.landscape);
-    writer.setTitle(QString::fromLatin1(enlace::kPrintJobTitle));
+    writer.setTitle(platform::cp1252::ToQString(enlace::kPrintJobTitle));
     QPainter p(&writer);
     // Shapes are outlined with mitred corners and filled white; texts are
     // written with the painter's own pen.
