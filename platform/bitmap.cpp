@@ -29,10 +29,12 @@ bool Bitmap::SharesPixelsWith(const Bitmap& other) const {
 
 namespace {
 
-// Sets the reader on an open picture file. A Windows bitmap or a PNG is
-// named to it, so it does not load every picture format the toolkit knows to
-// ask each of them; anything else goes by content.
-void SetUpReader(QFile& file, QImageReader& reader) {
+// Opens a picture file with its reader. A Windows bitmap or a PNG is named
+// to the reader, so it does not load every picture format the toolkit knows
+// to ask each of them; anything else goes by content.
+bool OpenPicture(const std::string& path, QFile& file, QImageReader& reader) {
+  file.setFileName(QPath(path));
+  if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray head = file.peek(8);
   QByteArray format;
   if (head.startsWith("BM"))
@@ -46,24 +48,21 @@ void SetUpReader(QFile& file, QImageReader& reader) {
     reader.setFormat(format);
     reader.setAutoDetectImageFormat(false);
   }
+  return true;
 }
 
 }  // namespace
 
 QImage ReadPictureFile(const std::string& path) {
-  QFile file(QPath(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  QFile file;
   QImageReader reader;
-  SetUpReader(file, reader);
-  return reader.read();
+  return OpenPicture(path, file, reader) ? reader.read() : QImage();
 }
 
 QSize PictureFileSize(const std::string& path) {
-  QFile file(QPath(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  QFile file;
   QImageReader reader;
-  SetUpReader(file, reader);
-  const QSize size = reader.size();
+  const QSize size = OpenPicture(path, file, reader) ? reader.size() : QSize();
   return size.isValid() ? size : QSize();
 }
 
