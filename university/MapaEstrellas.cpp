@@ -40,8 +40,10 @@ platform::TPoint PosicionMapaEstrellas(int ancho, int alto, platform::TRect pant
     });
   };
   const platform::TPoint arriba = dentro(1024 - ancho / 2, 0);
-  if (!tapa(arriba)) return arriba;
-  return dentro(pantalla.Right - fuera, pantalla.Bottom - alto_fuera);
+  const platform::TPoint abajo_derecha = dentro(pantalla.Right - fuera, pantalla.Bottom - alto_fuera);
+  for (const platform::TPoint p : {arriba, abajo_derecha, dentro(pantalla.Left, pantalla.Bottom - alto_fuera)})
+    if (!tapa(p)) return p;
+  return abajo_derecha;
 }
 
 }  // namespace grados
@@ -53,18 +55,27 @@ void TForm7::FormCreate(platform::Component*) {
 
 void TForm7::FormShow(platform::Component*) {
   // The degrees window stands at the screen origin or centred, as it was
-  // opened; the map keeps off the buttons of its result panel.
+  // opened. The map keeps off the buttons of its result panel and the
+  // universities grid (names, marks and scroll bar), and may hide no more
+  // than the left ends of the degree browser's rows and search field.
   std::vector<platform::TRect> libres;
-  if (Form1)
+  const auto en_pantalla = [&libres](const platform::Control& c, int desde, int ancho) {
+    const platform::TPoint o = c.ClientToScreen({desde, 0});
+    libres.push_back(platform::Bounds(o.X, o.Y, ancho, c.Height()));
+  };
+  if (Form1) {
     for (int i = 0; i < Form1->PanelSel->ControlCount(); ++i)
-      if (const auto* b = dynamic_cast<const platform::Button*>(Form1->PanelSel->Controls(i))) {
-        const platform::TPoint o = b->ClientToScreen({0, 0});
-        libres.push_back(platform::Bounds(o.X, o.Y, b->Width(), b->Height()));
-      }
+      if (const auto* b = dynamic_cast<const platform::Button*>(Form1->PanelSel->Controls(i)))
+        en_pantalla(*b, 0, b->Width());
+    en_pantalla(*Form1->GridNotas, 0, Form1->GridNotas->Width());
+    en_pantalla(*Form1->PanelTree, Form1->PanelTree->Width() / 2, Form1->PanelTree->Width() - Form1->PanelTree->Width() / 2);
+  }
   const platform::TPoint p = grados::PosicionMapaEstrellas(
       Width(), Height(), platform::TRect{0, 0, platform::ScreenWidth(), platform::ScreenHeight()}, libres);
-  SetLeft(p.X);
-  SetTop(p.Y);
+  // The place is the frame's; the inside goes within it, in one move (the
+  // left edge a form reports is its frame's, so a left and then a top would
+  // shift it by the frame's width).
+  SetBounds(p.X + grados::kMarcoLado, p.Y + grados::kMarcoArriba, Width(), Height());
 }
 
 void TForm7::TimerEstrellasTimer(platform::Component*) { Mapa->Pulsa(enlace::RegionMarcada); }

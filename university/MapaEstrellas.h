@@ -44,10 +44,12 @@ namespace grados {
 
 // Where the star map of a given size goes, keeping off the screen
 // rectangles it must leave free (the buttons of the degrees window's result
-// panel), with room for its frame: its usual place, at the top of the screen
-// with half its width past x = 1024, pulled back inside the screen when that
-// would leave part of it off the edge; when that covers one of those
-// rectangles, the bottom right corner of the screen.
+// panel, its universities grid, the right half of its degree browser), with
+// room for its frame: its usual place, at the top of the screen with half its
+// width past x = 1024, pulled back inside the screen when that would leave
+// part of it off the edge; when that covers one of those rectangles, the
+// bottom right corner of the screen, then the bottom left one; when every
+// place covers one, the bottom right corner.
 platform::TPoint PosicionMapaEstrellas(int ancho, int alto, platform::TRect pantalla,
                                        const std::vector<platform::TRect>& libres = {});
 

@@ -351,7 +351,9 @@ TEST_F(DondeEstudiar, MusicAndDramaPlacesOpenOnlyWellFormedAddresses) {
 // Wherever the degrees window stands (at the screen origin when the world or
 // the assistant opened it, centred otherwise), the star map leaves every
 // button of the result panel free and stays on the screen.
-TEST_F(DondeEstudiar, TheStarMapCoversNoneOfTheResultPanelsButtons) {
+// On 1024 x 768 no place leaves the grid free, and the map keeps the bottom
+// right corner.
+TEST_F(DondeEstudiar, TheStarMapCoversNoneOfTheResultPanelsButtonsNorItsGrid) {
   int grado = 0;
   for (int d = 1; d <= GradosCount && grado == 0; ++d)
     if (GradoUnis[d][0] > 8) grado = d;
@@ -387,6 +389,15 @@ TEST_F(DondeEstudiar, TheStarMapCoversNoneOfTheResultPanelsButtons) {
         EXPECT_FALSE(tapado) << b->Name;
       }
       EXPECT_GT(botones, 5);
+      const platform::TPoint g = Form1->GridNotas->ClientToScreen({0, 0});
+      const bool tapaGrid = g.X < mapa.Right && mapa.Left < g.X + Form1->GridNotas->Width() && g.Y < mapa.Bottom &&
+                            mapa.Top < g.Y + Form1->GridNotas->Height();
+      if (pantalla.cx == 1024) {
+        EXPECT_GT(mapa.Left, pantalla.cx / 2);
+        EXPECT_GT(mapa.Top, pantalla.cy / 2);
+      } else {
+        EXPECT_FALSE(tapaGrid);
+      }
       Form7->Hide();
       Form1->ButtonRetroNClick(nullptr);
       platform::SetScreenService(std::move(previa));

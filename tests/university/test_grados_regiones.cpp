@@ -298,13 +298,16 @@ TEST(HintDobleClic, NamesTheDoubleClickInTheLanguageOfTheRun) {
 
 // The map (281 x 206, with room for its frame) keeps its usual place at the
 // top unless it would cover a rectangle it must leave free; then it goes to
-// the bottom right corner of the screen.
-TEST(PosicionMapaEstrellas, TheUsualPlaceUnlessItCoversAButtonThenTheBottomRightCorner) {
+// the bottom right corner of the screen, else to the bottom left one, and to
+// the bottom right one when no place is free.
+TEST(PosicionMapaEstrellas, TheUsualPlaceUnlessItCoversAButtonOrTheGridThenAFreeBottomCorner) {
   using platform::Bounds;
-  // The two rows of buttons of the degrees window's result panel, for a
-  // window whose inside starts at (x, y).
-  const auto botones = [](int x, int y) {
-    return std::vector<platform::TRect>{Bounds(x + 475, y + 176, 512, 30), Bounds(x + 475, y + 210, 512, 30)};
+  // What the degrees window keeps free, for a window whose inside starts at
+  // (x, y): the two rows of buttons of its result panel, the universities
+  // grid below them, and the right half of the degree browser.
+  const auto ventana = [](int x, int y) {
+    return std::vector<platform::TRect>{Bounds(x + 475, y + 176, 512, 30), Bounds(x + 475, y + 210, 512, 30),
+                                        Bounds(x + 475, y + 248, 511, 452), Bounds(x + 242, y + 62, 213, 646)};
   };
   const struct {
     const char* caso;
@@ -315,10 +318,13 @@ TEST(PosicionMapaEstrellas, TheUsualPlaceUnlessItCoversAButtonThenTheBottomRight
       {"1280 x 800, nothing to keep free: half past x = 1024", 1280, 800, {}, {1024 - 140, 0}},
       {"1024 x 768, nothing to keep free: pulled inside", 1024, 768, {}, {1024 - 297, 0}},
       {"1100 wide, nothing to keep free: pulled inside", 1100, 768, {}, {1100 - 297, 0}},
-      {"1024 x 768, window at the origin", 1024, 768, botones(0, 0), {1024 - 297, 768 - 245}},
-      {"1024 x 768, window centred", 1024, 768, botones(0, 24), {1024 - 297, 768 - 245}},
-      {"1280 x 800, window at the origin", 1280, 800, botones(0, 0), {1280 - 297, 800 - 245}},
-      {"1280 x 800, window centred", 1280, 800, botones(128, 40), {1280 - 297, 800 - 245}},
+      {"1024 x 768, window at the origin: no free place", 1024, 768, ventana(0, 0), {1024 - 297, 768 - 245}},
+      {"1024 x 768, window centred: no free place", 1024, 768, ventana(0, 24), {1024 - 297, 768 - 245}},
+      {"1280 x 800, window at the origin: the grid's edge, no free place", 1280, 800, ventana(0, 0),
+       {1280 - 297, 800 - 245}},
+      {"1280 x 800, window centred: bottom left", 1280, 800, ventana(128, 40), {0, 800 - 245}},
+      {"1600 x 900, window at the origin: bottom right", 1600, 900, ventana(0, 0), {1600 - 297, 900 - 245}},
+      {"1920 x 1200, window centred: above the buttons", 1920, 1200, ventana(448, 240), {1024 - 140, 0}},
       {"a button just below the map's frame", 1280, 800, {Bounds(900, 245, 100, 30)}, {1024 - 140, 0}},
       {"a button just left of it", 1280, 800, {Bounds(800, 0, 84, 30)}, {1024 - 140, 0}},
   };
