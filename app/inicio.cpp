@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/data/idiomas.h"
+#include "core/data/mensajes.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "core/services/liberar.h"
@@ -18,6 +19,7 @@
 #include "core/ui/principal.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/imagelist.h"
 #include "platform/look.h"
 #include "platform/shell.h"
 #include "platform/system.h"
@@ -168,6 +170,11 @@ void TextosPlataforma() {
   shell.cannotOpen = std::string(idioma.noSePuedeAbrir);
   platform::SetShellTexts(shell);
   platform::SetMessageButtonTexts({std::string(idioma.si), std::string(idioma.no), std::string(idioma.aceptar)});
+  // A picture that turns out not to read when it is first drawn is named
+  // like a missing file, but FaltanFicheros stays clear: set, it would close
+  // the entry screen on show, and the run can go on without the picture.
+  platform::ImageList::SetBrokenPictureReport(
+      [](const std::string& path) { enlace::MostrarAviso(enlace::MensajeFaltanFicheros(path)); });
 }
 
 int Ejecutar(const Opciones& opciones) {

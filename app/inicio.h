@@ -46,7 +46,9 @@ int Ejecutar(const Opciones& opciones);
 
 // The platform's own messages and buttons in the language of the run: the
 // notice of a PDF the desktop has no viewer for, from the run's texts, and
-// the message boxes' buttons, from the run's language.
+// the message boxes' buttons, from the run's language; and the notice of an
+// image list's picture that does not read, "Faltan ficheros (" + its path +
+// ")...", as the data store names a missing file.
 void TextosPlataforma();
 
 // What the start-up did, step by step ("progreso 10", "pausa", "crear Form1",

@@ -2,13 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPainter>
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 
 #include "platform/control_qt.h"
+#include "platform/files.h"
 #include "platform/reset.h"
 
 namespace platform {
@@ -60,9 +63,35 @@ Entries Cut(const QImage& src, int width, int height, TColor maskColor) {
   return out;
 }
 
+ImageList::BrokenPictureReport& BrokenReport() {
+  static ImageList::BrokenPictureReport report;
+  return report;
+}
+
+// The broken files already reported this run: lists of other sizes that
+// load the same file cut it apart, and say nothing again.
+std::set<std::string>& ReportedBroken() {
+  static std::set<std::string> reported;
+  return reported;
+}
+
+// The first draw or copy may come from a paint handler, where no message
+// may open: the report waits for the event loop.
+void ReportBroken(const std::string& path) {
+  if (!ReportedBroken().insert(path).second) return;
+  auto call = [path] {
+    if (BrokenReport()) BrokenReport()(path);
+  };
+  if (QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), call, Qt::QueuedConnection);
+  } else {
+    call();  // no event loop, no paint either
+  }
+}
+
 // A picture file's images, decoded and cut when the first of them is drawn
 // or copied, once for every list that holds them. A file that turns out not
-// to decode gives empty images, which draw nothing.
+// to decode gives empty images, which draw nothing, and is reported.
 struct FileImages {
   std::string path;
   int width, height;
@@ -77,6 +106,7 @@ struct FileImages {
       if (!src.isNull()) src = src.convertToFormat(QImage::Format_RGB32);
       images = Cut(src, width, height, mask);
       cut = true;
+      if (src.isNull()) ReportBroken(path);
     }
     static const ImageList::Impl::Entry kEmpty;
     return i < static_cast<int>(images.size()) ? images[static_cast<std::size_t>(i)] : kEmpty;
@@ -100,8 +130,12 @@ std::map<FileKey, std::shared_ptr<FileImages>>& FileCache() {
   return cache;
 }
 
-void ClearFileCache() { FileCache().clear(); }
-const bool kRegistered = RegisterReset(ResetLayer::Platform, &ClearFileCache);
+void ResetFileImages() {
+  FileCache().clear();
+  ReportedBroken().clear();
+  BrokenReport() = nullptr;
+}
+const bool kRegistered = RegisterReset(ResetLayer::Platform, &ResetFileImages);
 
 }  // namespace
 
@@ -113,6 +147,8 @@ ImageList::ImageList(Control* owner, int width, int height)
 }
 
 ImageList::~ImageList() = default;
+
+void ImageList::SetBrokenPictureReport(BrokenPictureReport report) { BrokenReport() = std::move(report); }
 
 void ImageList::SetSize(int width, int height) {
   width_ = std::max(1, width);

@@ -1,5 +1,6 @@
 #pragma once
 // A numbered set of small pictures of one size (icons, animation frames).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ class ImageList : public Component {
   // per run: lists of the same size that load it share its images. Raises
   // EInOutError (platform/files.h) when the file is missing or is not a
   // picture; one whose header reads but whose pixels do not gives images
-  // that draw nothing.
+  // that draw nothing, and is reported (SetBrokenPictureReport).
   int AddMaskedFile(const std::string& path, TColor maskColor = clDefault);
   void Delete(int index);
   void Clear();
@@ -44,6 +45,13 @@ class ImageList : public Component {
   void GetBitmap(int index, Bitmap& bitmap) const;
 
   struct Impl;
+
+  // What to do with a picture file whose header read but whose pixels do
+  // not: called with its path once per run, when one of its images is
+  // first drawn or copied. The call is posted to the event loop, so it never
+  // runs inside a paint and may show a message. Empty: nothing is said.
+  using BrokenPictureReport = std::function<void(const std::string& path)>;
+  static void SetBrokenPictureReport(BrokenPictureReport report);
 
  private:
   std::unique_ptr<Impl> impl_;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QImage>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -13,9 +15,12 @@
 #include "core/data/tablas.h"
 #include "core/ui/animacion.h"
 #include "core/ui/bienvenidaU.h"
+#include "core/data/mensajes.h"
 #include "core/ui/principal.h"
 #include "platform/application.h"
+#include "platform/bitmap.h"
 #include "platform/dialogs.h"
+#include "platform/imagelist.h"
 #include "platform/shell.h"
 #include "platform/system.h"
 #include "questionnaires/formconsejo.h"
@@ -263,6 +268,40 @@ TEST_F(InicioTest, AMissingSemicolonTableShowsTheErrorAndTheStartGoesOn) {
   EXPECT_EQ(inicio::Registro().back(), "fin: sin bucle");
   // The rest of the degrees window's load was skipped.
   EXPECT_EQ(enlace::DoblesCount, 0);
+}
+
+// A picture of an image list cut off inside its pixels reads its header at
+// the start and fails when first drawn: it is named like a missing file,
+// once, after the drawing, and the run goes on.
+TEST_F(InicioTest, APictureThatDoesNotReadIsNamedOnceAndTheRunGoesOn) {
+  opciones.datos.argumentos = {"N"};
+  EXPECT_EQ(inicio::Ejecutar(opciones), 0);
+  QImage tira(32, 16, QImage::Format_RGB32);
+  tira.fill(Qt::blue);
+  const std::string entera = carpeta.exe() + "entera.png", rota = carpeta.exe() + "rota.png";
+  ASSERT_TRUE(tira.save(QString::fromStdString(entera), "PNG"));
+  QFile fuente(QString::fromStdString(entera)), cortada(QString::fromStdString(rota));
+  ASSERT_TRUE(fuente.open(QIODevice::ReadOnly));
+  const QByteArray bytes = fuente.readAll();
+  ASSERT_TRUE(cortada.open(QIODevice::WriteOnly));
+  cortada.write(bytes.left(bytes.indexOf("IDAT") + 12));
+  cortada.close();
+
+  platform::ImageList lista(nullptr, 16, 16);
+  lista.AddMaskedFile(entera, platform::clBlack);
+  lista.AddMaskedFile(rota, platform::clBlack);
+  const std::size_t antes = dialogs->Messages.size();
+  platform::Bitmap lienzo;
+  lienzo.SetSize(16, 16);
+  for (int i = 0; i < lista.Count(); ++i) lista.Draw(lienzo.Canvas(), 0, 0, i);
+  EXPECT_EQ(dialogs->Messages.size(), antes) << "nothing opens while drawing";
+  QCoreApplication::processEvents();
+  lista.GetBitmap(3, lienzo);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(dialogs->Messages.size(), antes + 1);
+  EXPECT_EQ(dialogs->Messages.back().Text, enlace::MensajeFaltanFicheros(rota));
+  EXPECT_FALSE(enlace::FaltanFicheros);
+  EXPECT_FALSE(platform::Application::Terminated());
 }
 
 TEST_F(InicioTest, AMissingStartUpFileEndsBeforeAnyWindow) {

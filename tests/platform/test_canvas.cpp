@@ -2,6 +2,7 @@
 // BMP files load (with or without an extension), transparency keys out.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -239,20 +240,32 @@ TEST(ImageList, AFileIsDecodedOnceForEveryListThatLoadsIt) {
   EXPECT_EQ(nueva.Count(), 1);
 }
 
+// A broken file is reported once, by its path, when it is first drawn or
+// copied: the report waits for the event loop, never runs inside the draw.
 TEST(ImageList, AFileIsCountedFromItsHeaderAndABrokenOneDrawsNothing) {
   testsupport::FixtureFolder dir;
   QImage strip(48, 16, QImage::Format_RGB32);
   strip.fill(Qt::blue);
   const std::string entera = dir.PathOf("tira.png"), rota = dir.PathOf("rota.png"), texto = dir.PathOf("texto.png");
+  const std::string otraRota = dir.PathOf("otra_rota.png");
   ASSERT_TRUE(strip.save(QString::fromStdString(entera), "PNG"));
   // The same picture cut off inside its pixels: the header still reads.
   QFile whole(QString::fromStdString(entera));
   ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
   const QByteArray bytes = whole.readAll();
-  QFile cut(QString::fromStdString(rota));
-  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-  cut.write(bytes.left(bytes.indexOf("IDAT") + 12));
-  cut.close();
+  for (const std::string& path : {rota, otraRota}) {
+    QFile cut(QString::fromStdString(path));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.indexOf("IDAT") + 12));
+    cut.close();
+  }
+  std::vector<std::string> reported;
+  ImageList::SetBrokenPictureReport([&reported](const std::string& path) { reported.push_back(path); });
+  auto reportedAfterTheLoop = [&reported] {
+    QCoreApplication::processEvents();
+    return reported;
+  };
+  using Paths = std::vector<std::string>;
   QFile notAPicture(QString::fromStdString(texto));
   ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
   notAPicture.write("no es un dibujo\n");
@@ -265,16 +278,30 @@ TEST(ImageList, AFileIsCountedFromItsHeaderAndABrokenOneDrawsNothing) {
   EXPECT_THROW(lista.AddMaskedFile(texto, clBlack), EInOutError);
   EXPECT_EQ(lista.Count(), 6);
 
+  EXPECT_EQ(reportedAfterTheLoop(), Paths{}) << "the header alone is read";
+
   Bitmap target;
   target.SetSize(16, 16);
   target.Canvas().FillRect(Rect(0, 0, 16, 16));  // white
   lista.Draw(target.Canvas(), 0, 0, 4);
   EXPECT_EQ(target.Canvas().Pixel(8, 8), clWhite);
+  EXPECT_EQ(reported, Paths{}) << "not from inside the draw";
+  EXPECT_EQ(reportedAfterTheLoop(), Paths{rota});
   Bitmap broken;
   lista.GetBitmap(4, broken);
   EXPECT_EQ(broken.Width(), 0);
+  lista.Draw(target.Canvas(), 0, 0, 5);
   lista.Draw(target.Canvas(), 0, 0, 2);
   EXPECT_EQ(target.Canvas().Pixel(8, 8), clBlue);
+  // A list of another size cuts the file again and says nothing again; a
+  // broken file first copied is reported as one first drawn.
+  ImageList otra(nullptr, 8, 16);
+  otra.AddMaskedFile(rota, clBlack);
+  otra.AddMaskedFile(otraRota, clBlack);
+  otra.Draw(target.Canvas(), 0, 0, 0);
+  otra.GetBitmap(6, broken);
+  EXPECT_EQ(reportedAfterTheLoop(), (Paths{rota, otraRota}));
+  ImageList::SetBrokenPictureReport(nullptr);
 }
 
 namespace {
