@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cfenv>
 #include <chrono>
 #if defined(__x86_64__) || defined(__i386__)
@@ -178,6 +179,19 @@ std::string DesktopName() {
   return FromQ(out);
 }
 
+namespace {
+SingleInstance::LockCall& CurrentLockCall() {
+  static SingleInstance::LockCall call = &::flock;
+  return call;
+}
+}  // namespace
+
+SingleInstance::LockCall SingleInstance::SetLockCall(LockCall call) {
+  const LockCall old = CurrentLockCall();
+  CurrentLockCall() = call ? call : &::flock;
+  return old;
+}
+
 SingleInstance::SingleInstance(const std::string& key, const std::string& folder) : impl_(std::make_unique<Impl>()) {
   QString user = qEnvironmentVariable("USER");
   if (user.isEmpty()) user = qEnvironmentVariable("LOGNAME");
@@ -205,9 +219,14 @@ bool SingleInstance::TryAcquire() {
     impl_->acquired = true;
     return true;
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (CurrentLockCall()(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
     ::close(fd);
-    return false;
+    if (error == EWOULDBLOCK) return false;  // another copy holds it
+    // The file system cannot lock (ENOLCK on some network ones): as with no
+    // lock file at all, the program starts.
+    impl_->acquired = true;
+    return true;
   }
   impl_->fd = fd;
   impl_->acquired = true;

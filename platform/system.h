@@ -123,7 +123,9 @@ std::string DesktopName();
 
 // Holds the right to run for one user's desktop: a lock the system holds on a
 // file for as long as the holding process lives, so a copy that crashed never
-// blocks a new start.
+// blocks a new start. Only a lock held by another copy refuses the right: a
+// folder where no lock file can be made, or whose file system cannot lock,
+// gives it (another copy cannot be told apart there).
 
 class SingleInstance {
  public:
@@ -141,6 +143,12 @@ class SingleInstance {
   bool Acquired() const;
   void Release();
   std::string LockPath() const;
+
+  // The call that takes the lock, in the form of flock(2): tests stand in
+  // for a file system that cannot lock. nullptr puts back the system's.
+  // Returns the call in use before.
+  using LockCall = int (*)(int fd, int operation);
+  static LockCall SetLockCall(LockCall call);
 
  private:
   struct Impl;

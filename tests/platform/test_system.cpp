@@ -7,7 +7,9 @@
 #include <QThread>
 #include <QFile>
 #include <QProcess>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "drive.h"
 #include "platform/forms.h"
@@ -100,6 +102,38 @@ TEST(SingleInstance, WithNowhereToKeepTheLockTheProgramStillStarts) {
   file.close();
   SingleInstance probe("rumbora-test-e", dir.PathOf("a-file") + "/inside");
   EXPECT_TRUE(probe.TryAcquire());
+}
+
+namespace {
+int lockError = 0;
+int FailingLock(int, int) {
+  errno = lockError;
+  return -1;
+}
+}  // namespace
+
+// Only a lock another copy holds refuses the start; a file system that
+// cannot lock at all (ENOLCK on some network ones) starts the program, as a
+// folder where no lock file can be made does.
+TEST(SingleInstance, OnlyALockHeldByAnotherCopyRefusesTheStart) {
+  testsupport::FixtureFolder dir;
+  const struct {
+    int error;
+    bool starts;
+  } cases[] = {{EWOULDBLOCK, false}, {ENOLCK, true}, {EINVAL, true}, {EINTR, true}};
+  const SingleInstance::LockCall system = SingleInstance::SetLockCall(&FailingLock);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::strerror(c.error));
+    lockError = c.error;
+    SingleInstance probe("rumbora-test-f", dir.path());
+    EXPECT_EQ(probe.TryAcquire(), c.starts);
+    EXPECT_EQ(probe.Acquired(), c.starts);
+    probe.Release();
+    EXPECT_FALSE(probe.Acquired());
+  }
+  SingleInstance::SetLockCall(system);
+  SingleInstance real("rumbora-test-f", dir.path());
+  EXPECT_TRUE(real.TryAcquire()) << "the system's lock is back";
 }
 
 TEST(Display, DesktopListsOnlyItsOwnModeAndFakeRecordsChanges) {
