@@ -136,6 +136,23 @@ TEST(SingleInstance, OnlyALockHeldByAnotherCopyRefusesTheStart) {
   EXPECT_TRUE(real.TryAcquire()) << "the system's lock is back";
 }
 
+// A program the copy starts (the PDF viewer, a sound player) may outlive it:
+// it must not keep the right to run.
+TEST(SingleInstance, AProgramStartedByTheCopyDoesNotKeepTheRight) {
+  testsupport::FixtureFolder dir;
+  SingleInstance first("rumbora-test-g", dir.path());
+  ASSERT_TRUE(first.TryAcquire());
+  QProcess viewer;
+  viewer.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+  ASSERT_TRUE(viewer.waitForStarted());
+  first.Release();
+  SingleInstance next("rumbora-test-g", dir.path());
+  EXPECT_TRUE(next.TryAcquire());
+  EXPECT_EQ(viewer.state(), QProcess::Running);
+  viewer.kill();
+  viewer.waitForFinished();
+}
+
 TEST(Display, DesktopListsOnlyItsOwnModeAndFakeRecordsChanges) {
   DisplayMode mode;
   if (Screen().EnumDisplayMode(0, mode)) {
