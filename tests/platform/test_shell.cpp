@@ -40,6 +40,7 @@ TEST_F(ShellTest, OnlyWebAddressesAndPdfDocumentsOfTheDataFolderAreOpened) {
   const std::string pdf = root.WriteBytes("datos/pdf/notas.pdf", "%PDF-1.4");
   root.WriteBytes("datos/pdf/leeme.txt", "x");
   const std::string fuera = root.WriteBytes("fuera/secreto.pdf", "%PDF-1.4");
+  const std::string vecina = root.WriteBytes("datos_viejos/x.pdf", "%PDF-1.4");  // shares the name's start
   fs::create_symlink(fuera, data + "pdf/enlace_fuera.pdf");
   fs::create_symlink(pdf, data + "pdf/enlace_dentro.pdf");
   fs::create_symlink(data + "pdf/leeme.txt", data + "pdf/texto.pdf");
@@ -60,6 +61,8 @@ TEST_F(ShellTest, OnlyWebAddressesAndPdfDocumentsOfTheDataFolderAreOpened) {
       {data + "pdf/carpeta.pdf", false},        // a folder
       {data + "pdf/../../fuera/secreto.pdf", false},
       {fuera, false},
+      {vecina, false},
+      {"file://" + vecina, false},
       {"file:///bin/sh", false},
       {"javascript:alert(1)", false},
       {"ftp://example.org/x", false},
