@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 #include <filesystem>
 
 #include "platform/dialogs.h"
@@ -129,19 +130,29 @@ TEST(DesktopShell, AnOpenerThatFindsNoViewerIsReported) {
   const std::string recibido = root.PathOf("recibido");
   root.WriteBytes("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + recibido + "'\nexit 3\n");
   fs::permissions(root.PathOf("bin/xdg-open"), fs::perms::owner_all);
-  const QByteArray path = qgetenv("PATH");
-  qputenv("PATH", QByteArray::fromStdString(root.PathOf("bin")) + ":" + path);
+  struct Restore {
+    QByteArray path = qgetenv("PATH");
+    std::unique_ptr<ShellService> previous = SetShellService(nullptr);  // the desktop's own
+    ~Restore() {
+      SetShellService(std::move(previous));
+      qputenv("PATH", path);
+      ResetRegisteredState();
+    }
+  } restore;
+  qputenv("PATH", QByteArray::fromStdString(root.PathOf("bin")) + ":" + restore.path);
   ScopedScriptedDialogs dialogs;
-  auto previous = SetShellService(nullptr);  // the desktop's own
 
   EXPECT_TRUE(ShellOpen("https://www.sepe.es/a b"));
-  while (dialogs->Messages.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  // The opener ends at once: if nothing is said, the test fails here rather
+  // than hang the run.
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.start(5000);
+  while (dialogs->Messages.empty() && deadline.isActive())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  ASSERT_EQ(dialogs->Messages.size(), 1u) << "nothing said within 5 s";
   EXPECT_EQ(dialogs->Messages[0].Text, "No se puede abrir https://www.sepe.es/a b");
   EXPECT_EQ(ReadAllTextLines(recibido), std::vector<std::string>{"https://www.sepe.es/a%20b"});
-
-  SetShellService(std::move(previous));
-  qputenv("PATH", path);
-  ResetRegisteredState();
 }
 
 }  // namespace
