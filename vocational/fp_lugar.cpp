@@ -109,6 +109,10 @@ void BusquedaLugar::ListSelLugFPDrawItem(platform::Component*, int Index, platfo
 void BusquedaLugar::ListSelLugFPClick(platform::Component*) {
   const int i = ListSelLugFP->ItemIndex() + 1;
   if (i == 0 && !ModoComarcas && !ModoZonasMadrid) return;
+  ClicLugar(i);
+}
+
+void BusquedaLugar::ClicLugar(int i) {
   if (ModoZonasMadrid && ZonaMadridSel == 0) return;
   if (ModoComarcas && ComarcaSel == 0) return;
   if (!PasoLocalidad) {
@@ -168,7 +172,12 @@ void BusquedaLugar::CambiaTodosNiveles() {
   TodosNivelesUsado = true;
   TodosNiveles = !TodosNiveles;
   VaciaReja();
-  ListSelLugFPClick(nullptr);
+  // On a province's localities the list is built again at once under the new
+  // filter, whether a locality was picked or not.
+  if (PasoLocalidad)
+    ClicLugar(ListSelLugFP->ItemIndex() + 1);
+  else
+    ListSelLugFPClick(nullptr);
 }
 
 bool BusquedaLugar::ImprimeLugar() {

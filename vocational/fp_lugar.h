@@ -167,6 +167,9 @@ class BusquedaLugar {
   TablasCentros TablasLugar() const;
   TipoLugar Tipo() const;
   void MueveSobreLugar(int X, int Y);
+  // The province click for row i (1-based; 0 none) once the stop for no row
+  // chosen is passed.
+  void ClicLugar(int i);
 
   Nivel nivel_;
   ControlesLugar c_;

@@ -389,6 +389,16 @@ TEST_F(VentanaMedio, PlaceSearchStepsBackThroughTheProvincesAndTheMap) {
   EXPECT_FALSE(Form3->PanelEstrellas->Visible());
 }
 
+TEST_F(VentanaMedio, AllLevelsOnLocalitiesWithNoneChosenListsThemAgainAtOnce) {
+  Form3->botLug2->Click();
+  ClicMapa(*Form3->MapaRegiones, 1);
+  Elige(Form3->ListSelLugFP, 0);
+  fp_test::RevisaTodosNivelesSinLocalidad(
+      *Form3, fp::Nivel::Medio, *Form3->BotTodoFP, [] { Form3->BotTodoFP->Click(); }, 390,
+      [](const std::string& n) { Mira("medio_13_" + n); });
+  for (int i = 0; i < 3; ++i) Form3->BotRetrocederFP->Click();
+}
+
 TEST_F(VentanaMedio, LocalityRowsEndAtAWholeWordAndHintTheWholeName) {
   Form3->botLug2->Click();
   // Aragon: Zaragoza's city lists its centres by the long key.

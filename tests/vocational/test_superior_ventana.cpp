@@ -13,6 +13,7 @@
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "core/ui/navegacion.h"
+#include "fp_localidades_ventana.h"
 #include "platform/application.h"
 #include "platform/codec.h"
 #include "platform/dialogs.h"
@@ -306,6 +307,16 @@ TEST_F(VentanaSuperior, PlaceSearchDownToALocalityAndAllLevels) {
   EXPECT_TRUE(Form8->PanelFP->Visible());
   EXPECT_FALSE(enlace::ModoLugarGS);
   Mira("superior_14_vuelta_inicio");
+}
+
+TEST_F(VentanaSuperior, AllLevelsOnLocalitiesWithNoneChosenListsThemAgainAtOnce) {
+  Form8->MenuFP2->Click();
+  ClicMapa(*Form8->MapaRegiones, 1);
+  Elige(Form8->ListSelLugFP, 0);
+  fp_test::RevisaTodosNivelesSinLocalidad(
+      *Form8, fp::Nivel::Superior, *Form8->botTodaFP,
+      [] { Form8->botTodaFP->OnMouseUp(Form8->botTodaFP, platform::TMouseButton::mbLeft, 0, 1, 1); }, 392,
+      [](const std::string& n) { Mira("superior_18_" + n); });
 }
 
 TEST_F(VentanaSuperior, LocalityRowsEndAtAWholeWordAndHintTheWholeName) {
