@@ -24,9 +24,11 @@ const std::vector<std::pair<Nivel, PlanAtras>>& Planes() {
   using enum RotuloLista;
   static const std::vector<std::pair<Nivel, PlanAtras>> planes = {
       // FP GS empties the caption and hides the print button at every step.
+      // Back at the provinces no place is chosen: its name and its emptied
+      // grid go, and the level of the listings stays.
       {Nivel::Superior,
-       {.vuelta = Provincias, .ocultar = {"BotImprimir"}, .mostrar = {"ListSelLugFP"}, .vaciarReja = true,
-        .listarProvincias = true, .rotulo = Vacio}},
+       {.vuelta = Provincias, .ocultar = {"BotImprimir", "reja"}, .mostrar = {"ListSelLugFP"}, .vaciarReja = true,
+        .listarProvincias = true, .vaciarCarSel = true, .rotulo = Vacio}},
       {Nivel::Superior,
        {.vuelta = Mapa,
         .ocultar = {"BotImprimir", "reja", "mapac", "mapam", "ListSelLugFP", "listBarcelona", "BotCerrar",

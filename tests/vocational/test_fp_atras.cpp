@@ -145,10 +145,14 @@ TEST(FPBack, GradoSuperiorAndGradoMedioStepOneScreenAtATime) {
     // dots stop.
     EXPECT_EQ(p.limpiarMapa, c.vuelta == Vuelta::InicioLugar || c.vuelta == Vuelta::MenuTitulo ||
                                  c.vuelta == Vuelta::Familia);
-    // FP GS empties the caption and takes the print button away at every step.
+    // FP GS empties the caption and takes the print button and the emptied
+    // grid away at every step; the place's name goes with them, the title's
+    // stays over its menu.
     if (c.nivel == Nivel::Superior) {
       EXPECT_EQ(p.rotulo, RotuloLista::Vacio);
       EXPECT_TRUE(Nombra(p.ocultar, "BotImprimir"));
+      EXPECT_TRUE(Nombra(p.ocultar, "reja"));
+      EXPECT_EQ(p.vaciarCarSel, c.vuelta != Vuelta::MenuTitulo);
     }
     // No control is both hidden and shown.
     for (const std::string& n : p.mostrar) EXPECT_FALSE(Nombra(p.ocultar, n)) << n;

@@ -296,10 +296,17 @@ TEST_F(VentanaSuperior, PlaceSearchDownToALocalityAndAllLevels) {
   EXPECT_NE(PdfTexto(pdf, "superior_lugar").find("GS "), std::string::npos);
 
   // Back: the provinces with none selected, the region map, the start panel.
+  // At the provinces no place is named and no grid is left, and the level
+  // chosen stays.
   Form8->BotRetrocederFP->Click();
   EXPECT_FALSE(Form8->PasoLocalidad);
   EXPECT_EQ(Form8->ListSelLugFP->ItemIndex(), -1);
   EXPECT_EQ(Form8->ListSelLugFP->Items.Count(), static_cast<int>(Form8->Region.provincias.size()));
+  EXPECT_EQ(Form8->PanelCarSel->Caption(), "");
+  EXPECT_FALSE(Form8->reja->Visible());
+  EXPECT_TRUE(Form8->TodosNivelesGS);
+  EXPECT_EQ(Form8->botTodaFP->Caption(), UI[392].str());
+  Mira("superior_13b_vuelta_provincias");
   Form8->BotRetrocederFP->Click();
   EXPECT_TRUE(Form8->mapa->Visible());
   EXPECT_FALSE(Form8->TodosNivelesGS);
