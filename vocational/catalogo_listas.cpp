@@ -114,8 +114,12 @@ int ListadoFamilia(const Familia& familia, const std::array<std::string, kListas
     if (!b.Anade("") || !b.Anade(rotulos[l])) break;
     if (negritas < kMaxNegritas) ImpNegritas[++negritas] = n;
     bool cabe = true;
-    for (const Entrada& e : lista)
-      if (!(cabe = b.Anade(" -" + e.texto))) break;
+    for (const Entrada& e : lista) {
+      // A certificate keeps the blank after its family letter on screen; the
+      // printout lines every entry up after its dash.
+      const std::size_t inicio = std::min(e.texto.find_first_not_of(' '), e.texto.size());
+      if (!(cabe = b.Anade(" -" + e.texto.substr(inicio)))) break;
+    }
     if (!cabe) break;
   }
   ImpNegritas[0] = negritas;

@@ -141,6 +141,16 @@ TEST_F(Catalogo, PrintedCatalogueHasAHeadingPerListWithEntries) {
   EXPECT_EQ(ImpNegritas[1], 2);
   EXPECT_EQ(ImpNegritas[2], 6);
 
+  // Every entry follows its dash at once, a certificate's too, though the
+  // screen list keeps the blank it starts with.
+  const int n1 = catalogo::ListadoFamilia(catalogo::LeeFamilia(1, cabeceras), rotulos);
+  EXPECT_EQ(Buffer(n1), (std::vector<std::string>{"Catalogo de estudios: Familia 1", "", "Grados", " -Grado uno",
+                                                  " -Grado dos", "", "Superior", " -Superior uno", " -Ver 181", "",
+                                                  "Medio", " -Medio uno", " -Ver 182", "", "Basica", " -Basica uno",
+                                                  " -Basica dos", "", "Certificados", " -Certificado uno",
+                                                  " -Certificado dos"}));
+  EXPECT_EQ(ImpNegritas[0], 5);
+
   // Nothing to list: the title line alone, no bold line.
   const int n = catalogo::ListadoFamilia(catalogo::LeeFamilia(12, cabeceras), rotulos);
   EXPECT_EQ(n, 0);
@@ -161,7 +171,7 @@ TEST_F(Catalogo, ACatalogueLongerThanThePrintBufferStopsAtItsRoomAndNamesTheFile
     EXPECT_EQ(catalogo::ListadoFamilia(f, rotulos), kMaxImp);
     // Three lines for each of the lists with an explanatory entry, 902 for
     // the Basica list, two for the certificates' heading: they start on 911.
-    EXPECT_EQ(ImpBuffer[kMaxImp].str(), " - Certificado " + std::to_string(kMaxImp - 910));
+    EXPECT_EQ(ImpBuffer[kMaxImp].str(), " -Certificado " + std::to_string(kMaxImp - 910));
     EXPECT_EQ(ImpNegritas[0], 4);
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_NE(avisos[0].find(catalogo::FicheroLista(catalogo::Certificados)), std::string::npos) << avisos[0];
