@@ -234,6 +234,9 @@ void IntroHeli::GloboPiloto(int n, int x, int y, bool mostrar) {
   c.Pen = platform::Pen{};
   c.Font = letra;
   c.Rectangle(0, 0, ancho, kAltoGlobo);
+  // The lines stand closer than the font's height: written over the filled
+  // box, each keeps the tails of the line above it.
+  c.Brush.Style = platform::TBrushStyle::bsClear;
   for (int i = 0; i < 3; ++i) c.TextOut(8, 3 + 15 * i, g.lineas[static_cast<std::size_t>(i)]);
   caja->Show();
   caja->BringToFront();

@@ -4,6 +4,7 @@
 // with and without the intro and in questionnaire mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -301,6 +302,28 @@ TEST_F(IntroVentana, ABalloonWidensToItsLongestLineSoNoTextLeavesTheFrame) {
   EXPECT_GT(g->Width(), kAnchoGlobo);
   // The frame closes on the right after the text.
   EXPECT_EQ(g->Canvas().Pixel(g->Width() - 1, kAltoGlobo / 2), platform::clBlack);
+}
+
+// The lines stand 15 pixels apart, less than the font's height: the tails of
+// a line's letters stay on the yellow over the line below it.
+TEST_F(IntroVentana, EachBalloonLineKeepsItsTailsOverTheNextLine) {
+  enlace::UI[154] = "pppp gggg yyyy";
+  enlace::UI[155] = "oooo aaaa oooo aaaa";
+  enlace::UI[156] = "mmmm";
+  intro->GloboPiloto(1, 540, 172, true);
+  platform::PaintBox* g = intro->Globos[0];
+  ASSERT_TRUE(g->Visible());
+  platform::Canvas medida;
+  medida.Font = platform::Font{"Arial", enlace::AjusteFuente + 11, platform::clBlack, platform::fsBold};
+  const int alto = medida.TextHeight("pgy");
+  ASSERT_GT(3 + alto, 3 + 15);  // the first line's box reaches into the second's
+  // Where both lines have text, the second's box covers the first's tails
+  // unless it is written clear.
+  const int hasta = 8 + std::min(medida.TextWidth(enlace::UI[154].str()), medida.TextWidth(enlace::UI[155].str()));
+  int oscuros = 0;
+  for (int y = 3 + 15; y < 3 + alto; ++y)
+    for (int x = 8; x < hasta; ++x) oscuros += g->Canvas().Pixel(x, y) != static_cast<platform::TColor>(0x00FFFF);
+  EXPECT_GT(oscuros, 0);
 }
 
 TEST_F(IntroVentana, AStartButtonCutsTheIntroAtAnyMomentAndTheNextOpeningStartsAfresh) {
