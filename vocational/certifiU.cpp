@@ -1,6 +1,7 @@
 #include "vocational/certifiU.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/compartido/marco.h"
 #include "core/data/arranque.h"
@@ -116,11 +117,30 @@ void TCertifica::PonEstilos() {
 
 void TCertifica::FormActivate(Component*) {
   PanelSelTit0->Show();
+  // The headings slide in afresh at each showing, beside the help girl
+  // rather than after her, so none waits off its bar.
+  LabelTit1->SetLeft(certificados::InicioTitular(PanelSelTit0->Width()));
+  LabelTit2->SetLeft(certificados::InicioTitular(PanelSelTit1->Width()));
+  LabelTit3->SetLeft(certificados::InicioTitular(PanelSelTit2->Width()));
+  TimerAyu->SetEnabled(true);
   // Empties the help lines and starts the sequence where PasoAyuda is.
   ayuda_->Muestra(&certificados::kTemaAyuda);
 }
 
 void TCertifica::TimerAyudaTimer(Component*) { ayuda_->Tick(); }
+
+void TCertifica::TimerAyuTimer(Component*) {
+  const std::array<Panel*, certificados::kTitulares> barras{PanelSelTit0, PanelSelTit1, PanelSelTit2};
+  const std::array<Label*, certificados::kTitulares> rotulos{LabelTit1, LabelTit2, LabelTit3};
+  certificados::Titulares t;
+  for (std::size_t i = 0; i < barras.size(); ++i) {
+    t.visible[i] = barras[i]->Visible();
+    t.left[i] = rotulos[i]->Left();
+  }
+  const certificados::PasoTitulares p = certificados::MueveTitulares(t);
+  for (std::size_t i = 0; i < rotulos.size(); ++i) rotulos[i]->SetLeft(p.left[i]);
+  if (p.parar) TimerAyu->SetEnabled(false);
+}
 
 // ----------------------------------------------------------------- areas
 

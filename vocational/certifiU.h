@@ -58,6 +58,7 @@ class TCertifica : public TVentanaSeccion {
   std::vector<platform::Label*> LabelAyu;  // LabelAyu1..LabelAyu7
 
   platform::Timer* TimerAyuda = nullptr;  // the help sequence
+  platform::Timer* TimerAyu = nullptr;    // the sliding headings
   std::unique_ptr<platform::PrintDialog> impri;
 
   // ------------------------------------------------------------ state
@@ -85,6 +86,7 @@ class TCertifica : public TVentanaSeccion {
   void BotInternetMouseUp(platform::Component* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
                           int X, int Y);
   void TimerAyudaTimer(platform::Component* Sender);
+  void TimerAyuTimer(platform::Component* Sender);
 
  private:
   void PonTextos();

@@ -94,6 +94,22 @@ void ListadoFamilia(int cabecera, const std::vector<Fila>& certificados) {
   for (int i = 1; i <= n; ++i) ImpNegritas[static_cast<std::size_t>(i)] = negritas[static_cast<std::size_t>(i - 1)];
 }
 
+int InicioTitular(int ancho) {
+  return kIzquierdaTitular + kPasoTitular * std::max(0, (ancho - 1 - kIzquierdaTitular) / kPasoTitular);
+}
+
+PasoTitulares MueveTitulares(const Titulares& t) {
+  PasoTitulares p;
+  p.parar = true;
+  for (std::size_t i = 0; i < t.left.size(); ++i) {
+    p.left[i] = t.left[i];
+    if (t.visible[i] && p.left[i] > kIzquierdaTitular)
+      p.left[i] = std::max(kIzquierdaTitular, p.left[i] - kPasoTitular);
+    p.parar = p.parar && p.left[i] <= kIzquierdaTitular;
+  }
+  return p;
+}
+
 std::string DireccionEmpleo(const std::string& ajuste) {
   const std::string a = platform::Trim(ajuste);
   if (a.rfind("http://", 0) == 0 || a.rfind("https://", 0) == 0) return a;

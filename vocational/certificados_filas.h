@@ -2,7 +2,8 @@
 // What the certificates window shows, built from the certificate tables as
 // the window's creation left them (core/data/certificados.h): the families
 // of an area, the certificates of a family, a certificate's detail, the
-// printout of a family, the help girl's steps and where the headings stand.
+// printout of a family, the help girl's steps and the slide of the headings.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,31 @@ std::string RequisitoImpreso(char letra);
 inline constexpr ayuda::Ritmo kRitmoAyuda{7, 8, 15};
 inline constexpr ayuda::Tema kTemaAyuda{562, 563, 564, 565, 566, 567, 568, 0};
 
-// Where each heading's label stands in its bar: the same place for the
-// three, from the window's first showing on, so that every heading reads
-// whole and none moves from one step to the next.
-inline constexpr int kIzquierdaTitular = 30;
+// ------------------------------------------------- the sliding headings
+// At each showing of the window the three headings slide into their bars
+// from the right, 4 pixels a tick while their bar is on screen, and all end
+// at the same place of their bars, where they then stay.
+inline constexpr int kIzquierdaTitular = 30;  // where every heading ends
+inline constexpr int kPasoTitular = 4;
+inline constexpr int kTitulares = 3;
+
+// Where a heading starts in a bar `ancho` wide: the last whole step inside
+// the bar's right edge, so its first letters show at once and it ends
+// exactly at kIzquierdaTitular.
+int InicioTitular(int ancho);
+
+// The left of each heading label and whether its bar is on screen.
+struct Titulares {
+  std::array<bool, kTitulares> visible{};
+  std::array<int, kTitulares> left{};
+};
+// One tick of the slide: each heading on screen moves a step towards its
+// end, never past it; the slide stops once all three stand there.
+struct PasoTitulares {
+  std::array<int, kTitulares> left{};
+  bool parar = false;
+};
+PasoTitulares MueveTitulares(const Titulares& t);
 
 // The address the web button opens: the setting as written when it says its
 // scheme, else over https.

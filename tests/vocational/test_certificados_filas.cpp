@@ -2,6 +2,9 @@
 // certificate files, and the pace of its help girl and sliding headings.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "core/data/certificados.h"
 #include "core/data/mensajes.h"
 #include "core/data/tablas.h"
@@ -168,6 +171,33 @@ TEST_F(CertificadosFilas, HelpGirlShowsSevenLinesOnEightFramesAndEndsAtTheFiftee
     EXPECT_EQ(p.fin, n == 15);
   }
   EXPECT_EQ(paso, 0);
+}
+
+TEST_F(CertificadosFilas, HeadingsSlideFourPixelsATickToOnePlaceAndTheSlideStopsWhenAllAreIn) {
+  struct Caso {
+    const char* nombre;
+    certificados::Titulares antes;
+    std::array<int, 3> despues;
+    bool parar;
+  };
+  const Caso casos[] = {
+      {"only the headings on screen move", {{true, false, false}, {378, 378, 546}}, {374, 378, 546}, false},
+      {"a step never passes the end", {{true, true, false}, {32, 33, 546}}, {30, 30, 546}, false},
+      {"a heading still out keeps the slide going", {{true, true, false}, {30, 30, 546}}, {30, 30, 546}, false},
+      {"the last one in stops it", {{false, true, true}, {30, 30, 34}}, {30, 30, 30}, true},
+      {"all in: nothing moves", {{true, false, false}, {30, 30, 30}}, {30, 30, 30}, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const certificados::PasoTitulares p = certificados::MueveTitulares(c.antes);
+    EXPECT_EQ(p.left, c.despues);
+    EXPECT_EQ(p.parar, c.parar);
+  }
+  // A heading starts inside its bar, a whole number of steps from its end.
+  for (const auto& [ancho, inicio] : {std::pair{380, 378}, {548, 546}, {382, 378}, {31, 30}}) {
+    SCOPED_TRACE(ancho);
+    EXPECT_EQ(certificados::InicioTitular(ancho), inicio);
+  }
 }
 
 TEST_F(CertificadosFilas, TheEmploymentPageIsOpenedOverHttpsUnlessTheSettingSaysItsScheme) {

@@ -212,11 +212,13 @@ TEST_F(VentanaCertificados, EachShowingRunsTheHelpGirl) {
   }
 }
 
-// Each heading stands whole in its bar from the first moment, in the same
-// place at every step: the area and family headings at one spot, the
+// At each showing the headings slide into their bars: each starts just
+// inside its bar's right edge as soon as the bar shows (its first letters
+// read at once), moves 4 pixels a tick while the bar is on screen, and ends
+// at one place of its bar: the area and family headings at one spot, the
 // certificate heading at the same spot of its bar just above the list it
-// heads, which follows the family under the mouse. The help girl's end
-// moves none of them.
+// heads. There each stands whole at every later step; the slide stops once
+// all three are in.
 TEST_F(VentanaCertificados, TheHeadingsReadWholeAndStandStillAtEveryStep) {
   struct Titular {
     const char* nombre;
@@ -226,46 +228,70 @@ TEST_F(VentanaCertificados, TheHeadingsReadWholeAndStandStillAtEveryStep) {
   const Titular titulares[] = {{"areas", Certifica->PanelSelTit0, Certifica->LabelTit1},
                                {"families", Certifica->PanelSelTit1, Certifica->LabelTit2},
                                {"certificates", Certifica->PanelSelTit2, Certifica->LabelTit3}};
-  // Where a visible heading's text starts on the window.
+  // Where a visible heading's text starts on the window, and where it ends.
   const auto sitio = [](const Titular& t) {
     return platform::TPoint{t.barra->Left() + t.rotulo->Left(), t.barra->Top() + t.rotulo->Top()};
   };
+  const auto fin = [](int i) {
+    return i < 2 ? platform::TPoint{36 + certificados::kIzquierdaTitular, 66 + 6}
+                 : platform::TPoint{440 + certificados::kIzquierdaTitular,
+                                    Certifica->ListFPExpli->Top() - Certifica->PanelSelTit2->Height() + 1 + 6};
+  };
+  platform::Timer* deslizar = Certifica->TimerAyu;
+  // The heading that has just come on screen slides in, step by step.
+  const auto entra = [&](int i) {
+    const Titular& t = titulares[i];
+    SCOPED_TRACE(std::string("sliding: ") + t.nombre);
+    const int ancho = t.barra->Width();
+    EXPECT_LT(t.rotulo->Left(), ancho);
+    EXPECT_GE(t.rotulo->Left(), ancho - certificados::kPasoTitular);
+    int ticks = 0;
+    while (t.rotulo->Left() > certificados::kIzquierdaTitular && ticks < 1000) {
+      ASSERT_TRUE(deslizar->Enabled());
+      const int antes = t.rotulo->Left();
+      deslizar->Tick();
+      ++ticks;
+      ASSERT_EQ(t.rotulo->Left(), antes - certificados::kPasoTitular);
+    }
+    EXPECT_EQ(sitio(t), fin(i));
+  };
   const int a = AreaConDosFamilias();
   ASSERT_GT(a, 0);
-  const platform::TPoint arriba{36 + certificados::kIzquierdaTitular, 66 + 6};
   struct Paso {
     const char* que;
     std::function<void()> haz;
     bool visibles[3];
+    int entra;     // the heading that slides in at this step (-1 none)
+    bool desliza;  // the slide still runs after the step
   };
   const Paso pasos[] = {
-      {"shown", [] {}, {true, false, false}},
-      {"the help girl ends", [] { for (int t = 0; t < 20; ++t) Certifica->TimerAyuda->Tick(); }, {true, false, false}},
-      {"an area chosen", [&] { Clic(Certifica->ListSelFp, a); }, {false, true, false}},
-      {"the first family under the mouse", [] { Mueve(Certifica->ListTitFP, 1); }, {false, true, true}},
-      {"the second family under the mouse", [] { Mueve(Certifica->ListTitFP, 2); }, {false, true, true}},
-      {"back to the areas", [] { Certifica->BotRetrocederFPClick(nullptr); }, {true, false, false}},
+      {"shown", [] {}, {true, false, false}, 0, true},
+      {"the help girl ends", [] { for (int t = 0; t < 20; ++t) Certifica->TimerAyuda->Tick(); }, {true, false, false},
+       -1, true},
+      {"an area chosen", [&] { Clic(Certifica->ListSelFp, a); }, {false, true, false}, 1, true},
+      {"the first family under the mouse", [] { Mueve(Certifica->ListTitFP, 1); }, {false, true, true}, 2, false},
+      {"the second family under the mouse", [] { Mueve(Certifica->ListTitFP, 2); }, {false, true, true}, -1, false},
+      {"back to the areas", [] { Certifica->BotRetrocederFPClick(nullptr); }, {true, false, false}, -1, false},
       {"shown again", [] {
          Certifica->Hide();
          PasoAyuda = 0;
          Certifica->Show();
-       }, {true, false, false}},
+       }, {true, false, false}, 0, true},
   };
   platform::Canvas medida;
   for (const Paso& p : pasos) {
     SCOPED_TRACE(p.que);
     p.haz();
+    if (p.entra >= 0) entra(p.entra);
+    EXPECT_EQ(deslizar->Enabled(), p.desliza);
+    // A few more ticks move nothing that is in.
+    for (int t = 0; t < 3 && deslizar->Enabled(); ++t) deslizar->Tick();
     for (int i = 0; i < 3; ++i) {
       const Titular& t = titulares[i];
       SCOPED_TRACE(t.nombre);
       ASSERT_EQ(t.barra->Visible(), p.visibles[i]);
       if (!t.barra->Visible()) continue;
-      if (i < 2) {
-        EXPECT_EQ(sitio(t), arriba);
-      } else {
-        EXPECT_EQ(sitio(t), (platform::TPoint{440 + certificados::kIzquierdaTitular,
-                                              Certifica->ListFPExpli->Top() - t.barra->Height() + 1 + 6}));
-      }
+      EXPECT_EQ(sitio(t), fin(i));
       // Whole: the text fits its label, and the label its bar.
       medida.Font = t.rotulo->Font;
       EXPECT_LE(medida.TextWidth(t.rotulo->Caption()), t.rotulo->Width()) << t.rotulo->Caption();

@@ -17,11 +17,12 @@ using disposicion::Nuevo;
 
 constexpr int kFila = 18;  // rows of the family and certificate lists
 
-// A heading panel with its label, in the place every heading keeps.
+// A heading panel with its label, which slides in from the panel's right
+// edge to the place every heading ends at.
 Panel* Rotulo(Control* padre, const char* nombre, const char* etiqueta, Label*& label, int x, int y, int w) {
   auto* p = Nuevo<Panel>(padre, nombre, x, y, w, 30);
   p->SetBevelOuter(TBevelCut::bvNone);
-  label = Nuevo<Label>(p, etiqueta, certificados::kIzquierdaTitular, 6, w - 40, 20);
+  label = Nuevo<Label>(p, etiqueta, certificados::InicioTitular(w), 6, w - 40, 20);
   label->SetAutoSize(false);
   label->SetTransparent(true);
   return p;
@@ -78,6 +79,7 @@ TCertifica::TCertifica()
   chica = ayuda.chica;
   LabelAyu = ayuda.lineas;
   TimerAyuda = disposicion::NuevoTimer(this, "TimerAyuda", 300);
+  TimerAyu = disposicion::NuevoTimer(this, "TimerAyu", 50);
   ayuda_ = disposicion::SecuenciaAyuda(ayuda, TimerAyuda, principal::FotogramasAnda, certificados::kRitmoAyuda);
 
   // --------------------------------------------------------- detail
@@ -122,6 +124,7 @@ TCertifica::TCertifica()
   // A click from the keyboard opens the page as well.
   BotInternet->OnClick = [this](Component* s) { BotInternetMouseUp(s, TMouseButton::mbLeft, 0, 0, 0); };
   TimerAyuda->OnTimer = Bind(this, &TCertifica::TimerAyudaTimer);
+  TimerAyu->OnTimer = Bind(this, &TCertifica::TimerAyuTimer);
 }
 
 TCertifica::~TCertifica() = default;
