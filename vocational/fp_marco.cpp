@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/imagelist.h"
 #include "platform/text.h"
+#include "platform/timer.h"
 
 namespace fp {
 
@@ -76,5 +77,13 @@ void DibujaCeldaCentro(platform::StringGrid& reja, platform::ImageList& bolas, i
 }
 
 int ComarcaBarcelona(int k) { return k < 1 || k == 5 ? 0 : k + enlace::kComarcasCatalanas; }
+
+void ParpadeaTitulo(platform::Panel& panel, platform::Timer& timer, const std::string& titulo) {
+  const int paso = ++enlace::ParpadeoPaso;
+  panel.SetCaption(paso % 2 == 1 ? titulo : std::string());
+  if (paso <= 8) return;
+  timer.SetEnabled(false);
+  enlace::ParpadeoPaso = 0;
+}
 
 }  // namespace fp

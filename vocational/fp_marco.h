@@ -1,6 +1,8 @@
 #pragma once
-// What the FP windows draw alike: their maps' pictures, and the icon and
-// bullet lists their lists draw from.
+// What the FP windows draw alike: their maps' pictures, the icon and bullet
+// lists their lists draw from, and the blink of a title just chosen.
+#include <string>
+
 #include "platform/grid.h"
 #include "platform/lists.h"
 
@@ -8,6 +10,8 @@ namespace platform {
 class Bitmap;
 class Image;
 class ImageList;
+class Panel;
+class Timer;
 }  // namespace platform
 
 namespace fp {
@@ -40,6 +44,12 @@ LineaCentro PartesLineaCentro(const std::string& texto, bool esCentro);
 // names of a list line up whatever their localities.
 void DibujaCeldaCentro(platform::StringGrid& reja, platform::ImageList& bolas, int ACol, int ARow,
                        platform::TRect Rect);
+
+// One tick of the blink of a title just chosen (its window's TimerParpadeo):
+// ParpadeoPaso counts up, the panel shows the title on odd counts and
+// nothing on even ones; the ninth tick ends the blink with the title shown,
+// the timer stopped and the count back at 0.
+void ParpadeaTitulo(platform::Panel& panel, platform::Timer& timer, const std::string& titulo);
 
 // The Catalan comarca of item k (1-based) of the Barcelona list: the entries
 // after the 41 comarcas; 0 for no item and for the fifth, a heading.

@@ -327,15 +327,10 @@ void TFIniPro::ListselDrawItem(Component*, int Index, TRect Rect, TOwnerDrawStat
 // ----------------------------------------------------------------- timers
 
 void TFIniPro::TimerParpadeoTimer(Component*) {
-  ++enlace::ParpadeoPaso;
   const std::string titulo = TituloSelBas >= 1 && TituloSelBas <= enlace::kMaxLista
                                  ? enlace::TrimRightSpaces(enlace::TitulosFPBas[TituloSelBas])
                                  : std::string();
-  PanelCarSel->SetCaption(enlace::ParpadeoPaso % 2 == 1 ? titulo : std::string());
-  if (enlace::ParpadeoPaso > 8) {
-    TimerParpadeo->SetEnabled(false);
-    enlace::ParpadeoPaso = 0;
-  }
+  fp::ParpadeaTitulo(*PanelCarSel, *TimerParpadeo, titulo);
 }
 
 void TFIniPro::TimerAyuTimer(Component*) {

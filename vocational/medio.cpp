@@ -301,15 +301,10 @@ void TForm3::ListTitClick(Component*) {
 }
 
 void TForm3::TimerParpadeoTimer(Component*) {
-  ++enlace::ParpadeoPaso;
   const std::string titulo = TituloSelGM >= 1 && TituloSelGM <= enlace::kMaxLista
                                  ? enlace::TrimRightSpaces(enlace::TitulosFPGM[TituloSelGM])
                                  : std::string();
-  PanelCarSel->SetCaption(enlace::ParpadeoPaso % 2 == 1 ? titulo : std::string());
-  if (enlace::ParpadeoPaso > 8) {
-    TimerParpadeo->SetEnabled(false);
-    enlace::ParpadeoPaso = 0;
-  }
+  fp::ParpadeaTitulo(*PanelCarSel, *TimerParpadeo, titulo);
 }
 
 // ------------------------------------------------------------------ pages

@@ -4,6 +4,7 @@
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
 #include "core/services/impresion.h"
+#include "vocational/fp_marco.h"
 #include "vocational/superior.h"
 
 using namespace platform;
@@ -24,15 +25,10 @@ void TForm8::MarcaBotonMenu(Button* boton) {
 }
 
 void TForm8::TimerParpadeoTimer(Component*) {
-  ++enlace::ParpadeoPaso;
   const std::string titulo = TituloSelGS >= 1 && TituloSelGS <= enlace::kMaxLista
                                  ? enlace::TrimRightSpaces(enlace::TitulosFPGS[TituloSelGS])
                                  : std::string();
-  PanelCarSel->SetCaption(enlace::ParpadeoPaso % 2 == 1 ? titulo : std::string());
-  if (enlace::ParpadeoPaso > 8) {
-    TimerParpadeo->SetEnabled(false);
-    enlace::ParpadeoPaso = 0;
-  }
+  fp::ParpadeaTitulo(*PanelCarSel, *TimerParpadeo, titulo);
 }
 
 // ------------------------------------------------------------ places map

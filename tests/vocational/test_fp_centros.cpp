@@ -3,9 +3,13 @@
 
 #include <memory>
 
+#include "core/data/tablas.h"
 #include "fp_datos.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
 #include "platform/shell.h"
 #include "platform/text.h"
+#include "platform/timer.h"
 #include "vocational/fp_centros.h"
 #include "vocational/fp_marco.h"
 
@@ -439,3 +443,23 @@ TEST(PartesLineaCentro, LocalityAndNameOfACentreLineOnly) {
 }
 
 }  // namespace
+
+// The blink of a title just chosen: shown on odd ticks, gone on even ones,
+// and the ninth tick ends it with the title shown, the timer stopped and the
+// count back at 0.
+TEST(ParpadeoTitulo, NineTicksEndingWithTheTitleShown) {
+  platform::Form ventana;
+  platform::Panel panel(&ventana);
+  platform::Timer timer(&ventana);
+  timer.SetEnabled(true);
+  enlace::ParpadeoPaso = 0;
+  for (int tick = 1; tick <= 9; ++tick) {
+    SCOPED_TRACE(tick);
+    ASSERT_TRUE(timer.Enabled());
+    fp::ParpadeaTitulo(panel, timer, "Titulo");
+    EXPECT_EQ(panel.Caption(), tick % 2 == 1 ? "Titulo" : "");
+    EXPECT_EQ(timer.Enabled(), tick < 9);
+    EXPECT_EQ(enlace::ParpadeoPaso, tick < 9 ? tick : 0);
+  }
+}
+
