@@ -66,23 +66,20 @@ fi
 
 screen_dir=""
 n=""
+# Nothing in here may fail: under `set -e` a failing step would end the
+# clean-up half way and turn the program's exit status into 1.
 cleanup() {
-  # A copy stopped by Ctrl+C leaves its lock (named after the program, the
-  # user and the display) and the socket it answered on; a lock whose
-  # process is gone is stale.
-  local lock pid
+  # The program's single-copy lock (named after the program, the user and
+  # the display) stays as a file when the program ends; it goes once nobody
+  # holds it. After Ctrl+C the program may still be on its way out.
+  local lock
   for lock in "$XDG_RUNTIME_DIR"/Rumbora*.lock; do
     [ -f "$lock" ] || continue
-    pid="$(head -n 1 "$lock" 2>/dev/null || true)"
-    case "$pid" in '' | *[!0-9]*) continue ;; esac
-    kill -0 "$pid" 2>/dev/null && continue
-    rm -f "$lock"
-    local socket="${TMPDIR:-/tmp}/$(basename "$lock" .lock)"
-    [ -S "$socket" ] && rm -f "$socket"
+    flock -w 2 "$lock" rm -f "$lock" 2>/dev/null || true
   done
-  [ -n "$runtime_made" ] && rmdir "$runtime_made" 2>/dev/null
+  if [ -n "$runtime_made" ]; then rmdir "$runtime_made" 2>/dev/null || true; fi
   if [ -n "$screen_dir" ]; then
-    rm -rf "$screen_dir"
+    rm -rf "$screen_dir" || true
     # The virtual screen was told to stop; it removes its own lock and
     # socket as it goes.
     local xpid i
