@@ -396,7 +396,7 @@ void TFormCon::BuildInforme(bool& cancelled) {
   }
 
   const int n = consejo::AreasCuestionario();
-  enlace::ImpBuffer[0] = consejo::TituloInforme(AlumnoInforme.str());
+  enlace::PonTituloImp(enlace::ImpBuffer, consejo::TituloInforme(AlumnoInforme.str()));
   consejo::CargaBuffer(consejo::PrimeraParte(Filas(enlace::ResultCua, n), Filas(enlace::ResultInt, n), filasMedia_), 1);
 
   if (!ModoGrabarInforme) {
@@ -417,7 +417,7 @@ void TFormCon::BuildInforme(bool& cancelled) {
     enlace::ImpNegritas[0] = 0;
     return;
   }
-  enlace::ImpBuffer[0] = segunda.front().texto;
+  enlace::PonTituloImp(enlace::ImpBuffer, segunda.front().texto);
   segunda.erase(segunda.begin());
   consejo::CargaBuffer(segunda, 1);
   if (MessageBox(UI[274].str() + " ??", "", TMsgButtons::mbYesNo, TMsgIcon::Question) == mrYes)

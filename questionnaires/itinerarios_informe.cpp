@@ -190,7 +190,7 @@ std::string NombreAlumno(const std::string& nombre, int curso) {
 }
 
 int LlenaImpCuestionario(const Resultados& r) {
-  enlace::ImpBuffer[0] = enlace::AlumnoNombre.str();
+  enlace::PonTituloImp(enlace::ImpBuffer, enlace::AlumnoNombre.str());
   enlace::ImpBuffer[1] = "";
   const int n = std::min(static_cast<int>(r.lineas.size()), enlace::kMaxImp - 1);
   for (int i = 1; i <= n; ++i) enlace::ImpBuffer[i + 1] = r.lineas[i - 1];
@@ -211,7 +211,7 @@ std::string TextoInforme(int n) {
 int LlenaImpEstudios(const std::vector<std::string>& lineas) {
   if (lineas.empty()) return 0;
   const int n = std::min(static_cast<int>(lineas.size()), enlace::kMaxImp);
-  enlace::ImpBuffer[0] = lineas[0];
+  enlace::PonTituloImp(enlace::ImpBuffer, lineas[0]);
   enlace::ImpBuffer[1] = Blancos(13) + UI[190].str();
   enlace::ImpNegritas[0] = 0;
   for (int i = 2; i <= n; ++i) {

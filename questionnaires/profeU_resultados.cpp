@@ -157,7 +157,7 @@ void Tprofe::BotImpClick(Component*) {
   if (!aviso::PedirNombre(enlace::AlumnoNombre, {.soloSiFalta = true})) return;
   consejo::CargaBuffer(profesion::LineasInforme(InformeActual()), 1);
   enlace::ImpCountCuestionario = enlace::ListaCount;
-  enlace::ImpBuffer[0] = enlace::AlumnoNombre.str();
+  enlace::PonTituloImp(enlace::ImpBuffer, enlace::AlumnoNombre.str());
   if (!impr.Execute()) return;
   enlace::PrintListing(enlace::ImpBuffer, enlace::ImpCountCuestionario, false, 12);
 }

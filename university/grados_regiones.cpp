@@ -173,7 +173,7 @@ std::vector<FilaNotas> FilasDoblesRegion(int grado, int region) {
 }
 
 int PonEnImpBuffer(const Listado& listado) {
-  ImpBuffer[0] = listado.titulo;
+  PonTituloImp(ImpBuffer, listado.titulo);
   const int n = std::min<int>(static_cast<int>(listado.lineas.size()), kMaxImp);
   for (int i = 1; i <= n; ++i) ImpBuffer[i] = listado.lineas[i - 1];
   int negritas = 0;
@@ -187,7 +187,7 @@ namespace {
 
 Listado Cortado(std::string titulo, const std::vector<std::string>& lineas) {
   Listado l;
-  l.titulo = Recorta(std::move(titulo), 65);
+  l.titulo = std::move(titulo);
   for (const std::string& s : lineas) l.lineas.push_back(Recorta(s, 65));
   return l;
 }

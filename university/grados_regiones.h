@@ -55,8 +55,9 @@ std::vector<LineaDoble> LineasDoblesDeGrado(int grado);
 // then under each university of the region its pairs with the degree.
 std::vector<FilaNotas> FilasDoblesRegion(int grado, int region);
 
-// A listing for the print buffers: line 0 the title, then the body lines
-// (each cut to the buffer's width), and which body lines print bold.
+// A listing for the print buffers: its title, whole (line 0 keeps its start,
+// the page header prints it all), then the body lines (each cut to the
+// buffer's width), and which body lines print bold.
 struct Listado {
   std::string titulo;
   std::vector<std::string> lineas;  // body lines 1..n

@@ -103,7 +103,7 @@ std::string FicheroLista(Lista lista) {
 }
 
 int ListadoFamilia(const Familia& familia, const std::array<std::string, kListas>& rotulos) {
-  ImpBuffer[0] = TrimRightSpaces(UI[103]) + ": " + familia.nombre;
+  PonTituloImp(ImpBuffer, TrimRightSpaces(UI[103]) + ": " + familia.nombre);
   int n = 0;
   int negritas = 0;
   for (int l = 0; l < kListas; ++l) {

@@ -71,7 +71,7 @@ void ListadoFamilia(int cabecera, const std::vector<Fila>& certificados) {
   ListaCount = 0;
   fp::BufferImp b(ImpBuffer, ListaCount, DataDir + LangSuffix + "certifica");
   std::vector<int> negritas;
-  ImpBuffer[0] = UI[580].str();
+  PonTituloImp(ImpBuffer, UI[580].str());
   b.Anade(UI[583] + ":");
   b.Anade(cabecera >= 1 && cabecera <= Lineas() ? Texto(Linea(cabecera)) : std::string());
   negritas.push_back(b.count());

@@ -465,7 +465,7 @@ std::vector<LineaImpresa> LineasImpresionLugar(const std::vector<FilaCentro>& fi
 
 int ImprimeListadoLugar(Nivel nivel, const std::string& titulo, const std::vector<FilaCentro>& filas, int& cuenta,
                         bool negritas) {
-  ImpBuffer[0] = titulo;
+  PonTituloImp(ImpBuffer, titulo);
   cuenta = 0;
   BufferImp b(ImpBuffer, cuenta, FicheroOfertas(nivel));
   int n = 0;

@@ -38,7 +38,7 @@ std::string LugarImpresion(TipoLugar tipo, int comarca, const std::string& nombr
 std::string TituloImpresionLugar(Nivel nivel, const std::string& lugar) {
   std::string titulo = UI[289] + ": " + enlace::TrimRightSpaces(lugar);
   if (const int texto = DatosDeLugar(nivel).textoImpresion) titulo += " - " + UI[texto].str();
-  return titulo.substr(0, 65);
+  return titulo;
 }
 
 int ImprimeLugar(Nivel nivel, const std::string& lugar, const std::vector<FilaCentro>& filas) {

@@ -49,7 +49,7 @@ void TFIniPro::BotImprimirClick(Component*) {
   std::vector<std::pair<std::string, std::string>> filas;
   for (const fp::FilaCentro& f : FilasListadas) filas.emplace_back(f.col0, f.col1);
   const basica::Informe inf = basica::InformeTitulo(TituloSelBas, ComunidadSel, filas);
-  enlace::ImpBuffer[0] = inf.titulo;
+  enlace::PonTituloImp(enlace::ImpBuffer, inf.titulo);
   enlace::ListaCount = 0;
   for (const std::string& s : inf.lineas) {
     if (enlace::ListaCount >= enlace::kMaxImp) break;

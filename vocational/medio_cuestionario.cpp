@@ -102,7 +102,7 @@ void InformeCuestionario::Centros(int titulo, const std::vector<fp::FilaCentro>&
 }
 
 int InformeCuestionario::Prepara(const std::string& nombre) const {
-  ImpBuffer3[0] = nombre;
+  PonTituloImp(ImpBuffer3, nombre);
   const int n = std::min(static_cast<int>(negritas_.size()), kMaxNegritas);
   ImpNegritas[0] = n;
   for (int k = 1; k <= n; ++k) ImpNegritas[k] = negritas_[k - 1];

@@ -71,7 +71,7 @@ Informe ConstruyeInforme(int titulo, const std::vector<int>& regiones) {
   ImpCountCuestionario = 0;
   fp::BufferImp b(ImpBuffer, ImpCountCuestionario, fp::FicheroOfertas(fp::Nivel::Medio));
   const std::string nombre = titulo >= 1 && titulo <= kMaxLista ? TitulosFPGM[titulo].str() : std::string();
-  ImpBuffer[0] = TrimRightSpaces(nombre) + " (" + UI[113] + ")";
+  PonTituloImp(ImpBuffer, TrimRightSpaces(nombre) + " (" + UI[113] + ")");
 
   auto cabecera = [&](int texto) {
     b.Anade("** " + UI[texto] + " **");

@@ -17,7 +17,7 @@ Informe ConstruyeInforme(int titulo, const std::vector<int>& regiones) {
   ListaCount = 0;
   fp::BufferImp b(ImpBuffer, ListaCount, fp::FicheroOfertas(fp::Nivel::Superior));
   const std::string nombre = titulo >= 1 && titulo <= kMaxLista ? TitulosFPGS[titulo].str() : std::string();
-  ImpBuffer[0] = TrimRightSpaces(nombre) + " (" + UI[47] + ")";
+  PonTituloImp(ImpBuffer, TrimRightSpaces(nombre) + " (" + UI[47] + ")");
 
   auto seccion = [&](int texto, const std::vector<std::string>& lineas) {
     b.Anade("- " + UI[texto]);

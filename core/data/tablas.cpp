@@ -58,7 +58,17 @@ Lista75 ListaInteresesGM;
 ListaImp ImpBuffer;
 ListaImp ImpBuffer2;
 ListaImp ImpBuffer3;
+std::string ImpTitulo;
 std::array<int, kMaxNegritas + 1> ImpNegritas;
+
+void PonTituloImp(ListaImp& buffer, const std::string& titulo) {
+  buffer[0] = titulo;
+  ImpTitulo = titulo;
+}
+
+std::string TituloImp(const ListaImp& buffer) {
+  return Str65(ImpTitulo) == buffer[0] ? ImpTitulo : buffer[0].str();
+}
 
 std::array<BloqueAsignaturas, kMaxTitulosFP + 1> AsignaturasGS;
 std::array<BloqueAsignaturas, kMaxTitulosFP + 1> AsignaturasGM;
@@ -289,7 +299,7 @@ void ResetAll() {
               ListaLineas, ListaCount, ListaTemp, ListaResultados, ListaTitulosCategoria,
               PreguntasTexto, ResultCua, ResultInt, ModalidadesNames);
   LimpiarTodo(Textos, CuesgmItems, CuesgmCount, CuesgmTitulos, ListaInteresesGM, ImpBuffer, ImpBuffer2, ImpBuffer3,
-              ImpNegritas);
+              ImpTitulo, ImpNegritas);
   LimpiarTodo(AsignaturasGS, AsignaturasGM, AsignaturasBas, AsignaturasOtros, PerfilesCua, PerfilesInt,
               PerfilesESO);
   LimpiarTodo(GradosData, RamaGrado, GradoUnis, GradoCortes, GradoTitulos, GradoTitulosSet, TitulosNames,

@@ -172,9 +172,17 @@ extern Lista75 ListaInteresesGM;
 
 // ------------------------------------------------------------ print buffers
 
-extern ListaImp ImpBuffer;   // line 0 the listing's title, 1..n the body
+extern ListaImp ImpBuffer;   // line 0 the listing's title (its first 65 characters), 1..n the body
 extern ListaImp ImpBuffer2;  // second column of two-column listings
 extern ListaImp ImpBuffer3;  // report of the Grado Medio questionnaire
+// The whole title of the listing last put in a print buffer, which the page
+// header prints; line 0 keeps its first 65 characters.
+extern std::string ImpTitulo;
+// Puts a listing's title in a print buffer: line 0 and ImpTitulo.
+void PonTituloImp(ListaImp& buffer, const std::string& titulo);
+// The title of the listing in a print buffer: ImpTitulo when line 0 is its
+// start, else line 0 (a buffer whose line 0 was written some other way).
+std::string TituloImp(const ListaImp& buffer);
 // [0] the number of bold lines, [1..] the ImpBuffer lines printed bold.
 extern std::array<int, kMaxNegritas + 1> ImpNegritas;
 

@@ -240,7 +240,8 @@ void RequisitosImpresion(int grado) {
 // its lines.
 void ConstruyeImpBuffer(const std::vector<std::string>& pagina) {
   int n = std::clamp(ListaCount, 0, std::min(kMaxLista, kMaxImp));
-  for (int i = 0; i <= n; ++i) ImpBuffer[i] = ListaLineas[i].str();
+  PonTituloImp(ImpBuffer, ListaLineas[0].str());
+  for (int i = 1; i <= n; ++i) ImpBuffer[i] = ListaLineas[i].str();
   auto linea = [&n](std::string_view texto) {
     if (n < kMaxImp) ImpBuffer[++n] = texto;
   };

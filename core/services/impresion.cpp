@@ -147,7 +147,7 @@ void PrintListing(ListaImp& buffer, int n, bool fixed, int size) {
       [&](const std::vector<bool>&) { return PlanListing(n, fixed, size); },
       [&](const PlacedLine& line) { return buffer[static_cast<std::size_t>(line.line)].str(); },
       [&](const PlannedPage& page, const ListingPlan& plan) {
-        if (page.header) PrintHeaderA(NombreCentro, buffer[0].str(), plan.headerHeight);
+        if (page.header) PrintHeaderA(NombreCentro, TituloImp(buffer), plan.headerHeight);
       });
 }
 
@@ -183,7 +183,7 @@ void PrintListing3Col(ListaImp& buffer, int n, bool fixed) {
         return piece < pieces.size() ? pieces[piece] : std::string();
       },
       [&](const PlannedPage& page, const ListingPlan& planned) {
-        PrintHeaderB(NombreCentro, buffer[0].str(), page.pageNumber, planned.headerHeight);
+        PrintHeaderB(NombreCentro, TituloImp(buffer), page.pageNumber, planned.headerHeight);
       });
 }
 

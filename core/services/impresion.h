@@ -1,6 +1,6 @@
 #pragma once
 // The two printed listings every window uses: a window fills a print buffer
-// (line 0 the title, lines 1..n the body), lists its bold lines in
+// (its title with PonTituloImp, lines 1..n the body), lists its bold lines in
 // ImpNegritas, runs its print dialog and calls one of these. Each call prints
 // one whole job on the printer in use, under the framed header with the logo,
 // the centre's name, the course and the title.

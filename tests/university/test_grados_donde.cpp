@@ -268,12 +268,33 @@ TEST_F(DondeEstudiar, OtherStudiesShowTheirTextsAndOpenTheirWebPages) {
   // Printing takes that study, not the row last clicked.
   (*dialogs_)->PrintAnswers.push_back(false);
   Form1->BotImprimir->Click();
-  EXPECT_EQ(ImpBuffer[0].str(), (UI[290] + ": " + OtrosNames[texto + 1].str()).substr(0, 65));
+  EXPECT_EQ(TituloImp(ImpBuffer), UI[290] + ": " + OtrosNames[texto + 1].str());
   for (const std::string& url : shell_->Opened) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
   Form1->BotRetrocederClick(nullptr);
   EXPECT_TRUE(Form1->PanelMenu->Visible());
   EXPECT_FALSE(Form1->ListComunidad->Visible());
   EXPECT_FALSE(Form1->ModoOtrosEstudios);
+}
+
+// A title longer than a print line prints whole in the page header; the
+// buffer's line 0 keeps its first 65 characters.
+TEST_F(DondeEstudiar, AnOtherStudyWithALongNamePrintsItsWholeTitle) {
+  Form1->BotMenuDepor->Click();
+  int fila = -1;
+  for (int i = 3; i < OtrosCount && fila < 0; ++i)
+    if (OtrosNames[i + 1].str().find("Judo y Defensa Personal") != std::string::npos) fila = i;
+  ASSERT_GE(fila, 0);
+  const std::string titulo = UI[290] + ": " + OtrosNames[fila + 1].str();
+  ASSERT_GT(platform::Trim(titulo).size(), 65u);
+  Clic(Form1->ListComunidad, fila);
+  const std::string texto = ImprimePdf(Form1->BotImprimir, "donde_listado_otro_estudio_largo");
+  EXPECT_EQ(TituloImp(ImpBuffer), titulo);
+  EXPECT_EQ(ImpBuffer[0].str(), titulo.substr(0, 65));
+  // The header comes first on the page, and the study's name ends there.
+  const std::size_t p = texto.find("Judo y Defensa");
+  ASSERT_NE(p, std::string::npos);
+  EXPECT_EQ(texto.substr(p, 23), "Judo y Defensa Personal") << texto.substr(0, 400);
+  Form1->BotRetrocederClick(nullptr);
 }
 
 TEST_F(DondeEstudiar, TheTitleSearchRunsOnEnterAndFillsTheDegreeGrid) {

@@ -84,9 +84,11 @@ TEST_F(FPLugarImpresion, EachLevelPrintsUnderItsOwnTitleCountAndBoldLines) {
     for (int k = 1; k <= ImpNegritas[0]; ++k) negritas.push_back(ImpNegritas[k]);
     EXPECT_EQ(negritas, c.negritas);
   }
-  // A long place name leaves the title at 65 characters.
+  // A long place name: line 0 keeps the title's first 65 characters, the
+  // header gets it whole.
   fp::ImprimeLugar(fp::Nivel::Medio, std::string(80, 'x'), filas);
   EXPECT_EQ(ImpBuffer[0].str().size(), 65u);
+  EXPECT_EQ(TituloImp(ImpBuffer), "Centros de: " + std::string(80, 'x') + " - FP Grado Medio");
 }
 
 }  // namespace

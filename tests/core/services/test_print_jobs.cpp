@@ -123,7 +123,7 @@ class PrintJob : public testsupport::CleanStateTest {
   }
 
   void Fill(int n, const std::string& title) {
-    ImpBuffer[0] = title;
+    PonTituloImp(ImpBuffer, title);
     for (int i = 1; i <= n; ++i) ImpBuffer[static_cast<std::size_t>(i)] = BodyLine(i);
   }
   void Bold(std::initializer_list<int> lines) {
@@ -335,6 +335,11 @@ TEST_F(PrintJob, ALongTitleEndsBeforeTheCourse) {
       {"portrait, a smaller size holds it", basque, false, true, 10, false},
       {"portrait, too wide even at 8 points", wide, false, false, 8, true},
       {"landscape holds 65 characters at its size", basque + " abc", true, true, 11, false},
+      // Longer than a print line: the header fits the whole title.
+      {"landscape, a title report past 65 characters",
+       "Aireontzietako Sistema Elektroniko eta Abionikoen Mantentzea (Goi Mailako LH)", true, true, 11, false},
+      {"portrait, a listing title past 65 characters",
+       "Hezkuntza-eskaintza: Santa Cruz de Tenerife - Erdi eta Goi Mailako LH", false, true, 9, false},
   };
   int job = 0;
   for (const Case& c : cases) {
@@ -362,6 +367,17 @@ TEST_F(PrintJob, ALongTitleEndsBeforeTheCourse) {
       EXPECT_EQ(shown->text, c.title);
     }
   }
+}
+
+// A line 0 written without its whole title is the title: the header never
+// prints the whole title of an earlier listing.
+TEST_F(PrintJob, TheHeaderTakesTheWholeTitleOnlyOfTheListingInTheBuffer) {
+  Fill(10, "Aireontzietako Sistema Elektroniko eta Abionikoen Mantentzea (Goi Mailako LH)");
+  ImpBuffer[0] = "Ana Garcia Lopez";
+  PrintListing(ImpBuffer, 10, true, 10);
+  const std::string text = PdfPageText(pdf_, 1);
+  EXPECT_NE(text.find("Ana Garcia Lopez"), std::string::npos);
+  EXPECT_EQ(text.find("Mantentzea"), std::string::npos);
 }
 
 // A printer that records what the listings ask of it, and can fail.
