@@ -170,6 +170,9 @@ void TForm2::BotResCuesClick(Component*) {
     PanelCar->Hide();
     ListresCues->Hide();
     LabelAviso->Hide();
+    // The gate follows the mark of the results: answers changed now would
+    // make the one on screen stale. The results show it again.
+    BotContinuar->Hide();
     BotResCues->SetCaption(UI[45]);
     grabar->Hide();
     ImpResul->Hide();

@@ -241,6 +241,29 @@ TEST_F(VentanaItinerarios, FirstPartPassedGoesOnWithTheRest) {
   EXPECT_FALSE(Form2->PanelCar->Visible());
 }
 
+// ">>" acts on the mark of the results on screen: back at the questions it
+// goes, and the corrected answers' results bring it back with their gate.
+TEST_F(VentanaItinerarios, BackToTheQuestionsTheGateWaitsForTheNewResults) {
+  NuevoAlumno(Form2->BotCuestio3);
+  Form2->BotResCues->Click();
+  ASSERT_LT(Form2->Nota, 5.0);
+  EXPECT_TRUE(Form2->BotContinuar->Visible());
+  Form2->BotResCues->Click();
+  EXPECT_TRUE(Form2->Gcuestio->Visible());
+  EXPECT_FALSE(Form2->BotContinuar->Visible());
+  Mira("itinerarios_7_vuelta_preguntas");
+
+  MejorRespuesta(1, itinerario::kPreguntasParte);
+  Form2->BotResCues->Click();
+  EXPECT_GE(Form2->Nota, 5.0);
+  ASSERT_TRUE(Form2->BotContinuar->Visible());
+  DesdeCuestionarioGM = false;
+  Form2->BotContinuar->Click();
+  EXPECT_FALSE(DesdeCuestionarioGM);
+  EXPECT_TRUE(Form2->Gcuestio->Visible());
+  EXPECT_EQ(Form2->Gcuestio->RowCount(), Form2->PreguntasCount + 1);
+}
+
 TEST_F(VentanaItinerarios, KeepingThePupilAfterTheFirstPartReadsTheRest) {
   NuevoAlumno(Form2->BotCuestio3);
   MejorRespuesta(1, 10);
