@@ -255,7 +255,10 @@ void TForm2::ListresCuesDrawItem(Component*, int Index, TRect Rect, TOwnerDrawSt
     c.Pen.Color = kColorCabecera;
     c.Pen.Width = 3;
     c.Brush.Style = TBrushStyle::bsClear;
-    c.RoundRect(0, kAltoLinea, ListresCues->Width() - 22, 140, 30, 30);
+    // The frame holds lines 2 to 7; its bottom edge runs below the letters
+    // of line 7, descenders too, in line 8, which is always empty.
+    const int abajo = std::clamp(6 * kAltoLinea + 2 + c.TextHeight("Ag") + 6, 7 * kAltoLinea, 8 * kAltoLinea - 2);
+    c.RoundRect(0, kAltoLinea, ListresCues->Width() - 22, abajo, 30, 30);
     c.Pen = pen;
     c.Brush = brush;
   }

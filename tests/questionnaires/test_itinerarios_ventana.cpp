@@ -4,8 +4,11 @@
 // report, and the quit question. Each step is rendered to PNG to be looked at.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,6 +19,8 @@
 #include "core/ui/principal.h"
 #include "core/ui/respuesta_modal.h"
 #include "platform/application.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
 #include "platform/codec.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -329,6 +334,33 @@ TEST_F(VentanaItinerarios, ExtendedAdviceOnceThenTheGateToGradoMedio) {
   EXPECT_EQ(Lineas()[6], UI[149].str());
   EXPECT_FALSE(Form2->PrimeraParteAprobada);
   Mira("itinerarios_6_consejo_ampliado");
+  // Only this band fills line 7: the red frame's bottom edge runs below its
+  // letters, not through their descenders.
+  {
+    platform::Bitmap hoja;
+    hoja.SetSize(800, 60);
+    platform::Canvas& c = hoja.Canvas();
+    c.Font = Form2->ListresCues->Font;
+    c.Font.Color = platform::clBlack;
+    c.Brush.Color = platform::clWhite;
+    c.FillRect(platform::TRect{0, 0, hoja.Width(), hoja.Height()});
+    c.TextOut(0, 0, Lineas()[6]);
+    int letras = -1;
+    for (int y = 0; y < hoja.Height(); ++y)
+      for (int x = 0; x < hoja.Width(); ++x)
+        if (c.Pixel(x, y) != platform::clWhite) letras = y;
+    ASSERT_GT(letras, 0);
+    letras += 6 * 20 + 2;  // where line 7 is written
+    const QImage lista = static_cast<QAbstractScrollArea*>(Form2->ListresCues->Handle())->viewport()->grab().toImage();
+    const int x = Form2->ListresCues->Width() - 50;  // the edge's straight part, right of the text
+    int borde = -1;
+    for (int y = 100; y < 170 && borde < 0; ++y) {
+      const QColor p = lista.pixelColor(x, y);
+      if (p.red() > 90 && p.green() < 50 && p.blue() < 50) borde = y;
+    }
+    EXPECT_GT(borde, letras);
+    EXPECT_LT(borde, 8 * 20);
+  }
   // The same pupil again: the below-5.0 advice.
   Form2->BotResCues->Click();
   Form2->BotResCues->Click();
