@@ -20,9 +20,11 @@ struct ListBoxAccess {
   static bool Key(ListBox& list, QKeyEvent* e);
   static void Scrolled(ListBox& list, int value) {
     if (list.top_ == value) return;
+    const int before = list.top_;
     list.top_ = value;
     HintTargetChanged(&list);
     list.Invalidate();
+    list.TopMoved(before);
   }
 };
 
@@ -157,7 +159,12 @@ void ListBox::UpdateScroll() {
   w->verticalScrollBar()->setValue(top_);
 }
 
+void ListBox::TopMoved(int before) {
+  if (top_ != before) Fire(OnScroll, this);
+}
+
 void ListBox::ItemsChanged() {
+  const int before = top_;
   selected_.resize(static_cast<std::size_t>(Items.Count()), false);
   if (itemIndex_ >= Items.Count()) itemIndex_ = -1;
   if (Items.Count() == 0) {
@@ -168,6 +175,7 @@ void ListBox::ItemsChanged() {
   UpdateScroll();
   HintTargetChanged(this);
   Invalidate();
+  TopMoved(before);
 }
 
 void ListBox::SetItemIndex(int index) {
@@ -215,9 +223,11 @@ int ListBox::SelCount() const {
 }
 
 void ListBox::SetTopIndex(int index) {
+  const int before = top_;
   top_ = index;
   UpdateScroll();
   Invalidate();
+  TopMoved(before);
 }
 
 int ListBox::ItemAtPos(TPoint p, bool existing) const {

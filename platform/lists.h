@@ -73,6 +73,9 @@ class ListBox : public Control {
   // the selection colours; the handler fills the rectangle and writes.
   platform::Canvas& Canvas() { return canvas_; }
   TDrawItemEvent OnDrawItem;
+  // The top item changed: the wheel, the bar, the keys or SetTopIndex moved
+  // the rows under a pointer that may not have moved.
+  TNotifyEvent OnScroll;
 
   struct Impl;
 
@@ -86,6 +89,7 @@ class ListBox : public Control {
   void UpdateScroll();
   void ClickItem(int index, bool toggle, TShiftState shift = 0);
   void ScrollIntoView(int index);
+  void TopMoved(int before);
 
   std::unique_ptr<Impl> impl_;
   platform::Canvas canvas_;

@@ -120,6 +120,9 @@ class TForm2 : public TVentanaSeccion {
                            platform::TOwnerDrawState State);
   void ListresCuesMouseMove(platform::Component* Sender, platform::TShiftState Shift, int X, int Y);
   void ListresCuesClick(platform::Component* Sender);
+  // The pointer left the list or its rows moved under it: the hint no
+  // longer points at the line it named.
+  void ListresCuesSueltaAviso(platform::Component* Sender);
   void TimerAyudaTimer(platform::Component* Sender);
 
   void ShowAyuda(int topic);

@@ -293,6 +293,8 @@ void TForm2::ListresCuesMouseMove(Component*, TShiftState, int, int Y) {
   }
 }
 
+void TForm2::ListresCuesSueltaAviso(Component*) { LabelAviso->Hide(); }
+
 void TForm2::ListresCuesClick(Component*) {
   if (!ResultadosCompletos) return;
   const int c = itinerario::CategoriaDeLinea(Resultados, ListresCues->ItemIndex() + 1);

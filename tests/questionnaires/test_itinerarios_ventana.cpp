@@ -230,6 +230,25 @@ TEST_F(VentanaItinerarios, FirstPartPassedGoesOnWithTheRest) {
   EXPECT_TRUE(Form2->LabelAviso->Visible());
   Form2->ListresCuesMouseMove(Form2->ListresCues, 0, 40, 5);
   EXPECT_FALSE(Form2->LabelAviso->Visible());
+  // A wheel turn brings other lines under a pointer that has not moved, and
+  // a pointer that leaves the list names no line: the hint goes either way.
+  {
+    QWidget* vista = static_cast<QAbstractScrollArea*>(Form2->ListresCues->Handle())->viewport();
+    const QPoint sobre(40, 16 * 20 + 5);
+    Form2->ListresCuesMouseMove(Form2->ListresCues, 0, sobre.x(), sobre.y());
+    ASSERT_TRUE(Form2->LabelAviso->Visible());
+    QWheelEvent rueda(sobre, vista->mapToGlobal(sobre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(vista, &rueda);
+    EXPECT_GT(Form2->ListresCues->TopIndex(), 0);
+    EXPECT_FALSE(Form2->LabelAviso->Visible());
+    Form2->ListresCuesMouseMove(Form2->ListresCues, 0, 40, (16 - Form2->ListresCues->TopIndex()) * 20 + 5);
+    ASSERT_TRUE(Form2->LabelAviso->Visible());
+    QEvent fuera(QEvent::Leave);
+    QCoreApplication::sendEvent(vista, &fuera);
+    EXPECT_FALSE(Form2->LabelAviso->Visible());
+    Form2->ListresCues->SetTopIndex(0);
+  }
   Form2->ListresCuesMouseMove(Form2->ListresCues, 0, 40, 21 * 20 + 5);
   Form2->BotResCues->Click();
   EXPECT_FALSE(Form2->LabelAviso->Visible());

@@ -143,6 +143,8 @@ TForm2::TForm2() : TVentanaSeccion(navegacion::Destino::Itinerarios, Cierre::Sal
   ListCar->OnClick = Bind(this, &TForm2::BotCerrarClick);
   ListresCues->OnDrawItem = Bind(this, &TForm2::ListresCuesDrawItem);
   ListresCues->OnMouseMove = Bind(this, &TForm2::ListresCuesMouseMove);
+  ListresCues->OnMouseLeave = Bind(this, &TForm2::ListresCuesSueltaAviso);
+  ListresCues->OnScroll = Bind(this, &TForm2::ListresCuesSueltaAviso);
   ListresCues->OnClick = Bind(this, &TForm2::ListresCuesClick);
   TimerAyuda->OnTimer = Bind(this, &TForm2::TimerAyudaTimer);
 }
