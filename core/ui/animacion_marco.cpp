@@ -11,13 +11,15 @@ const std::array<GrupoRotulos, kGruposRotulos>& Rotulos() {
       {13, 4, {{{73, 42, -50, -19}, {73, 88, -50, 2}, {73, 42, 55, -19}, {73, 44, 55, 2}}}},
       {10, 2, {{{67, 587, -3, -12}, {67, 588, -3, 5}}}},
       {13, 4, {{{66, 42, -55, -21}, {66, 88, -55, 2}, {66, 42, 50, -21}, {66, 44, 50, 2}}}},
-      // Above the lower doors 1, 3 and 2.
-      {11, 6, {{{78, 53, 4, -8}, {80, 53, 4, -8}, {79, 622, 0, -8}, {78, 88, 0, 6}, {80, 44, 0, 6},
-               {79, 623, 0, 6}}}},
+      // Above the lower doors 1, 3 and 2: two lines on a 37-pixel sign, small
+      // enough to keep clear of its frame with accents and descenders.
+      {10, 6, {{{78, 53, 4, -7}, {80, 53, 4, -7}, {79, 622, 0, -7}, {78, 88, 0, 5}, {80, 44, 0, 5},
+               {79, 623, 0, 5}}}},
       {13, 1, {{{82, kRotuloMatricula, 0, 0}}}},
       {13, 1, {{{81, 79, 0, 0}}}},
       // Above the upper doors 1 to 6.
-      {13, 1, {{{83, 299, 4, 0}}}},
+      // Centred: the longest caption of the upper doors fills this sign.
+      {13, 1, {{{83, 299, 0, 0}}}},
       {13, 1, {{{84, 103, 0, 0}}}},
       {13, 1, {{{85, 47, 0, 0}}}},
       {13, 1, {{{86, 21, 0, 0}}}},

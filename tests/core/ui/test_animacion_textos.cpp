@@ -40,9 +40,20 @@ struct Fondo {
   Fondo(const platform::CollectionPicture& p, int cx, int cy) : dibujo(p.image), cara(dibujo.Canvas().Pixel(cx, cy)) {}
 };
 
+// Whether every pixel within `margen` of (px, py) is on the face.
+bool EnLaCara(Fondo& fondo, int px, int py, int margen) {
+  for (int j = py - margen; j <= py + margen; ++j)
+    for (int i = px - margen; i <= px + margen; ++i) {
+      if (i < 0 || j < 0 || i >= fondo.dibujo.Width() || j >= fondo.dibujo.Height()) return false;
+      if (fondo.dibujo.Canvas().Pixel(i, j) != fondo.cara) return false;
+    }
+  return true;
+}
+
 // How many dark pixels of `texto`, written with its top-left corner at
-// (x, y) of the picture in Arial of `tamano` points, fall off the face.
-int TintaFuera(Fondo& fondo, const std::string& texto, int tamano, int x, int y) {
+// (x, y) of the picture in Arial of `tamano` points, fall off the face or
+// nearer than `margen` pixels to its edge.
+int TintaFuera(Fondo& fondo, const std::string& texto, int tamano, int x, int y, int margen = 0) {
   constexpr int kMargen = 40;
   platform::Bitmap hoja;
   hoja.SetSize(fondo.dibujo.Width() + 2 * kMargen, fondo.dibujo.Height() + 2 * kMargen);
@@ -54,9 +65,7 @@ int TintaFuera(Fondo& fondo, const std::string& texto, int tamano, int x, int y)
   for (int j = 0; j < hoja.Height(); ++j)
     for (int i = 0; i < hoja.Width(); ++i) {
       if (!Oscuro(c.Pixel(i, j))) continue;
-      const int px = i - kMargen, py = j - kMargen;
-      const bool dentro = px >= 0 && py >= 0 && px < fondo.dibujo.Width() && py < fondo.dibujo.Height();
-      if (!dentro || fondo.dibujo.Canvas().Pixel(px, py) != fondo.cara) ++fuera;
+      if (!EnLaCara(fondo, i - kMargen, j - kMargen, margen)) ++fuera;
     }
   return fuera;
 }
@@ -95,9 +104,10 @@ TEST_P(TextosDelMundo, EveryCaptionStaysOnTheFaceOfItsSign) {
       const double x = escena::AMundo(s.x), y = escena::AMundo(s.y);
       const int cx = escena::CaptionX(x, cartel.Width(), 0, t.cx) + r.dx - escena::Entero(x) - escena::kPantallaJugadorX;
       const int cy = escena::CaptionY(y, cartel.Height(), 0, t.cy) + r.dy - escena::Entero(y) - escena::kPantallaJugadorY;
-      // The black pass, then the coloured one a pixel higher.
-      EXPECT_EQ(TintaFuera(fondo, texto, tamano, cx, cy), 0);
-      EXPECT_EQ(TintaFuera(fondo, texto, tamano, cx, cy - 1), 0);
+      // The black pass, then the coloured one a pixel higher; a letter that
+      // touches the frame reads as cut, so each keeps 2 pixels of face.
+      EXPECT_EQ(TintaFuera(fondo, texto, tamano, cx, cy, 2), 0);
+      EXPECT_EQ(TintaFuera(fondo, texto, tamano, cx, cy - 1, 2), 0);
     }
   }
 }
