@@ -179,4 +179,22 @@ TEST_F(AsistentePasosTest, TheBachilleratoPathOpensWithTheTextsOfTheEsoPath) {
   EXPECT_EQ(t[19], "T457\r\rT458\rT459\rT460\r\rT461\rT462\rT463\rT464\rT465");
 }
 
+// The certificates button joins the sign's two lines with a blank: in every
+// language of the sample data they are whole words, so no hyphen is left
+// hanging before the blank.
+TEST_F(AsistentePasosTest, TheCertificatesButtonReadsWholeWordsInEveryLanguage) {
+  for (const char* carpeta : {"cas", "catVal", "galego", "euskera"}) {
+    SCOPED_TRACE(carpeta);
+    enlace::LoadTextosFile(std::string(RUMBORA_SAMPLE_DATA_DIR) + "/" + carpeta + "/textos", enlace::Textos);
+    ASSERT_FALSE(enlace::FaltanFicheros);
+    enlace::AsignaTextos();
+    const std::string& linea1 = enlace::UI[587].str();
+    const std::string& linea2 = enlace::UI[588].str();
+    ASSERT_FALSE(linea1.empty());
+    ASSERT_FALSE(linea2.empty());
+    EXPECT_EQ(CaptionDe("BDejar"), linea1 + " " + linea2);
+    EXPECT_NE(linea1.back(), '-');
+  }
+}
+
 }  // namespace
