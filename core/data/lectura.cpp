@@ -49,31 +49,35 @@ int SecuenciaUtf8(std::string_view s, std::size_t i, char32_t& cp) {
   return n;
 }
 
-// True when every line is valid UTF-8 and some character takes more than one
-// byte: a Windows-1252 letter beyond ASCII is followed by a plain letter or
-// blank, which no UTF-8 sequence allows.
+// True when the file's valid multi-byte UTF-8 sequences outnumber its bytes
+// that start no valid sequence. A Windows-1252 letter beyond ASCII is followed
+// by a plain letter or blank, which no UTF-8 sequence allows, so such a file
+// has many of those bytes and next to no sequences; a UTF-8 file with a word
+// pasted from an old file has one or two of them among many sequences.
 bool PareceUtf8(const std::vector<std::string>& lineas) {
-  bool multibyte = false;
+  long secuencias = 0;
+  long sueltos = 0;
   for (const std::string& l : lineas) {
     for (std::size_t i = 0; i < l.size();) {
       char32_t cp = 0;
       const int n = SecuenciaUtf8(l, i, cp);
-      if (n == 0) return false;
-      multibyte = multibyte || n > 1;
-      i += static_cast<std::size_t>(n);
+      if (n == 0) ++sueltos;
+      if (n > 1) ++secuencias;
+      i += static_cast<std::size_t>(std::max(n, 1));
     }
   }
-  return multibyte;
+  return secuencias > sueltos;
 }
 
-// One byte per character; a byte that starts no valid sequence gives "?".
+// One byte per character; a byte that starts no valid sequence is taken as
+// the Windows-1252 character it is.
 std::string DesdeUtf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
     char32_t cp = 0;
     const int n = SecuenciaUtf8(s, i, cp);
-    out += n == 0 ? '?' : static_cast<char>(platform::cp1252::FromUnicode(cp));
+    out += n == 0 ? s[i] : static_cast<char>(platform::cp1252::FromUnicode(cp));
     i += static_cast<std::size_t>(std::max(n, 1));
   }
   return out;
@@ -90,9 +94,10 @@ std::vector<std::string> TodasLasLineas(platform::TextFileReader& f) {
 }  // namespace
 
 void LineasEnWindows1252(std::vector<std::string>& lineas) {
-  const bool marca = !lineas.empty() && lineas.front().starts_with(kMarcaUtf8);
-  if (marca) lineas.front().erase(0, kMarcaUtf8.size());
-  if (!marca && !PareceUtf8(lineas)) return;
+  // The mark says nothing sure: an editor also puts it before text it never
+  // converted. The bytes after it decide, as in a file without one.
+  if (!lineas.empty() && lineas.front().starts_with(kMarcaUtf8)) lineas.front().erase(0, kMarcaUtf8.size());
+  if (!PareceUtf8(lineas)) return;
   for (std::string& l : lineas) l = DesdeUtf8(l);
 }
 

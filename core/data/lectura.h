@@ -16,11 +16,14 @@
 namespace enlace {
 
 // The lines of one data file as the tables hold them: Windows-1252 bytes. A
-// file an editor saved as UTF-8 (one that starts with the byte-order mark, or
-// whose bytes are valid UTF-8 with multi-byte sequences, which Windows-1252
-// text practically never forms) is converted, the mark dropped, one byte per
-// character, "?" for a character Windows-1252 has no byte for. Any other file
-// is taken byte for byte. Lines end as platform::TextFileReader ends them.
+// byte-order mark in front is dropped. A file whose valid multi-byte UTF-8
+// sequences outnumber its bytes that start no valid sequence is taken as an
+// editor's UTF-8 (Windows-1252 text practically never forms such sequences)
+// and converted one byte per character, "?" for a character Windows-1252 has
+// no byte for; each byte that starts no valid sequence is a Windows-1252
+// character left in it (a word pasted from an old file) and stays as it is.
+// Any other file is taken byte for byte. Lines end as
+// platform::TextFileReader ends them.
 class LectorDatos {
  public:
   // Reads the whole file; raises platform::EInOutError when it cannot be
