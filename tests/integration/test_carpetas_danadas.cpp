@@ -106,6 +106,14 @@ struct Caso {
   Dano dano;
 };
 
+// The language texts left short of lines: with blank doors and buttons the
+// pupil could not find the way, so the start ends with the message that the
+// file is missing.
+bool TerminaElArranque(const Caso& c) {
+  return c.fichero == "cas/textos" &&
+         (c.dano == Dano::Falta || c.dano == Dano::Vacio || c.dano == Dano::Cortado || c.dano == Dano::Azar);
+}
+
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.fichero << " " << NombreDano(c.dano); }
 
 std::string NombreCaso(const testing::TestParamInfo<Caso>& info) {
@@ -342,6 +350,9 @@ TEST_P(CarpetaDanada, GoesOnOrEndsWithAMessageThatNamesTheFile) {
 
   const std::string fin = inicio::Registro().empty() ? "" : inicio::Registro().back();
   MensajesNombranElFichero("start");
+  if (TerminaElArranque(GetParam())) {
+    EXPECT_EQ(fin, "fin: faltan ficheros");
+  }
   if (fin == "fin: faltan ficheros") {
     EXPECT_TRUE(NombraElDanado()) << "the start ended without a message that names the file";
     return;

@@ -63,12 +63,25 @@ TEST_F(Textos_, EachUITextKeepsItsOwnCapacity) {
   EXPECT_TRUE(Mensajes().empty());
 }
 
-TEST_F(Textos_, AShortFileLeavesTheLaterTextsEmpty) {
-  LoadTextosFile(Escribir({}, 100), Textos);
-  AsignaTextos();
-  EXPECT_EQ(UI[100].str(), "T100");
-  EXPECT_EQ(UI[101].str(), "");
-  EXPECT_EQ(UI[749].str(), "");
+// Short of a line, the file would leave buttons and door signs blank: it is
+// reported as a missing one is, and the start-up ends.
+TEST_F(Textos_, AFileShortOfLinesIsReportedAsMissing) {
+  struct Caso {
+    const char* nombre;
+    int lineas;
+    bool falta;
+  };
+  const Caso casos[] = {{"empty", 0, true}, {"one line", 1, true}, {"cut in half", 375, true},
+                        {"one line short", 748, true}, {"whole", 749, false}, {"longer", 800, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ResetAll();
+    dialogs_->Messages.clear();
+    const std::string path = Escribir({}, c.lineas);
+    LoadTextosFile(path, Textos);
+    EXPECT_EQ(FaltanFicheros, c.falta);
+    EXPECT_EQ(Mensajes(), c.falta ? std::vector<std::string>{Faltan(path)} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(Textos_, AMissingFileIsReportedAndLeavesTheTableAlone) {
