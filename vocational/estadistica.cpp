@@ -117,8 +117,10 @@ void TEstadisticas::labelEstad3Click(Component*) {
   for (std::size_t f = 1; f < filas.size(); ++f) {
     EstadEtiquetas[f] = filas[f].etiqueta;
     EstadValorTexto[f] = filas[f].texto;
-    // A percentage that is not a number is said once and drawn as 0.
-    if (!filas[f].numero) enlace::MostrarAviso("problema decimales");
+    // A percentage that is not a number is said (family f is line f of the
+    // file) and drawn as 0.
+    if (!filas[f].numero)
+      enlace::MostrarAviso("problema decimales" + enlace::EnFicheroLinea(RutaPorcentajes(), static_cast<int>(f)));
     EstadValores[f] = filas[f].valor;
   }
   Arranca();

@@ -71,8 +71,10 @@ void CargarEstadisticas() {
   const std::string lengua = enlace::DataDir + enlace::LangSuffix;
   LoadFpEstad(lengua + "fp", EstadTitulosFP, EstadFamiliaLinea, EstadTitulosFPCount);
   LoadLineasEstad(lengua + "familias", EstadFamilias, EstadFamiliasLeidas);
-  LoadLineasEstad(enlace::DataDir + "fami_estad.txt", EstadPorcentajes, EstadPorcentajesLeidos);
+  LoadLineasEstad(RutaPorcentajes(), EstadPorcentajes, EstadPorcentajesLeidos);
 }
+
+std::string RutaPorcentajes() { return enlace::DataDir + "fami_estad.txt"; }
 
 std::vector<int> ValoresTitulos() {
   const int count = std::clamp(EstadTitulosFPCount, 0, kMaxEstad);

@@ -41,6 +41,8 @@ void LoadLineasEstad(const std::string& path, ListaEstad& lineas, int& count);
 // Reads the three files from the data folder (the two lists in the language's
 // folder).
 void CargarEstadisticas();
+// The path of "fami_estad.txt" in the data folder.
+std::string RutaPorcentajes();
 
 // The number of centre offers of each counted title (index 1..count) over
 // the four centre groups; numbers outside the counted titles are skipped.

@@ -162,7 +162,8 @@ TEST_F(VentanaEstadistica, APercentageThatIsNotANumberIsSaidAndDrawnAsZero) {
   FamiliaEstadistica = 3;
   navegacion::AbrirEncima(navegacion::Destino::EstadisticasFP, {}, *Form8);
   estadistica::EstadPorcentajes[3] = guardado;
-  EXPECT_EQ(avisos, (std::vector<std::string>{"problema decimales"}));
+  EXPECT_EQ(avisos, (std::vector<std::string>{"problema decimales" +
+                                               EnFicheroLinea(DataDir + "fami_estad.txt", 3)}));
   EXPECT_EQ(Estadisticas->EstadValores[3], 0);
   EXPECT_EQ(Estadisticas->EstadValorTexto[3], "12,75");
 }
