@@ -1,5 +1,7 @@
 #include "platform/richedit.h"
 
+#include <deque>
+
 #include <QFile>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -32,6 +34,31 @@ QString ParagraphText(const std::string& text) {
   s.remove(QLatin1Char('\r'));
   return s;
 }
+
+// Changes to the text made as one edit, laid out once when it ends. Qt lays a
+// changed stretch out at once, however long; a whole text it lays out from the
+// top a step at a time, the screen's part first. So while the edit lasts the
+// page has no size (nothing is laid out), and giving it back its size lays the
+// whole text out anew that way.
+class UnaEdicion {
+ public:
+  explicit UnaEdicion(QTextDocument* doc) : doc_(doc), pagina_(doc->pageSize()), cursor_(doc) {
+    doc_->setPageSize(QSizeF(0, 0));
+    cursor_.beginEditBlock();
+  }
+  ~UnaEdicion() {
+    cursor_.endEditBlock();
+    doc_->setPageSize(pagina_);
+  }
+  UnaEdicion(const UnaEdicion&) = delete;
+  UnaEdicion& operator=(const UnaEdicion&) = delete;
+  QTextCursor& cursor() { return cursor_; }
+
+ private:
+  QTextDocument* doc_;
+  const QSizeF pagina_;
+  QTextCursor cursor_;
+};
 
 }  // namespace
 
@@ -132,17 +159,32 @@ void RichEdit::AddLine(const std::string& text) {
 void RichEdit::AddParagraphs(const std::vector<RichParagraph>& paragraphs) {
   SyncFont();
   QTextEdit* w = EditOf(*this);
+  // The control's cursor stays where it was: text added at its place would
+  // carry it along to the end, and the control lays out the paragraph its
+  // cursor leaves.
+  QTextCursor propio = w->textCursor();
+  const int donde = propio.position();
+  UnaEdicion edicion(w->document());
+  // A long text repeats a few fonts: each one's format is made once.
+  std::deque<std::pair<platform::Font, QTextCharFormat>> formatos;
+  auto formato = [&formatos](const platform::Font& f) -> const QTextCharFormat& {
+    for (const auto& [font, cf] : formatos)
+      if (font == f) return cf;
+    return formatos.emplace_back(f, CharFormat(f)).second;
+  };
   for (const RichParagraph& p : paragraphs) {
-    QTextCursor cur = impl_->NewParagraph(w, CharFormat(Font), p.Bullet, p.Alignment);
+    QTextCursor cur = impl_->NewParagraph(w, formato(Font), p.Bullet, p.Alignment);
     for (const RichRun& run : p.Runs) {
       platform::Font f = Font;
       if (run.Size > 0) f.Size = run.Size;
       if (!run.FontName.empty()) f.Name = run.FontName;
       if (run.Color != clDefault) f.Color = run.Color;
       f.Style = run.Style;
-      cur.insertText(ParagraphText(run.Text), CharFormat(f));
+      cur.insertText(ParagraphText(run.Text), formato(f));
     }
   }
+  propio.setPosition(donde);
+  w->setTextCursor(propio);
 }
 
 void RichEdit::LoadFromFile(const std::string& path) {
@@ -246,6 +288,22 @@ void RichEdit::ApplyToSelection() {
   c.mergeCharFormat(CharFormat(selAttributes_.font_));
 }
 
+void RichEdit::ApplyToRanges(const std::vector<TextRange>& ranges) {
+  SyncFont();
+  QTextDocument* doc = EditOf(*this)->document();
+  const QTextCharFormat format = CharFormat(selAttributes_.font_);
+  const int last = doc->characterCount() - 1;
+  // A cursor of its own, not the control's: moving that one would scroll to
+  // each range and lay the text out up to it.
+  UnaEdicion edicion(doc);
+  QTextCursor& c = edicion.cursor();
+  for (const TextRange& r : ranges) {
+    c.setPosition(std::clamp(r.Start, 0, last));
+    c.setPosition(std::clamp(r.Start + std::max(r.Length, 0), 0, last), QTextCursor::KeepAnchor);
+    if (c.hasSelection()) c.mergeCharFormat(format);
+  }
+}
+
 TColor RichEdit::ColorAt(int pos) const {
   QTextCursor c(EditOf(*this)->document());
   c.setPosition(std::clamp(pos + 1, 0, EditOf(*this)->document()->characterCount() - 1));
@@ -269,8 +327,10 @@ void RichEdit::SetReadOnly(bool v) { EditOf(*this)->setReadOnly(v); }
 
 void RichEdit::ScrollToTop() {
   QTextEdit* w = EditOf(*this);
+  // Placed, not moved: moving a cursor lays its paragraph out, and after a
+  // load it stands in the last one, behind the whole text.
   QTextCursor c = w->textCursor();
-  c.movePosition(QTextCursor::Start);
+  c.setPosition(0);
   w->setTextCursor(c);
   w->verticalScrollBar()->setValue(0);
 }

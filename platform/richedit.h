@@ -17,6 +17,13 @@ constexpr TSearchTypes stMatchCase = 2;
 
 class RichEdit;
 
+// A stretch of the text: `Length` characters from position `Start`, counted
+// as the selection counts them.
+struct TextRange {
+  int Start = 0;
+  int Length = 0;
+};
+
 // The attributes of the selection: setting one changes the selected text
 // (if any) and the text added next.
 class TextAttributes {
@@ -65,6 +72,10 @@ class RichEdit : public Control {
   void SetSelStart(int pos);
   void SetSelLength(int length);
   std::string SelText() const;
+  // Gives every range the selection attributes, as selecting it and setting
+  // them would, in one edit of the text: it is laid out again once, however
+  // many ranges there are. The selection stays where it is.
+  void ApplyToRanges(const std::vector<TextRange>& ranges);
   // The attributes at a position (for tests and for reading back).
   TColor ColorAt(int pos) const;
   TFontStyles StyleAt(int pos) const;

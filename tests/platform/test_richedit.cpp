@@ -170,6 +170,27 @@ TEST_F(RichEditTest, LoadsRichTextAndPlainFilesAndReportsMissingOnes) {
   EXPECT_THROW(edit->LoadFromFile(dir.PathOf("falta")), EInOutError);
 }
 
+// Many places marked in one go, as the statistics page marks its headings:
+// only they change, a range past either end is cut to the text, and the
+// selection stays where it was.
+TEST_F(RichEditTest, AppliesTheAttributesToManyRangesAtOnce) {
+  edit->Clear();
+  edit->AddLine("uno dos tres");
+  edit->AddLine("cuatro");
+  edit->SetSelStart(1);
+  edit->SelAttributes().SetColor(0x000080);  // nothing selected: no text changes
+  edit->SelAttributes().SetStyle(fsBold);
+  edit->ApplyToRanges({{4, 3}, {15, 100}, {-5, 2}, {13, 0}});
+  const std::string text = edit->Text();
+  ASSERT_EQ(text, "uno dos tres\ncuatro");
+  std::string marcado;
+  for (int i = 0; i < static_cast<int>(text.size()); ++i)
+    marcado += edit->ColorAt(i) == 0x000080 && edit->StyleAt(i) == fsBold ? 'x' : '.';
+  EXPECT_EQ(marcado, "....xxx........xxxx");
+  EXPECT_EQ(edit->SelStart(), 1);
+  EXPECT_EQ(edit->SelLength(), 0);
+}
+
 TEST_F(RichEditTest, PrintsItselfAsOneJob) {
   testsupport::FixtureFolder dir;
   const std::string pdf = dir.PathOf("master.pdf");
