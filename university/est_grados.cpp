@@ -25,14 +25,18 @@ std::string CarpetaEst() { return JoinPath(enlace::DataDir, "pdf/est"); }
 
 namespace estgra {
 
-void ResaltarTexto(RichEdit& rich, const std::string& texto) {
-  for (int p : Marcas(rich.Text(), texto)) {
-    rich.SetSelStart(p);
-    rich.SetSelLength(static_cast<int>(texto.size()));
-    rich.SelAttributes().SetColor(0x000080);
-    rich.SelAttributes().SetStyle(fsBold);
-  }
+void ResaltarTexto(RichEdit& rich, const std::vector<std::string>& textos) {
+  // Every place in one edit: marked one by one, a long text would be laid out
+  // again for each of them.
   rich.SetSelLength(0);
+  TextAttributes& a = rich.SelAttributes();
+  a.SetColor(0x000080);
+  a.SetStyle(fsBold);
+  const std::string todo = rich.Text();
+  std::vector<TextRange> marcas;
+  for (const std::string& t : textos)
+    for (int p : Marcas(todo, t)) marcas.push_back({p, static_cast<int>(t.size())});
+  rich.ApplyToRanges(marcas);
 }
 
 }  // namespace estgra
@@ -188,8 +192,8 @@ void TFormEstGra::ButtonTrabajoClick(Component*) {
   RichSalidas->Font = platform::Font{"Arial", 11, clBlack, 0};
   RichSalidas->ParentFont = false;
   RichSalidas->LoadFromFile(JoinPath(CarpetaEst(), "resins"));
-  for (const char* t : {"SALIDAS PROFESIONALES - INSERCI\xD3N LABORAL", "Explicaciones de la TABLA", "La puntuaci\xF3n"})
-    estgra::ResaltarTexto(*RichSalidas, t);
+  estgra::ResaltarTexto(*RichSalidas,
+                        {"SALIDAS PROFESIONALES - INSERCI\xD3N LABORAL", "Explicaciones de la TABLA", "La puntuaci\xF3n"});
   RichSalidas->ScrollToTop();
 
   reja->Show();

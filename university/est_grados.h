@@ -81,6 +81,7 @@ class TFormEstGra : public TVentanaSeccion {
 extern TFormEstGra* FormEstGra;
 
 namespace estgra {
-// Marks every whole-word occurrence of `texto` maroon and bold.
-void ResaltarTexto(platform::RichEdit& rich, const std::string& texto);
+// Marks every whole-word occurrence of each text maroon and bold, all in one
+// edit of the rich text.
+void ResaltarTexto(platform::RichEdit& rich, const std::vector<std::string>& textos);
 }  // namespace estgra

@@ -153,9 +153,9 @@ std::vector<int> Marcas(const std::string& texto, const std::string& buscado) {
     bool igual = true;
     for (std::size_t i = 0; i < n && igual; ++i)
       igual = Minuscula(static_cast<unsigned char>(texto[p + i])) == Minuscula(static_cast<unsigned char>(buscado[i]));
-    const bool antes = p == 0 || !DeLetra(static_cast<unsigned char>(texto[p - 1]));
-    const bool despues = p + n == texto.size() || !DeLetra(static_cast<unsigned char>(texto[p + n]));
-    if (igual && antes && despues) {
+    const bool palabra = igual && (p == 0 || !DeLetra(static_cast<unsigned char>(texto[p - 1]))) &&
+                         (p + n == texto.size() || !DeLetra(static_cast<unsigned char>(texto[p + n])));
+    if (palabra) {
       marcas.push_back(static_cast<int>(p));
       p += n;
     } else {

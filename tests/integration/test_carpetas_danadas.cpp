@@ -127,9 +127,6 @@ std::vector<Caso> Casos() {
   for (const char* f : kFicheros) {
     for (Dano d : {Dano::Falta, Dano::Vacio, Dano::Cortado, Dano::Azar, Dano::Utf8, Dano::LineaLarga,
                    Dano::CienMilLineas}) {
-      // The rich edit lays the whole text out again for every word it marks:
-      // 100,000 lines of "resins" take minutes, not a case to run here.
-      if (std::string_view(f) == "pdf/est/resins" && d == Dano::CienMilLineas) continue;
       v.push_back({f, d});
     }
   }
