@@ -53,7 +53,11 @@ const std::vector<std::pair<Nivel, PlanAtras>>& Planes() {
         .mostrar = {"PanelFP"}, .vaciarReja = true, .pararParpadeo = true, .vaciarCarSel = true, .rotulo = Vacio,
         .alturaGrupos = true}},
 
-      {Nivel::Medio, {.vuelta = Provincias, .mostrar = {"ListSelLugFP"}, .vaciarReja = true, .listarProvincias = true}},
+      // Back at the provinces no place is chosen: its name and its print
+      // button go; the grid stays, emptied, as the by-place start shows it.
+      {Nivel::Medio,
+       {.vuelta = Provincias, .ocultar = {"BotImprimir"}, .mostrar = {"ListSelLugFP"}, .vaciarReja = true,
+        .listarProvincias = true, .vaciarCarSel = true}},
       {Nivel::Medio,
        {.vuelta = Mapa,
         .ocultar = {"ListSelLugFP", "BotImprimir", "BotTodoFP", "mapac", "mapam", "listBarcelona", "BotCerrar",

@@ -154,6 +154,12 @@ TEST(FPBack, GradoSuperiorAndGradoMedioStepOneScreenAtATime) {
       EXPECT_TRUE(Nombra(p.ocultar, "reja"));
       EXPECT_EQ(p.vaciarCarSel, c.vuelta != Vuelta::MenuTitulo);
     }
+    // Back at the provinces no place is chosen: its name and its print
+    // button go at both levels.
+    if (c.vuelta == Vuelta::Provincias) {
+      EXPECT_TRUE(p.vaciarCarSel);
+      EXPECT_TRUE(Nombra(p.ocultar, "BotImprimir"));
+    }
     // No control is both hidden and shown.
     for (const std::string& n : p.mostrar) EXPECT_FALSE(Nombra(p.ocultar, n)) << n;
   }

@@ -363,12 +363,30 @@ TEST_F(VentanaMedio, PlaceSearchStepsBackThroughTheProvincesAndTheMap) {
   ClicMapa(*Form3->MapaRegiones, 1);
   const int provincias = Form3->ListSelLugFP->Items.Count();
   ASSERT_GT(provincias, 1);
+  // The provinces first show no place's name, an empty grid and nothing to
+  // print.
+  ASSERT_EQ(Form3->PanelCarSel->Caption(), "");
+  ASSERT_TRUE(Form3->reja->Visible());
+  ASSERT_FALSE(Form3->BotImprimir->Visible());
   Elige(Form3->ListSelLugFP, 0);
   Elige(Form3->ListSelLugFP, 0);
   ASSERT_TRUE(Form3->reja->Visible());
+  ASSERT_NE(Form3->PanelCarSel->Caption(), "");
+  ASSERT_TRUE(Form3->BotImprimir->Visible());
+  const std::string rotulo = Form3->PanelSelTit->Caption();
+  const std::string todos = Form3->BotTodoFP->Caption();
   Form3->BotRetrocederFP->Click();
   EXPECT_EQ(Form3->ListSelLugFP->Items.Count(), provincias);
   EXPECT_EQ(Form3->ListSelLugFP->ItemIndex(), -1);
+  // Back there no place is chosen: its name and its print button go, the
+  // grid is empty again; the level's heading and the all-levels button stay.
+  EXPECT_EQ(Form3->PanelCarSel->Caption(), "");
+  EXPECT_FALSE(Form3->BotImprimir->Visible());
+  EXPECT_TRUE(Form3->reja->Visible());
+  EXPECT_EQ(Form3->reja->Cells(0, 0), "");
+  EXPECT_EQ(Form3->PanelSelTit->Caption(), rotulo);
+  EXPECT_EQ(Form3->BotTodoFP->Caption(), todos);
+  Mira("medio_14_vuelta_provincias");
   // From the provinces to the region map, not past it.
   Form3->BotRetrocederFP->Click();
   EXPECT_TRUE(Form3->mapa->Visible());
