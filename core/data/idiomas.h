@@ -20,13 +20,16 @@ struct Idioma {
   std::string_view si, no, aceptar;
   std::string_view dobleClic;   // the double click named in a list's hint
   std::string_view noSePuedeAbrir;  // an address the desktop cannot open (Windows-1252)
+  // The assistant's Bachillerato choice: cut short, as the language writes
+  // it, to stand whole in large letters on its panel.
+  std::string_view bachilleratoCorto;
 };
 
 inline constexpr auto kIdiomas = std::to_array<Idioma>({
-    {0, "cas", "cas", "qtbase_es", "Castellano", "S\xED", "No", "Aceptar", "Doble clic", "No se puede abrir"},
-    {1, "catVal", "cat", "qtbase_ca", "Catal\xE0/Valenci\xE0", "S\xED", "No", "D'acord", "Doble clic", "No es pot obrir"},
-    {2, "galego", "gal", "qtbase_es", "Galego", "Si", "Non", "Aceptar", "Dobre clic", "Non se pode abrir"},
-    {3, "euskera", "eus", "qtbase_es", "Euskera", "Bai", "Ez", "Ados", "Klik bikoitza", "Ezin da ireki"},
+    {0, "cas", "cas", "qtbase_es", "Castellano", "S\xED", "No", "Aceptar", "Doble clic", "No se puede abrir", "BACHILL."},
+    {1, "catVal", "cat", "qtbase_ca", "Catal\xE0/Valenci\xE0", "S\xED", "No", "D'acord", "Doble clic", "No es pot obrir", "BATXILL."},
+    {2, "galego", "gal", "qtbase_es", "Galego", "Si", "Non", "Aceptar", "Dobre clic", "Non se pode abrir", "BACHAR."},
+    {3, "euskera", "eus", "qtbase_es", "Euskera", "Bai", "Ez", "Ados", "Klik bikoitza", "Ezin da ireki", "BATXIL."},
 });
 
 // The row of a language index; nullptr outside the table.

@@ -1,6 +1,8 @@
 #include "core/ui/asistente.h"
 
+#include "core/data/idiomas.h"
 #include "core/data/tablas.h"
+#include "core/data/textos.h"
 #include "core/services/dibujo.h"
 #include "core/services/sonido.h"
 #include "core/ui/salida.h"
@@ -51,6 +53,11 @@ void TForm5::FormCreate(Component*) {
     l->SetHeight(Panel1->Height());
     l->SetWidth(Panel1->Width());
   }
+  // The layout's captions of the two stage choices are the Castilian ones:
+  // ESO is named as the run's texts name it (Basque has its own letters),
+  // Bachillerato by the run's language's short form.
+  Panel2->SetCaption(enlace::UI[12].str());
+  Panel3->SetCaption(std::string(enlace::IdiomaDeLaEjecucion().bachilleratoCorto));
   IzquierdaPanelTexto = Panel1->Left();
   AltoPanelTexto = Panel1->Height();
   TicksTexto = 0;

@@ -3,6 +3,7 @@
 // here rather than as a run that silently falls back to Castilian.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -53,6 +54,14 @@ TEST(TablaIdiomas, EachRowHasItsFolderItsSourcesAndItsWords) {
     EXPECT_EQ(idioma.si, textos[140]);
     EXPECT_EQ(idioma.no, textos[139]);
     EXPECT_EQ(idioma.aceptar, textos[18]);
+    // The assistant's short Bachillerato is the start of the language's word
+    // (UI text 33) in capitals, with a stop.
+    std::string palabra = textos[32];
+    for (char& c : palabra) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string corto(idioma.bachilleratoCorto);
+    ASSERT_GT(corto.size(), 1u);
+    EXPECT_EQ(corto.back(), '.');
+    EXPECT_TRUE(palabra.starts_with(corto.substr(0, corto.size() - 1))) << palabra;
     // The run finds the row by the folder its texts come from.
     EXPECT_EQ(enlace::CarpetaIdioma(idioma.indice), std::string(idioma.carpeta) + "/");
     EXPECT_EQ(enlace::IdiomaDeCarpeta(enlace::CarpetaIdioma(idioma.indice)), &idioma);

@@ -435,6 +435,23 @@ TEST_P(AsistenteIdiomas, TheDiversificationTextWrapsInsideItsPanel) {
   testsupport::SaveScreenshot(Form5->Handle(), std::string("asistente_diversificacion_") + GetParam());
 }
 
+// The start screen's two stage choices read in the run's language (the
+// Basque one names ESO as its intro text does) and stay whole inside their
+// bevels.
+TEST_P(AsistenteIdiomas, TheStageChoicesSpeakTheRunsLanguage) {
+  const std::map<std::string, std::pair<std::string, std::string>> rotulos = {
+      {"0", {"ESO", "BACHILL."}}, {"1", {"ESO", "BATXILL."}}, {"2", {"ESO", "BACHAR."}}, {"3", {"DBH", "BATXIL."}}};
+  Abrir();
+  EXPECT_EQ(Form5->Panel2->Caption(), rotulos.at(GetParam()).first);
+  EXPECT_EQ(Form5->Panel3->Caption(), rotulos.at(GetParam()).second);
+  for (platform::Panel* p : {Form5->Panel2, Form5->Panel3}) {
+    platform::Canvas medida;
+    medida.Font = p->Font;
+    EXPECT_LE(medida.TextWidth(p->Caption()), p->Width() - 4 * p->BevelWidth()) << p->Caption();
+  }
+  testsupport::SaveScreenshot(Form5->Handle(), std::string("asistente_inicio_") + GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, AsistenteIdiomas, ::testing::Values("0", "1", "2", "3"));
 
 }  // namespace
