@@ -28,10 +28,13 @@ case "${1:-}" in
     exit 0
     ;;
 esac
+# The languages are the rows of the program's table, core/data/idiomas.h.
+languages=" $(sed -nE 's/^ *\{([0-9]+), ".*/\1/p' "$ROOT/core/data/idiomas.h" | tr '\n' ' ')"
 valid=1
 [ "$#" -le 2 ] || valid=0
 case "${1-A}" in A | S | N) ;; *) valid=0 ;; esac
-case "${2-0}" in 0 | 1 | 2 | 3) ;; *) valid=0 ;; esac
+case "${2-0}" in '' | *[!0-9]*) valid=0 ;; esac
+case "$languages" in *" ${2-0} "*) ;; *) valid=0 ;; esac
 if [ "$valid" = 0 ]; then
   echo "Unknown arguments: $*" >&2
   usage >&2

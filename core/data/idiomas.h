@@ -2,7 +2,8 @@
 // The program's languages, one row each: everything that differs from one
 // language to another outside its folder of the data folder. A language is
 // added here, with its folder in the data folder (made from its sources in
-// tools/data), and nowhere else in the program.
+// tools/data); the run command and the data tools read this table, and the
+// README ("Adding a language") lists the few places that still need a hand.
 #include <array>
 #include <string>
 #include <string_view>

@@ -12,9 +12,25 @@ with blanks to the width of the Castilian field and must not be longer.
 WIDTHS is the number of characters the program reads of a line; a translated
 line longer than that would be cut at run time.
 """
+import os
 import re
 
-LANGS = {"cat": "catVal", "gal": "galego", "eus": "euskera"}
+
+def _idiomas():
+    """The program's languages, read from its table (kIdiomas in
+    core/data/idiomas.h): (index, folder, short name) of each row."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "core", "data", "idiomas.h")
+    with open(path, encoding="ascii") as f:
+        rows = re.findall(r'^\s*\{(\d+), "([^"]+)", "([^"]+)",', f.read(), re.M)
+    if len(rows) < 2:
+        raise SystemExit(f"{path}: no table of languages found")
+    return [(int(i), carpeta, sufijo) for i, carpeta, sufijo in rows]
+
+
+IDIOMAS = _idiomas()
+# The languages made from the Castilian files (the first row): short name and
+# folder of the data folder.
+LANGS = {sufijo: carpeta for i, carpeta, sufijo in IDIOMAS[1:]}
 
 # list markers and layout characters that open a line
 _MARK = r"[ \-\|!<\*=#>]*"

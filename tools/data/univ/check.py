@@ -15,6 +15,7 @@ LANG = os.path.join(DATA, 'cas')
 
 sys.path.insert(0, os.path.dirname(HERE))
 from comprobador import checker_main  # noqa: E402,F401  (the rule checkers' command line)
+from lang.formats import IDIOMAS  # noqa: E402  (the program's languages)
 
 errors = []
 notes = []
@@ -106,7 +107,7 @@ def main():
         err('carrenue: more than 350 titles')
     # A university's degree grid shows "<" and the title in a 55-character
     # column: a longer title would be cut mid-word, in any language.
-    for carpeta in ('cas', 'catVal', 'galego', 'euskera'):
+    for carpeta in (c for _, c, _ in IDIOMAS):
         ruta = os.path.join(DATA, carpeta, 'carrenue')
         if not os.path.exists(ruta):
             continue
