@@ -24,6 +24,9 @@ FUZZ_DIR="$ROOT/fuzz"
 # test again when LeakSanitizer's tracer died, and only then.
 LAUNCHER="$ROOT/scripts/lsan_tracer_retry.py"
 
+# Every source is compiled on its own here, not in the plain build's batches:
+# a file that lacks an include a neighbour in its batch happens to give it
+# fails in this build.
 configure() {
   if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     # -O1 and line tables keep the build quick and the reports readable;
@@ -34,13 +37,19 @@ configure() {
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
       -DCMAKE_CROSSCOMPILING_EMULATOR="$LAUNCHER" \
+      -DRUMBORA_UNITY=OFF \
       -DRUMBORA_BUILD_BENCH=OFF \
       -DRUMBORA_BUILD_FUZZ=ON >/dev/null
-  elif ! grep -qxF "CMAKE_CROSSCOMPILING_EMULATOR:UNINITIALIZED=$LAUNCHER" "$BUILD/CMakeCache.txt" &&
-       ! grep -qxF "CMAKE_CROSSCOMPILING_EMULATOR:STRING=$LAUNCHER" "$BUILD/CMakeCache.txt"; then
-    # A build configured before the launcher existed.
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_CROSSCOMPILING_EMULATOR="$LAUNCHER" >/dev/null
+    return
   fi
+  # A build configured before the launcher existed, or with batches.
+  local update=()
+  if ! grep -qxF "CMAKE_CROSSCOMPILING_EMULATOR:UNINITIALIZED=$LAUNCHER" "$BUILD/CMakeCache.txt" &&
+     ! grep -qxF "CMAKE_CROSSCOMPILING_EMULATOR:STRING=$LAUNCHER" "$BUILD/CMakeCache.txt"; then
+    update+=(-DCMAKE_CROSSCOMPILING_EMULATOR="$LAUNCHER")
+  fi
+  grep -qxF "RUMBORA_UNITY:BOOL=OFF" "$BUILD/CMakeCache.txt" || update+=(-DRUMBORA_UNITY=OFF)
+  if [ "${#update[@]}" -gt 0 ]; then cmake -S "$ROOT" -B "$BUILD" "${update[@]}" >/dev/null; fi
 }
 
 if [ "${1:-}" = "configure" ]; then
