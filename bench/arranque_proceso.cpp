@@ -17,11 +17,11 @@
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -203,9 +203,19 @@ void BM_MundoEnReposo(benchmark::State& state) {
   for (auto _ : state) {
     QTemporaryDir casa;
     const std::string c = casa.path().toStdString();
-    QDir().mkpath(casa.path() + "/run");
-    const pid_t pid = Lanzar({exe, "S"},
-                             {"HOME=" + c, "XDG_CONFIG_HOME=" + c + "/config", "XDG_RUNTIME_DIR=" + c + "/run"}, nullptr);
+    // Qt takes a runtime folder only the user may enter; with another it
+    // keeps the single-copy lock in one of the temporary folder, and leaves it.
+    ::mkdir((c + "/run").c_str(), 0700);
+    std::vector<std::string> entorno{"HOME=" + c, "XDG_CONFIG_HOME=" + c + "/config", "XDG_RUNTIME_DIR=" + c + "/run"};
+    // The world asks to change the display mode on any screen but one of
+    // 1024 x 720, and would wait on that question instead of running:
+    // offscreen, the screen is made that size.
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) {
+      std::ofstream(c + "/pantalla.json")
+          << R"({"screens": [{"name": "rumbora", "x": 0, "y": 0, "width": 1024, "height": 720}]})" << '\n';
+      entorno.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + c + "/pantalla.json");
+    }
+    const pid_t pid = Lanzar({exe, "S"}, entorno, nullptr);
     if (pid < 0) {
       state.SkipWithError("the program did not start");
       break;
@@ -220,6 +230,13 @@ void BM_MundoEnReposo(benchmark::State& state) {
     waitpid(pid, nullptr, 0);
     if (antes < 0 || despues < antes) {
       state.SkipWithError("the program ended before it was measured");
+      break;
+    }
+    // A world that runs takes some processor time in 30 s; none at all is a
+    // program waiting on a question.
+    if (despues == antes) {
+      state.SkipWithError("the program used no processor time: is it waiting on a question? (a display "
+                          "other than 1024 x 720 asks to change the display mode)");
       break;
     }
     const double cpuS = static_cast<double>(despues - antes) / static_cast<double>(sysconf(_SC_CLK_TCK));
