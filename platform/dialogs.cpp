@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -56,7 +57,15 @@ class SaveFileDialog : public QFileDialog {
     const QStringList files = selectedFiles();
     if (!ext_.empty() && !files.isEmpty() && !QFileInfo(files.front()).isDir()) {
       const QString named = QPath(WithDefaultExtension(FromQPath(files.front()), ext_));
-      if (named != files.front()) selectFile(named);
+      if (named != files.front()) {
+        selectFile(named);
+        // The toolkit leaves the name field alone while it has the keyboard
+        // focus (the pupil pressed Enter in it), and the field is what it
+        // asks about: it gets the name with its extension here.
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString name = QFileInfo(named).fileName();
+        if (edit != nullptr && edit->text() != name) edit->setText(name);
+      }
     }
     QFileDialog::accept();
   }

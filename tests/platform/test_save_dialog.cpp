@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -71,60 +72,120 @@ TEST(SaveDialogFolder, DocumentsThenHomeThenTheLastFolderOfTheRun) {
 }
 
 // Acts as the user in the toolkit's dialogs as each one shows: types a name
-// in the save dialog and saves, answers Yes to a question. The work is
-// queued to the dialog's own loop, so nothing waits on a clock.
+// key by key in the focused name field of the save dialog and presses Enter
+// there; answers a question with `answer` (No leaves the save dialog open,
+// and the user then cancels it). The work is queued to the dialog's own
+// loop, so nothing waits on a clock.
 class User : public QObject {
  public:
   std::string typed;
+  QMessageBox::StandardButton answer = QMessageBox::Yes;
   QString shownFolder;
-  int questions = 0;
+  bool typedWithFocus = false;
+  QStringList questions;
+  QFileDialog* dialog = nullptr;
 
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::Show) return false;
-    if (auto* dialog = qobject_cast<QFileDialog*>(o)) {
-      QMetaObject::invokeMethod(dialog, [this, dialog] {
-        shownFolder = dialog->directory().absolutePath();
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromUtf8(typed));
-        QMetaObject::invokeMethod(dialog, "accept");  // as the Save button does
+    if (auto* d = qobject_cast<QFileDialog*>(o)) {
+      dialog = d;
+      QMetaObject::invokeMethod(d, [this, d] {
+        shownFolder = d->directory().absolutePath();
+        d->activateWindow();
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setFocus();
+        TypeOnceFocused(d, 100);
       }, Qt::QueuedConnection);
     } else if (auto* box = qobject_cast<QMessageBox*>(o)) {
-      ++questions;
-      QMetaObject::invokeMethod(box, [box] { box->button(QMessageBox::Yes)->click(); }, Qt::QueuedConnection);
+      questions << box->text();
+      QMetaObject::invokeMethod(box, [this, box] {
+        box->button(answer)->click();
+        if (answer == QMessageBox::No) QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+      }, Qt::QueuedConnection);
     }
     return false;
   }
+
+ private:
+  // Types the name once the dialog is active and its name field has the
+  // focus (the window system says so through the event loop), then presses
+  // Enter there.
+  void TypeOnceFocused(QFileDialog* d, int turns) {
+    auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!edit->hasFocus() && turns > 0) {
+      QMetaObject::invokeMethod(d, [this, d, turns] { TypeOnceFocused(d, turns - 1); }, Qt::QueuedConnection);
+      return;
+    }
+    typedWithFocus = edit->hasFocus();
+    edit->selectAll();
+    for (const QChar ch : QString::fromUtf8(typed)) Key(edit, Qt::Key_unknown, ch);
+    Key(edit, Qt::Key_Return, QLatin1Char('\r'));
+  }
+
+  // A key pressed and released on `w`, as the keyboard sends it (a key the
+  // field does not take goes on to the dialog).
+  static void Key(QWidget* w, int key, QChar text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(text));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(text));
+    QApplication::sendEvent(w, &release);
+  }
 };
 
+// The file named in the replace question is the file written, and No
+// leaves the earlier file as it was.
 TEST(SaveDialogReal, TypedNameGetsTheExtensionBeforeTheReplaceQuestion) {
   testsupport::FixtureFolder root;
   const std::string carpeta = root.PathOf("\xC5\x81\xC3\xB3" "d\xC5\xBA");  // beyond Windows-1252
   fs::create_directories(carpeta);
-  WriteFileBytes(carpeta + "/Ana.TXT", "antes");
   auto previous = SetDialogService(nullptr);  // the toolkit's own dialogs
   User user;
   qApp->installEventFilter(&user);
 
   const struct {
     const char* typed;
-    std::string saved;
-    int questions;  // whether replacing a file was asked
+    QMessageBox::StandardButton answer;
+    const char* asked;  // the file the replace question names, if any
+    std::string saved;  // empty: nothing chosen
   } cases[] = {
-      {"M. J. P\xC3\xA9rez", carpeta + "/M. J. P\xC3\xA9rez.TXT", 0},
-      {"informe.txt", carpeta + "/informe.txt", 0},
-      {"Ana", carpeta + "/Ana.TXT", 1},
+      {"M. J. P\xC3\xA9rez", QMessageBox::Yes, nullptr, carpeta + "/M. J. P\xC3\xA9rez.TXT"},
+      {"informe.txt", QMessageBox::Yes, nullptr, carpeta + "/informe.txt"},
+      {"Alumno 4B", QMessageBox::Yes, "Alumno 4B.TXT", carpeta + "/Alumno 4B.TXT"},
+      {"Alumno 4B", QMessageBox::No, "Alumno 4B.TXT", ""},
+      {"M. J. P\xC3\xA9rez", QMessageBox::No, "M. J. P\xC3\xA9rez.TXT", ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(std::string(c.typed) + (c.answer == QMessageBox::Yes ? " / yes" : " / no"));
+    fs::remove(carpeta + "/M. J. P\xC3\xA9rez.TXT");
+    fs::remove(carpeta + "/informe.txt");
+    WriteFileBytes(carpeta + "/Alumno 4B.TXT", "antes");
+    if (c.asked != nullptr && c.typed[0] == 'M') WriteFileBytes(carpeta + "/M. J. P\xC3\xA9rez.TXT", "antes");
     user.typed = c.typed;
-    user.questions = 0;
+    user.answer = c.answer;
+    user.questions.clear();
     SaveDialog dlg;
     dlg.InitialDir = carpeta;
     dlg.FileName = "Ana  Ruiz";
     dlg.DefaultExt = "TXT";
-    ASSERT_TRUE(dlg.Execute());
-    EXPECT_EQ(dlg.FileName, c.saved);
-    EXPECT_EQ(user.questions, c.questions);
+    const bool chosen = dlg.Execute();
+    if (chosen) WriteFileBytes(dlg.FileName, "despues");  // as the window saves it
+    EXPECT_TRUE(user.typedWithFocus);
     EXPECT_EQ(user.shownFolder, QString::fromUtf8(carpeta));
+    if (c.asked == nullptr) {
+      EXPECT_TRUE(user.questions.isEmpty()) << user.questions.join(QLatin1Char('|')).toStdString();
+    } else {
+      EXPECT_EQ(user.questions.size(), 1);
+      const QString question = user.questions.value(0);
+      EXPECT_TRUE(question.startsWith(QString::fromUtf8(c.asked) + QLatin1Char(' '))) << question.toStdString();
+    }
+    EXPECT_EQ(chosen, !c.saved.empty());
+    if (chosen) {
+      EXPECT_EQ(dlg.FileName, c.saved);
+      EXPECT_EQ(ReadAllTextLines(c.saved), std::vector<std::string>{"despues"});
+    }
+    if (c.answer == QMessageBox::No) {
+      EXPECT_EQ(ReadAllTextLines(carpeta + "/" + c.asked), std::vector<std::string>{"antes"});
+      EXPECT_FALSE(fs::exists(carpeta + "/" + c.typed));
+    }
   }
   qApp->removeEventFilter(&user);
   SetDialogService(std::move(previous));
