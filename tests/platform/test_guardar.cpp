@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileDevice>
 
+#include <filesystem>
+
+#include "disco_lleno.h"
 #include "platform/files.h"
 #include "platform/guardar.h"
 #include "support/fixture_folder.h"
@@ -42,6 +45,44 @@ TEST(Guardar, AFailedSaveReportsTheFileAndKeepsTheEarlierOne) {
   EXPECT_EQ(Lee(path), "antes\r\n");
 
   EXPECT_THROW(platform::GuardarFichero(dir.PathOf("no/hay/carpeta.TXT"), "x"), platform::EInOutError);
+}
+
+// A disk that takes nothing more: the save says why, names the file, and
+// the earlier report is left as it was (a short report only fills a buffer
+// before the disk is asked, a long one is refused on its first write).
+TEST(Guardar, AFullDiskRaisesAndLeavesTheEarlierFileAsItWas) {
+  const struct {
+    const char* what;
+    std::size_t size;
+    bool earlier;
+  } cases[] = {
+      {"short report over an earlier one", 300, true},
+      {"long report over an earlier one", 200000, true},
+      {"short report, no earlier one", 300, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::FixtureFolder dir;
+    const std::string path = dir.PathOf("Alumno 4B.TXT");
+    if (c.earlier) platform::GuardarFichero(path, "antes\r\n");
+    std::string error;
+    {
+      testsupport::DiscoLleno lleno;
+      ASSERT_TRUE(lleno.activo());
+      try {
+        platform::GuardarFichero(path, std::string(c.size, 'x'));
+      } catch (const platform::EInOutError& e) {
+        error = e.what();
+      }
+    }
+    EXPECT_EQ(error.rfind("No se puede escribir el fichero " + path + " (", 0), 0u) << error;
+    EXPECT_TRUE(!error.empty() && error.back() == ')') << error;
+    EXPECT_EQ(Lee(path), c.earlier ? "antes\r\n" : "<none>");
+    // No temporary file is left beside it.
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, c.earlier ? 1 : 0);
+  }
 }
 
 }  // namespace
