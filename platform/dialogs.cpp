@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include "platform/files.h"
 #include "platform/qt_bridge.h"
 #include "platform/reset.h"
 
@@ -33,6 +34,11 @@ void SetCaption(QMessageBox& box, QMessageBox::StandardButton which, const std::
   box.button(which)->setText(which == QMessageBox::Ok ? caption : QLatin1Char('&') + caption);
 }
 
+PrintTexts& PrintMessages() {
+  static PrintTexts texts;
+  return texts;
+}
+
 // The folder of the last file saved in this run.
 std::string& LastSaveFolder() {
   static std::string folder;
@@ -41,6 +47,7 @@ std::string& LastSaveFolder() {
 void ResetDialogState() {
   LastSaveFolder().clear();
   ButtonTexts() = MessageButtonTexts{};
+  PrintMessages() = PrintTexts{};
 }
 const bool kResetRegistered = RegisterReset(ResetLayer::Platform, &ResetDialogState);
 
@@ -114,7 +121,7 @@ class QtDialogs : public DialogService {
 
   bool Print(const PrintRequest& request) override {
     if (request.WarnIfNoPrinter && QPrinterInfo::availablePrinters().isEmpty()) {
-      Message(MessageRequest{"No hay ninguna impresora instalada.", "", TMsgButtons::mbOk, TMsgIcon::Warning});
+      Message(MessageRequest{NoPrinterMessage(), "", TMsgButtons::mbOk, TMsgIcon::Warning});
     }
     QPrintDialog dialog(SharedQPrinter(), QApplication::activeWindow());
     dialog.setOption(QAbstractPrintDialog::PrintToFile, request.AllowPrintToFile);
@@ -142,6 +149,12 @@ class QtDialogs : public DialogService {
 
 void SetMessageButtonTexts(const MessageButtonTexts& texts) { ButtonTexts() = texts; }
 const MessageButtonTexts& MessageButtonTextsInUse() { return ButtonTexts(); }
+
+void SetPrintTexts(const PrintTexts& texts) { PrintMessages() = texts; }
+std::string NoPrinterMessage() { return PrintMessages().noPrinter; }
+std::string PrintedToFileMessage(const std::string& path) {
+  return PrintMessages().printedToFile + " " + PathText(path);
+}
 
 namespace {
 

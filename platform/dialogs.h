@@ -67,6 +67,20 @@ struct MessageButtonTexts {
 void SetMessageButtonTexts(const MessageButtonTexts& texts);
 const MessageButtonTexts& MessageButtonTextsInUse();
 
+// The texts of the printing's messages (Windows-1252), in the run's
+// language.
+struct PrintTexts {
+  // Before the print dialog, when the system has no printer.
+  std::string noPrinter = "No hay ninguna impresora instalada.";
+  // Followed by a blank and the file a job wrote when that is not the file
+  // chosen for it.
+  std::string printedToFile = "Este listado se ha impreso en el fichero";
+};
+void SetPrintTexts(const PrintTexts& texts);
+std::string NoPrinterMessage();
+// The message naming the file a job wrote (a path in the system's bytes).
+std::string PrintedToFileMessage(const std::string& path);
+
 // A message box; returns mrOk, mrYes or mrNo.
 int MessageBox(const std::string& text, const std::string& caption,
                TMsgButtons buttons = TMsgButtons::mbOk, TMsgIcon icon = TMsgIcon::None);

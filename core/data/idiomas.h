@@ -24,13 +24,20 @@ struct Idioma {
   // The assistant's Bachillerato choice: cut short, as the language writes
   // it, to stand whole in large letters on its panel.
   std::string_view bachilleratoCorto;
+  // The printing's messages (Windows-1252): no printer installed; a listing
+  // printed to another file than the one chosen, followed by that file.
+  std::string_view sinImpresora, impresoEnFichero;
 };
 
 inline constexpr auto kIdiomas = std::to_array<Idioma>({
-    {0, "cas", "cas", "qtbase_es", "Castellano", "S\xED", "No", "Aceptar", "Doble clic", "No se puede abrir", "BACHILL."},
-    {1, "catVal", "cat", "qtbase_ca", "Catal\xE0/Valenci\xE0", "S\xED", "No", "D'acord", "Doble clic", "No es pot obrir", "BATXILL."},
-    {2, "galego", "gal", "qtbase_es", "Galego", "Si", "Non", "Aceptar", "Dobre clic", "Non se pode abrir", "BACHAR."},
-    {3, "euskera", "eus", "qtbase_es", "Euskera", "Bai", "Ez", "Ados", "Klik bikoitza", "Ezin da ireki", "BATXIL."},
+    {0, "cas", "cas", "qtbase_es", "Castellano", "S\xED", "No", "Aceptar", "Doble clic", "No se puede abrir", "BACHILL.",
+     "No hay ninguna impresora instalada.", "Este listado se ha impreso en el fichero"},
+    {1, "catVal", "cat", "qtbase_ca", "Catal\xE0/Valenci\xE0", "S\xED", "No", "D'acord", "Doble clic", "No es pot obrir",
+     "BATXILL.", "No hi ha cap impressora instal\xB7lada.", "Aquest llistat s'ha impr\xE8s al fitxer"},
+    {2, "galego", "gal", "qtbase_es", "Galego", "Si", "Non", "Aceptar", "Dobre clic", "Non se pode abrir", "BACHAR.",
+     "Non hai ningunha impresora instalada.", "Esta listaxe imprimiuse no ficheiro"},
+    {3, "euskera", "eus", "qtbase_es", "Euskera", "Bai", "Ez", "Ados", "Klik bikoitza", "Ezin da ireki", "BATXIL.",
+     "Ez dago inprimagailurik instalatuta.", "Zerrenda hau fitxategi honetan inprimatu da:"},
 });
 
 // The row of a language index; nullptr outside the table.

@@ -164,8 +164,8 @@ TEST_F(InicioTest, NoTimerRunsBeforeTheLoopSoTheWalkStartsOnTheMainWindow) {
   EXPECT_EQ(form0->anda->Left(), 108);
 }
 
-// Qt's own texts, the platform's notices and the message boxes' buttons
-// follow the language of the run. Qt has no Galician or Basque catalogue:
+// Qt's own texts, the platform's notices, the printing's messages and the
+// message boxes' buttons follow the language of the run. Qt has no Galician or Basque catalogue:
 // those runs get the Spanish one, and the buttons have the program's words
 // in every language.
 TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
@@ -175,12 +175,18 @@ TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
     const char* sinVisor;
     const char* noAbre;
     std::vector<std::string> botones;  // yes, no, ok (Windows-1252)
+    const char* sinImpresora;
+    const char* impresoEn;  // followed by the file
   };
   const Caso casos[] = {
-      {"0", "Cancelar", "Para abrir los PDF necesitas un lector de PDF.", "No se puede abrir", {"S\xED", "No", "Aceptar"}},
-      {"1", "Cancel\u00b7la", "Per obrir els PDF necessites un lector de PDF.", "No es pot obrir", {"S\xED", "No", "D'acord"}},
-      {"2", "Cancelar", "Para abrir os PDF precisas un lector de PDF.", "Non se pode abrir", {"Si", "Non", "Aceptar"}},
-      {"3", "Cancelar", "PDFak irekitzeko PDF irakurgailu bat behar duzu.", "Ezin da ireki", {"Bai", "Ez", "Ados"}},
+      {"0", "Cancelar", "Para abrir los PDF necesitas un lector de PDF.", "No se puede abrir", {"S\xED", "No", "Aceptar"},
+       "No hay ninguna impresora instalada.", "Este listado se ha impreso en el fichero "},
+      {"1", "Cancel\u00b7la", "Per obrir els PDF necessites un lector de PDF.", "No es pot obrir", {"S\xED", "No", "D'acord"},
+       "No hi ha cap impressora instal\xB7lada.", "Aquest llistat s'ha impr\xE8s al fitxer "},
+      {"2", "Cancelar", "Para abrir os PDF precisas un lector de PDF.", "Non se pode abrir", {"Si", "Non", "Aceptar"},
+       "Non hai ningunha impresora instalada.", "Esta listaxe imprimiuse no ficheiro "},
+      {"3", "Cancelar", "PDFak irekitzeko PDF irakurgailu bat behar duzu.", "Ezin da ireki", {"Bai", "Ez", "Ados"},
+       "Ez dago inprimagailurik instalatuta.", "Zerrenda hau fitxategi honetan inprimatu da: "},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.idioma);
@@ -197,6 +203,8 @@ TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
     EXPECT_EQ(platform::RefusedMessage("ftp://example.org/x"), std::string(c.noAbre) + " ftp://example.org/x");
     const platform::MessageButtonTexts& b = platform::MessageButtonTextsInUse();
     EXPECT_EQ((std::vector<std::string>{b.yes, b.no, b.ok}), c.botones);
+    EXPECT_EQ(platform::NoPrinterMessage(), c.sinImpresora);
+    EXPECT_EQ(platform::PrintedToFileMessage("/tmp/informe-2.pdf"), std::string(c.impresoEn) + "/tmp/informe-2.pdf");
   }
 }
 

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <algorithm>
 
 #include "platform/dialogs.h"
@@ -80,6 +82,40 @@ TEST(Dialogs, PrintDialogCancelsUnlessScripted) {
   dialogs->PrintAnswers = {true};
   EXPECT_TRUE(dlg.Execute());
   EXPECT_TRUE(dialogs->PrintRequests.back().AllowPrintToFile);
+}
+
+// With no printer installed, the warning before the print dialog speaks the
+// run's language; then the user cancels the dialog.
+TEST(Dialogs, TheNoPrinterWarningSpeaksTheRunsLanguage) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+  ResetRegisteredState();
+  auto previous = SetDialogService(nullptr);  // the toolkit's own dialogs
+  struct User : QObject {
+    QStringList warnings;
+    bool dialogShown = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() != QEvent::Show) return false;
+      if (auto* box = qobject_cast<QMessageBox*>(o)) {
+        warnings << box->text();
+        QMetaObject::invokeMethod(box, [box] { box->buttons().front()->click(); }, Qt::QueuedConnection);
+      } else if (auto* dialog = qobject_cast<QPrintDialog*>(o)) {
+        dialogShown = true;
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+      }
+      return false;
+    }
+  } user;
+  qApp->installEventFilter(&user);
+  SetPrintTexts({"Non hai ningunha impresora instalada.", "Esta listaxe imprimiuse no ficheiro"});
+  PrintDialog dlg;
+  dlg.AllowPrintToFile = true;
+  dlg.WarnIfNoPrinter = true;
+  EXPECT_FALSE(dlg.Execute());
+  EXPECT_EQ(user.warnings.join(QLatin1Char('|')).toStdString(), "Non hai ningunha impresora instalada.");
+  EXPECT_TRUE(user.dialogShown);
+  qApp->removeEventFilter(&user);
+  SetDialogService(std::move(previous));
+  ResetRegisteredState();
 }
 
 TEST(Dialogs, SaveDialogProposesTheNameAndAddsTheDefaultExtensionUnlessThere) {

@@ -46,6 +46,8 @@ TEST(TablaIdiomas, EachRowHasItsFolderItsSourcesAndItsWords) {
     EXPECT_FALSE(idioma.nombre.empty());
     EXPECT_FALSE(idioma.dobleClic.empty());
     EXPECT_FALSE(idioma.noSePuedeAbrir.empty());
+    EXPECT_FALSE(idioma.sinImpresora.empty());
+    EXPECT_FALSE(idioma.impresoEnFichero.empty());
     // The message boxes answer with the notice dialog's words (UI texts 141
     // and 140) and accept with UI text 19.
     const std::vector<std::string> textos = Lineas(datos / idioma.carpeta / "textos");
