@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "platform/qt_bridge.h"
 #include "platform/reset.h"
 
@@ -185,7 +186,11 @@ void ShowMessage(const std::string& text) {
   Dialogs().Message(MessageRequest{text, "Rumbora", TMsgButtons::mbOk, TMsgIcon::None});
 }
 
-bool PrintDialog::Execute() { return Dialogs().Print(PrintRequest{AllowPrintToFile, WarnIfNoPrinter}); }
+bool PrintDialog::Execute() {
+  if (!Dialogs().Print(PrintRequest{AllowPrintToFile, WarnIfNoPrinter})) return false;
+  PrintDialogConfirmed();
+  return true;
+}
 
 std::string WithDefaultExtension(const std::string& path, const std::string& ext) {
   if (ext.empty() || path.empty()) return path;

@@ -6,7 +6,9 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <set>
+#include <utility>
 
+#include "platform/dialogs.h"
 #include "platform/qt_bridge.h"
 #include "platform/reset.h"
 
@@ -19,24 +21,50 @@ std::set<QString>& WrittenFiles() {
   static std::set<QString> files;
   return files;
 }
-void ForgetWrittenFiles() { WrittenFiles().clear(); }
+// Set when the print dialog was confirmed, until the next job begins.
+bool& ChosenInDialog() {
+  static bool chosen = false;
+  return chosen;
+}
+void ForgetWrittenFiles() {
+  WrittenFiles().clear();
+  ChosenInDialog() = false;
+}
 const bool kResetRegistered = RegisterReset(ResetLayer::Platform, &ForgetWrittenFiles);
 
-// The file a job printed to `chosen` writes. A report often comes in two
-// jobs (the report, then the studies it advises) to the file chosen once: a
-// later job never replaces what an earlier one of the run wrote, and goes to
-// "<name>-2.pdf", "<name>-3.pdf"... taking no name a file already has.
-QString JobFile(const QString& chosen) {
+// The file a job printed to `chosen` writes. A file the user chose in the
+// print dialog for this very job is written as chosen (the dialog asked
+// before replacing it). A report often comes in two jobs (the report, then
+// the studies it advises) after one dialog: a later job never replaces what
+// an earlier one of the run wrote, and goes to "<name>-2.pdf",
+// "<name>-3.pdf"... taking no name a file already has.
+QString JobFile(const QString& chosen, bool chosenForThisJob) {
   const QFileInfo info(chosen);
   const QString path = info.absoluteFilePath();
   const auto& written = WrittenFiles();
-  if (!written.count(path)) return path;
+  if (chosenForThisJob || !written.count(path)) return path;
   const QString base = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
   const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
   for (int n = 2;; ++n) {
     const QString next = base + QLatin1Char('-') + QString::number(n) + suffix;
     if (!written.count(next) && !QFileInfo::exists(next)) return next;
   }
+}
+
+}  // namespace
+
+void PrintDialogConfirmed() { ChosenInDialog() = true; }
+
+namespace {
+
+// Whether the print dialog chose the file of the job that begins now.
+bool TakeDialogChoice() { return std::exchange(ChosenInDialog(), false); }
+
+// A job that went to another file than the one chosen says where it went.
+void SayWhereItWent(const QString& file, const QString& chosen) {
+  if (file == QFileInfo(chosen).absoluteFilePath()) return;
+  Dialogs().Message(MessageRequest{PrintedToFileMessage(FromQPath(file)), "", TMsgButtons::mbOk,
+                                   TMsgIcon::Information});
 }
 
 }  // namespace
@@ -62,8 +90,9 @@ class QtPrinter : public Printer {
     printer_->setDocName(Q(Title));
     // Printing to a file: this job's own file, the chosen name kept for the
     // next print dialog.
+    const bool chosenForThisJob = TakeDialogChoice();
     chosenFile_ = printer_->outputFileName();
-    if (!chosenFile_.isEmpty()) printer_->setOutputFileName(JobFile(chosenFile_));
+    if (!chosenFile_.isEmpty()) printer_->setOutputFileName(JobFile(chosenFile_, chosenForThisJob));
     if (!painter_.begin(printer_)) {
       RestoreChosenFile();
       throw EPrinter("No se puede imprimir en la impresora elegida");
@@ -86,7 +115,10 @@ class QtPrinter : public Printer {
     if (!painter_.isActive()) return;
     painter_.end();
     canvas_.impl().Detach();
+    const QString file = printer_->outputFileName();
+    const QString chosen = chosenFile_;
     RestoreChosenFile();
+    if (!chosen.isEmpty()) SayWhereItWent(file, chosen);
   }
 
   void Abort() override {
@@ -146,11 +178,11 @@ class PdfPrinter : public Printer {
 
   void BeginDoc() override {
     if (painter_.isActive()) throw EPrinter("El trabajo de impresion ya esta en marcha");
-    const QString file = JobFile(QPath(path_));
-    NewWriter(file);  // each job writes its own file
+    file_ = JobFile(QPath(path_), TakeDialogChoice());
+    NewWriter(file_);  // each job writes its own file
     writer_->setTitle(Q(Title));
     if (!painter_.begin(writer_.get())) throw EPrinter("No se puede imprimir en la impresora elegida");
-    WrittenFiles().insert(file);
+    WrittenFiles().insert(file_);
     canvas_.Font = platform::Font{};
     canvas_.Brush = platform::Brush{};
     canvas_.Pen = platform::Pen{};
@@ -168,6 +200,7 @@ class PdfPrinter : public Printer {
     if (!painter_.isActive()) return;
     painter_.end();
     canvas_.impl().Detach();
+    SayWhereItWent(file_, QPath(path_));
   }
 
   void Abort() override { EndDoc(); }
@@ -201,6 +234,7 @@ class PdfPrinter : public Printer {
 
   std::string path_;
   int dpi_;
+  QString file_;  // the file of the job under way
   std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
   platform::Canvas canvas_;

@@ -51,10 +51,16 @@ Printer& ThePrinter();
 // (nullptr restores the system's printer).
 std::unique_ptr<Printer> SetPrinter(std::unique_ptr<Printer> printer);
 
-// Printing to a file (the print dialog's "print to file", or a PDF printer)
-// never replaces a file an earlier job of the run wrote: a later job to the
-// same name writes "<name>-2.pdf", then "<name>-3.pdf" and so on, skipping
-// names a file already has.
+// Printing to a file (the print dialog's "print to file", or a PDF printer):
+// a job whose file the user chose in the print dialog writes that file. A
+// later job that did not pass through the dialog never replaces a file an
+// earlier job of the run wrote: it writes "<name>-2.pdf", then
+// "<name>-3.pdf" and so on, skipping names a file already has, and a
+// message names the file it wrote.
+
+// The print dialog was confirmed: the next job is the one it chose the file
+// for.
+void PrintDialogConfirmed();
 
 // The system's printer, as the print dialog set it up.
 std::unique_ptr<Printer> MakeSystemPrinter();

@@ -22,6 +22,7 @@
 #include "drive.h"
 #include "pintados.h"
 #include "platform/bitmap.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/graphics.h"
@@ -428,6 +429,7 @@ TEST(Canvas, TextOutWritesWhatAPlainPainterWrites) {
   {
     SCOPED_TRACE("printed page");
     testsupport::FixtureFolder dir;
+    ScopedScriptedDialogs dialogs;  // the second job says where it went
     auto old = SetPrinter(MakePdfPrinter(dir.PathOf("canvas.pdf"), 300));
     Medidas pens;
     // Two jobs: the second must not draw with what the first kept.

@@ -8,9 +8,11 @@
 #include <QRegularExpression>
 
 #include "platform/bitmap.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/qt_bridge.h"
+#include "platform/reset.h"
 #include "support/fixture_folder.h"
 
 using namespace platform;
@@ -48,10 +50,12 @@ std::string PdfText(const std::string& path) {
 
 }  // namespace
 
-// A report printed to a file and then the studies it advises, printed to the
-// same file: the second job must not wipe out the first. Both ways of
-// printing to a file behave alike: the PDF printer, and the system's printer
-// with "print to file" chosen in its dialog.
+// A report printed to a file and then the studies it advises, printed with
+// no dialog of their own: the second job must not wipe out the first, and a
+// message says where it went. A job whose file the user chose (and agreed to
+// replace) in the print dialog writes that file. Both ways of printing to a
+// file behave alike: the PDF printer, and the system's printer with "print
+// to file" chosen in its dialog.
 TEST(Printer, ALaterJobOfTheRunNeverReplacesAFileAnEarlierOneWrote) {
   const struct {
     const char* name;
@@ -59,6 +63,8 @@ TEST(Printer, ALaterJobOfTheRunNeverReplacesAFileAnEarlierOneWrote) {
   } ways[] = {{"pdf printer", false}, {"system printer to a file", true}};
   for (const auto& way : ways) {
     SCOPED_TRACE(way.name);
+    ResetRegisteredState();
+    ScopedScriptedDialogs dialogs;
     testsupport::FixtureFolder dir;
     const std::string chosen = dir.PathOf("informe.pdf");
     dir.WriteBytes("informe-3.pdf", "anterior");  // a file from before: kept too
@@ -70,10 +76,32 @@ TEST(Printer, ALaterJobOfTheRunNeverReplacesAFileAnEarlierOneWrote) {
     } else {
       printer = MakePdfPrinter(chosen, 72);
     }
-    for (const char* texto : {"Informe de Marta", "Estudios aconsejados", "Otra copia"}) {
+    const struct {
+      const char* texto;
+      bool dialog;         // the print dialog was confirmed for this job
+      const char* itWent;  // the file named in a message, if any
+    } jobs[] = {
+        {"Informe de Marta", true, nullptr},
+        {"Estudios aconsejados", false, "informe-2.pdf"},
+        {"Informe de Luis", true, nullptr},  // the same name chosen again
+        {"Estudios de Luis", false, "informe-4.pdf"},
+    };
+    for (const auto& job : jobs) {
+      SCOPED_TRACE(job.texto);
+      dialogs->Messages.clear();
+      if (job.dialog) {
+        dialogs->PrintAnswers = {true};
+        PrintDialog dialog;
+        ASSERT_TRUE(dialog.Execute());
+      }
       printer->BeginDoc();
-      printer->Canvas().TextOut(100, 100, texto);
+      printer->Canvas().TextOut(100, 100, job.texto);
       printer->EndDoc();
+      std::vector<std::string> told;
+      for (const MessageRequest& m : dialogs->Messages) told.push_back(m.Text);
+      std::vector<std::string> expected;
+      if (job.itWent != nullptr) expected.push_back(PrintedToFileMessage(dir.PathOf(job.itWent)));
+      EXPECT_EQ(told, expected);
     }
     if (way.system) {
       // The dialog still proposes the name the user chose.
@@ -81,11 +109,14 @@ TEST(Printer, ALaterJobOfTheRunNeverReplacesAFileAnEarlierOneWrote) {
       SharedQPrinter()->setOutputFileName(QString());
       SharedQPrinter()->setOutputFormat(QPrinter::NativeFormat);
     }
-    EXPECT_EQ(PdfText(chosen), "Informe de Marta");
+    EXPECT_EQ(PdfText(chosen), "Informe de Luis");
     EXPECT_EQ(PdfText(dir.PathOf("informe-2.pdf")), "Estudios aconsejados");
-    EXPECT_EQ(PdfText(dir.PathOf("informe-4.pdf")), "Otra copia");
+    EXPECT_EQ(PdfText(dir.PathOf("informe-4.pdf")), "Estudios de Luis");
     EXPECT_EQ(ReadAllTextLines(dir.PathOf("informe-3.pdf")), std::vector<std::string>{"anterior"});
+    EXPECT_EQ(PrintedToFileMessage(dir.PathOf("informe-2.pdf")),
+              "Este listado se ha impreso en el fichero " + dir.PathOf("informe-2.pdf"));
   }
+  ResetRegisteredState();
 }
 
 TEST(Printer, TwoPageJobLandsAsTwoPagePdf) {
