@@ -1,14 +1,18 @@
 #include "platform/printer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPageSize>
 #include <QPrinter>
+#include <QSaveFile>
+#include <algorithm>
 #include <set>
 #include <utility>
 
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/qt_bridge.h"
 #include "platform/reset.h"
 
@@ -67,6 +71,22 @@ void SayWhereItWent(const QString& file, const QString& chosen) {
                                    TMsgIcon::Information});
 }
 
+std::string CannotWriteMessage(const QString& file, const QString& reason) {
+  std::string text = "No se puede escribir el fichero " + PathText(FromQPath(file));
+  if (!reason.isEmpty()) text += " (" + FromQ(reason) + ")";
+  return text;
+}
+
+// Whether a PDF file was written whole: the printing engine ends a job
+// without a word when the disk refused what it wrote, and a document ends
+// with its end-of-file marker.
+bool WholePdf(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly) || f.size() < 6) return false;
+  f.seek(std::max<qint64>(0, f.size() - 32));
+  return f.readAll().trimmed().endsWith("%%EOF");
+}
+
 }  // namespace
 
 QPrinter* SharedQPrinter() {
@@ -118,7 +138,13 @@ class QtPrinter : public Printer {
     const QString file = printer_->outputFileName();
     const QString chosen = chosenFile_;
     RestoreChosenFile();
-    if (!chosen.isEmpty()) SayWhereItWent(file, chosen);
+    if (chosen.isEmpty()) return;
+    if (!WholePdf(file)) {
+      QFile::remove(file);
+      WrittenFiles().erase(file);
+      throw EPrinter(CannotWriteMessage(file, QString()));
+    }
+    SayWhereItWent(file, chosen);
   }
 
   void Abort() override {
@@ -170,7 +196,7 @@ class QtPrinter : public Printer {
 class PdfPrinter : public Printer {
  public:
   PdfPrinter(std::string path, int dotsPerInch) : path_(std::move(path)), dpi_(dotsPerInch) {
-    NewWriter(QPath(path_));  // for the page metrics before the first job
+    EndOfJob();
   }
   ~PdfPrinter() override {
     if (painter_.isActive()) painter_.end();
@@ -179,9 +205,20 @@ class PdfPrinter : public Printer {
   void BeginDoc() override {
     if (painter_.isActive()) throw EPrinter("El trabajo de impresion ya esta en marcha");
     file_ = JobFile(QPath(path_), TakeDialogChoice());
-    NewWriter(file_);  // each job writes its own file
+    // Each job writes its own file, through a temporary one that takes its
+    // place only once the whole document reached the disk.
+    out_ = std::make_unique<QSaveFile>(file_);
+    if (!out_->open(QIODevice::WriteOnly)) {
+      EndOfJob();
+      throw EPrinter("No se puede imprimir en la impresora elegida");
+    }
+    writer_ = std::make_unique<QPdfWriter>(out_.get());
+    SetUpWriter();
     writer_->setTitle(Q(Title));
-    if (!painter_.begin(writer_.get())) throw EPrinter("No se puede imprimir en la impresora elegida");
+    if (!painter_.begin(writer_.get())) {
+      EndOfJob();
+      throw EPrinter("No se puede imprimir en la impresora elegida");
+    }
     WrittenFiles().insert(file_);
     canvas_.Font = platform::Font{};
     canvas_.Brush = platform::Brush{};
@@ -200,10 +237,24 @@ class PdfPrinter : public Printer {
     if (!painter_.isActive()) return;
     painter_.end();
     canvas_.impl().Detach();
+    const bool written = out_->flush() && out_->commit();
+    const QString reason = out_->errorString();
+    EndOfJob();
+    if (!written) {
+      WrittenFiles().erase(file_);
+      throw EPrinter(CannotWriteMessage(file_, reason));
+    }
     SayWhereItWent(file_, QPath(path_));
   }
 
-  void Abort() override { EndDoc(); }
+  // An interrupted job leaves any earlier file as it was.
+  void Abort() override {
+    if (!painter_.isActive()) return;
+    painter_.end();
+    canvas_.impl().Detach();
+    EndOfJob();
+    WrittenFiles().erase(file_);
+  }
 
   bool Printing() const override { return painter_.isActive(); }
   int PageNumber() const override { return page_; }
@@ -220,8 +271,14 @@ class PdfPrinter : public Printer {
   platform::Canvas& Canvas() override { return canvas_; }
 
  private:
-  void NewWriter(const QString& file) {
-    writer_ = std::make_unique<QPdfWriter>(file);
+  // Between jobs a writer that writes nothing gives the page metrics; the
+  // job's file, unless committed, goes with its temporary file.
+  void EndOfJob() {
+    writer_ = std::make_unique<QPdfWriter>(QPath(path_));
+    SetUpWriter();
+    out_.reset();
+  }
+  void SetUpWriter() {
     writer_->setPageSize(QPageSize(QPageSize::A4));
     writer_->setResolution(dpi_);
     ApplyOrientation();
@@ -234,7 +291,8 @@ class PdfPrinter : public Printer {
 
   std::string path_;
   int dpi_;
-  QString file_;  // the file of the job under way
+  QString file_;                     // the file of the job under way
+  std::unique_ptr<QSaveFile> out_;   // outlives the writer that writes on it
   std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
   platform::Canvas canvas_;

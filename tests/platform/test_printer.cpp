@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "disco_lleno.h"
 #include "platform/bitmap.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -115,6 +116,57 @@ TEST(Printer, ALaterJobOfTheRunNeverReplacesAFileAnEarlierOneWrote) {
     EXPECT_EQ(ReadAllTextLines(dir.PathOf("informe-3.pdf")), std::vector<std::string>{"anterior"});
     EXPECT_EQ(PrintedToFileMessage(dir.PathOf("informe-2.pdf")),
               "Este listado se ha impreso en el fichero " + dir.PathOf("informe-2.pdf"));
+  }
+  ResetRegisteredState();
+}
+
+// A disk that takes nothing more: the job says so, naming the file, and
+// leaves no empty file; the next job writes the name again.
+TEST(Printer, APdfTheDiskRefusesRaisesAndLeavesNoFile) {
+  const struct {
+    const char* name;
+    bool system;
+  } ways[] = {{"pdf printer", false}, {"system printer to a file", true}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    ResetRegisteredState();
+    ScopedScriptedDialogs dialogs;
+    testsupport::FixtureFolder dir;
+    const std::string chosen = dir.PathOf("informe.pdf");
+    std::unique_ptr<Printer> printer;
+    if (way.system) {
+      SharedQPrinter()->setOutputFormat(QPrinter::PdfFormat);
+      SharedQPrinter()->setOutputFileName(QPath(chosen));
+      printer = MakeSystemPrinter();
+    } else {
+      printer = MakePdfPrinter(chosen, 72);
+    }
+    std::string error;
+    {
+      testsupport::DiscoLleno lleno;
+      ASSERT_TRUE(lleno.activo());
+      try {
+        printer->BeginDoc();
+        printer->Canvas().TextOut(100, 100, "Informe de Marta");
+        printer->EndDoc();
+      } catch (const EPrinter& e) {
+        error = e.what();
+      }
+    }
+    EXPECT_EQ(error.rfind("No se puede escribir el fichero " + chosen, 0), 0u) << error;
+    EXPECT_FALSE(printer->Printing());
+    EXPECT_FALSE(QFile::exists(QPath(chosen)));
+    EXPECT_EQ(QDir(QPath(dir.path())).entryList(QDir::Files), QStringList());
+    // The disk takes it again: the same name is written, with no message.
+    printer->BeginDoc();
+    printer->Canvas().TextOut(100, 100, "Informe de Marta");
+    printer->EndDoc();
+    EXPECT_EQ(PdfText(chosen), "Informe de Marta");
+    EXPECT_TRUE(dialogs->Messages.empty());
+    if (way.system) {
+      SharedQPrinter()->setOutputFileName(QString());
+      SharedQPrinter()->setOutputFormat(QPrinter::NativeFormat);
+    }
   }
   ResetRegisteredState();
 }
