@@ -340,6 +340,8 @@ bool RichEdit::AtTop() const { return EditOf(*this)->verticalScrollBar()->value(
 void RichEdit::Print(const std::string& title) {
   Printer& printer = ThePrinter();
   printer.Title = title;
+  // The page is laid out for portrait, whatever the last job used.
+  printer.Orientation = TPrinterOrientation::poPortrait;
   printer.BeginDoc();
   QPainter* p = printer.Canvas().impl().painter;
   std::unique_ptr<QTextDocument> doc(EditOf(*this)->document()->clone());
