@@ -194,7 +194,7 @@ TEST(PictureCollection, SampleCollectionsHoldTheWorldsPictures) {
       {"lateral1", 114, 280}, {"lateral2", 114, 185}, {"lateralPaso", 174, 87}, {"bocadillo", 166, 93},
       {"rotulos", 310, 74},   {"rotulo1", 101, 57},  {"rotulo2", 101, 57},     {"tabla1", 180, 37},
       {"puertab", 120, 123},  {"puer3", 106, 122},   {"faraon1", 116, 81},     {"faraon2", 120, 169},
-      {"zoomC", 100, 90},     {"antorcha", 124, 48},
+      {"zoomC", 100, 90},     {"antorcha", 124, 48},  {"tabla2", 180, 41},
   };
   const PictureCollection vector = PictureCollection::LoadFromFile(JoinPath(data, "vector.DXG"));
   const PictureCollection folder =

@@ -407,6 +407,8 @@ std::vector<DxgEntry> WorldStoredPictures() {
   out.push_back(Keyed("rotulo1", Board(101, 57, QColor(215, 235, 255), QColor(90, 130, 190))));
   out.push_back(Keyed("rotulo2", Board(101, 57, QColor(225, 245, 215), QColor(100, 160, 100))));
   out.push_back(Keyed("tabla1", Board(180, 37, ink::kCream, ink::kWood, true)));
+  // The lower doors' signs carry two lines with accents and descenders.
+  out.push_back(Keyed("tabla2", Board(180, 41, ink::kCream, ink::kWood, true)));
   out.push_back(Keyed("puertab", ClosedDoor(false)));
   out.push_back(Keyed("puer3", OpenDoor()));
   out.push_back(Keyed("faraon1", Bench()));
