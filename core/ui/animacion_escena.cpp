@@ -88,9 +88,12 @@ const std::array<SpriteEstatico, kEstaticos>& Estaticos() {
       {"zoomC", G, -200, -1127, 3},  // 75
       {"diana", F, -200, -1127, 5},  // 76
       {"puertaS", F, -200, -1187, -1},  // 77
-      {"tabla1", G, -235, -855, 5},  // 78
-      {"tabla1", G, 50, -855, 5},  // 79
-      {"tabla1", G, 340, -855, 5},  // 80
+      // The lower doors' signs are taller than the others for their two
+      // lines, and stand higher by as much, so their bottom edge stays on the
+      // doors' top.
+      {"tabla2", G, -235, -861, 5},  // 78
+      {"tabla2", G, 50, -861, 5},  // 79
+      {"tabla2", G, 340, -861, 5},  // 80
       {"tabla1", G, -530, -850, 5},  // 81
       {"tabla1", G, 667, -850, 5},  // 82
       {"tabla1", G, -853, -1385, 5},  // 83

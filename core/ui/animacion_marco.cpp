@@ -11,10 +11,11 @@ const std::array<GrupoRotulos, kGruposRotulos>& Rotulos() {
       {13, 4, {{{73, 42, -50, -19}, {73, 88, -50, 2}, {73, 42, 55, -19}, {73, 44, 55, 2}}}},
       {10, 2, {{{67, 587, -3, -12}, {67, 588, -3, 5}}}},
       {13, 4, {{{66, 42, -55, -21}, {66, 88, -55, 2}, {66, 42, 50, -21}, {66, 44, 50, 2}}}},
-      // Above the lower doors 1, 3 and 2: two lines on a 37-pixel sign, small
-      // enough to keep clear of its frame with accents and descenders.
-      {10, 6, {{{78, 53, 4, -7}, {80, 53, 4, -7}, {79, 622, 0, -7}, {78, 88, 0, 5}, {80, 44, 0, 5},
-               {79, 623, 0, 5}}}},
+      // Above the lower doors 1, 3 and 2: two lines on a 41-pixel sign, apart
+      // enough that a descender of the first ("Q", "g") clears the second
+      // line's capitals, and a descender of the second clears the frame.
+      {10, 6, {{{78, 53, 4, -8}, {80, 53, 4, -8}, {79, 622, 0, -8}, {78, 88, 0, 7}, {80, 44, 0, 7},
+               {79, 623, 0, 7}}}},
       {13, 1, {{{82, kRotuloMatricula, 0, 0}}}},
       {13, 1, {{{81, 79, 0, 0}}}},
       // Above the upper doors 1 to 6.

@@ -5,9 +5,12 @@
 // them may fall anywhere else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/data/arranque.h"
 #include "core/data/tablas.h"
@@ -70,6 +73,37 @@ int TintaFuera(Fondo& fondo, const std::string& texto, int tamano, int x, int y,
   return fuera;
 }
 
+// The rows and columns that the dark pixels of `texto`, written with its
+// top-left corner at (x, y) in Arial of `tamano` points, cover; empty when
+// nothing is dark.
+struct Tinta {
+  int arriba = 0, abajo = -1, izquierda = 0, derecha = -1;
+  bool Vacia() const { return abajo < arriba; }
+};
+Tinta TintaDe(const std::string& texto, int tamano, int x, int y) {
+  constexpr int kMargen = 40;
+  platform::Bitmap hoja;
+  hoja.SetSize(400 + 2 * kMargen, 100 + 2 * kMargen);
+  platform::Canvas& c = hoja.Canvas();
+  c.Font = platform::Font{"Arial", tamano, platform::clBlack, 0};
+  c.Brush.Style = platform::TBrushStyle::bsClear;
+  c.TextOut(kMargen, kMargen, texto);
+  Tinta t;
+  bool algo = false;
+  for (int j = 0; j < hoja.Height(); ++j)
+    for (int i = 0; i < hoja.Width(); ++i) {
+      if (!Oscuro(c.Pixel(i, j))) continue;
+      const int px = i - kMargen + x, py = j - kMargen + y;
+      if (!algo) t = {py, py, px, px};
+      algo = true;
+      t.arriba = std::min(t.arriba, py);
+      t.abajo = std::max(t.abajo, py);
+      t.izquierda = std::min(t.izquierda, px);
+      t.derecha = std::max(t.derecha, px);
+    }
+  return t;
+}
+
 class TextosDelMundo : public testsupport::CleanStateTest, public ::testing::WithParamInterface<Idioma> {
  protected:
   void SetUp() override {
@@ -109,6 +143,43 @@ TEST_P(TextosDelMundo, EveryCaptionStaysOnTheFaceOfItsSign) {
       EXPECT_EQ(TintaFuera(fondo, texto, tamano, cx, cy, 2), 0);
       EXPECT_EQ(TintaFuera(fondo, texto, tamano, cx, cy - 1, 2), 0);
     }
+  }
+}
+
+// A caption of two lines on one sign: the lowest ink of the upper line (its
+// black pass) and the highest ink of the lower one (its coloured pass, a
+// pixel higher) keep a clear row of face between them, or the letters of
+// one line run into the other's.
+TEST_P(TextosDelMundo, TheLinesOfACaptionKeepClearOfEachOther) {
+  struct Linea {
+    std::string texto;
+    Tinta negra, color;
+  };
+  for (const marco::GrupoRotulos& g : marco::Rotulos()) {
+    const int tamano = enlace::AjusteFuente + g.tamano;
+    std::map<int, std::vector<Linea>> porCartel;
+    for (int k = 0; k < g.cuantos; ++k) {
+      const marco::Rotulo& r = g.rotulos[std::size_t(k)];
+      const escena::SpriteEstatico& s = escena::Estaticos()[std::size_t(r.sprite - 1)];
+      const platform::CollectionPicture& cartel = guardadas.Find(s.imagen);
+      const std::string texto = r.texto == marco::kRotuloMatricula ? Texto(79) + " " + Texto(2) : Texto(r.texto);
+      platform::Canvas medida;
+      medida.Font = platform::Font{"Arial", tamano, platform::clBlack, 0};
+      const platform::TSize t = medida.TextExtent(texto);
+      const double x = escena::AMundo(s.x), y = escena::AMundo(s.y);
+      const int cx = escena::CaptionX(x, cartel.Width(), 0, t.cx) + r.dx;
+      const int cy = escena::CaptionY(y, cartel.Height(), 0, t.cy) + r.dy;
+      porCartel[r.sprite].push_back({texto, TintaDe(texto, tamano, cx, cy), TintaDe(texto, tamano, cx, cy - 1)});
+    }
+    for (const auto& [cartel, lineas] : porCartel)
+      for (const Linea& a : lineas)
+        for (const Linea& b : lineas) {
+          // b below a, and some column of one over a column of the other.
+          if (a.negra.Vacia() || b.negra.Vacia() || b.color.arriba <= a.color.arriba) continue;
+          if (b.negra.derecha < a.color.izquierda || a.negra.derecha < b.color.izquierda) continue;
+          SCOPED_TRACE("sign " + std::to_string(cartel) + ": \"" + a.texto + "\" over \"" + b.texto + "\"");
+          EXPECT_GE(b.color.arriba - a.negra.abajo - 1, 1);
+        }
   }
 }
 
