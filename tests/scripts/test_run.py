@@ -120,8 +120,11 @@ class Stopping(unittest.TestCase):
         self.addCleanup(self.tmp.cleanup)
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR")}
         env.update(TMPDIR=self.tmp.name, HOME=self.home.name, XDG_CONFIG_HOME=os.path.join(self.home.name, "config"))
+        # Ctrl+C as a terminal gives it, also when this test was started in
+        # the background of a script, which ignores it in what it starts.
         run = subprocess.Popen(["bash", RUN, "N", "0"], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, text=True, start_new_session=True)
+                               stderr=subprocess.STDOUT, text=True, start_new_session=True,
+                               preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
         self.addCleanup(self.stop, run)
         shown = ""
         while "Press Ctrl+C" not in shown:
