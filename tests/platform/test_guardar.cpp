@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDevice>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "disco_lleno.h"
@@ -47,18 +48,22 @@ TEST(Guardar, AFailedSaveReportsTheFileAndKeepsTheEarlierOne) {
   EXPECT_THROW(platform::GuardarFichero(dir.PathOf("no/hay/carpeta.TXT"), "x"), platform::EInOutError);
 }
 
-// A disk that takes nothing more: the save says why, names the file, and
-// the earlier report is left as it was (a short report only fills a buffer
-// before the disk is asked, a long one is refused on its first write).
+// A full disk: the save says why, names the file, and the earlier report is
+// left as it was. A short report only fills a buffer before the disk is
+// asked, a long one goes to the disk at once; a disk with a little room
+// left takes part of either before it refuses the rest.
 TEST(Guardar, AFullDiskRaisesAndLeavesTheEarlierFileAsItWas) {
   const struct {
     const char* what;
     std::size_t size;
     bool earlier;
+    rlim_t room;  // bytes the disk still takes
   } cases[] = {
-      {"short report over an earlier one", 300, true},
-      {"long report over an earlier one", 200000, true},
-      {"short report, no earlier one", 300, false},
+      {"short report over an earlier one", 300, true, 0},
+      {"long report over an earlier one", 200000, true, 0},
+      {"short report, no earlier one", 300, false, 0},
+      {"short report, some room left", 3000, true, 1000},
+      {"long report, some room left", 200000, true, 1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -67,7 +72,7 @@ TEST(Guardar, AFullDiskRaisesAndLeavesTheEarlierFileAsItWas) {
     if (c.earlier) platform::GuardarFichero(path, "antes\r\n");
     std::string error;
     {
-      testsupport::DiscoLleno lleno;
+      testsupport::DiscoLleno lleno(c.room);
       ASSERT_TRUE(lleno.activo());
       try {
         platform::GuardarFichero(path, std::string(c.size, 'x'));
@@ -75,8 +80,7 @@ TEST(Guardar, AFullDiskRaisesAndLeavesTheEarlierFileAsItWas) {
         error = e.what();
       }
     }
-    EXPECT_EQ(error.rfind("No se puede escribir el fichero " + path + " (", 0), 0u) << error;
-    EXPECT_TRUE(!error.empty() && error.back() == ')') << error;
+    EXPECT_EQ(error, "No se puede escribir el fichero " + path + " (" + platform::SystemReason(EFBIG) + ")");
     EXPECT_EQ(Lee(path), c.earlier ? "antes\r\n" : "<none>");
     // No temporary file is left beside it.
     int files = 0;
