@@ -71,10 +71,10 @@ void SayWhereItWent(const QString& file, const QString& chosen) {
                                    TMsgIcon::Information});
 }
 
-std::string CannotWriteMessage(const QString& file, const QString& reason) {
-  std::string text = "No se puede escribir el fichero " + PathText(FromQPath(file));
-  if (!reason.isEmpty()) text += " (" + FromQ(reason) + ")";
-  return text;
+// The printing engine keeps no reason when the disk took only part of a
+// document: both printers name the file alone.
+std::string CannotWriteMessage(const QString& file) {
+  return "No se puede escribir el fichero " + PathText(FromQPath(file));
 }
 
 // Whether a PDF file was written whole: the printing engine ends a job
@@ -142,7 +142,7 @@ class QtPrinter : public Printer {
     if (!WholePdf(file)) {
       QFile::remove(file);
       WrittenFiles().erase(file);
-      throw EPrinter(CannotWriteMessage(file, QString()));
+      throw EPrinter(CannotWriteMessage(file));
     }
     SayWhereItWent(file, chosen);
   }
@@ -238,11 +238,10 @@ class PdfPrinter : public Printer {
     painter_.end();
     canvas_.impl().Detach();
     const bool written = out_->flush() && out_->commit();
-    const QString reason = out_->errorString();
     EndOfJob();
     if (!written) {
       WrittenFiles().erase(file_);
-      throw EPrinter(CannotWriteMessage(file_, reason));
+      throw EPrinter(CannotWriteMessage(file_));
     }
     SayWhereItWent(file_, QPath(path_));
   }

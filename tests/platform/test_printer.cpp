@@ -153,7 +153,7 @@ TEST(Printer, APdfTheDiskRefusesRaisesAndLeavesNoFile) {
         error = e.what();
       }
     }
-    EXPECT_EQ(error.rfind("No se puede escribir el fichero " + chosen, 0), 0u) << error;
+    EXPECT_EQ(error, "No se puede escribir el fichero " + chosen);
     EXPECT_FALSE(printer->Printing());
     EXPECT_FALSE(QFile::exists(QPath(chosen)));
     EXPECT_EQ(QDir(QPath(dir.path())).entryList(QDir::Files), QStringList());
