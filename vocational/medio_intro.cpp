@@ -106,8 +106,7 @@ Globo GloboDe(int n, int x, int y) {
 
 IntroHeli::IntroHeli(platform::Form* ventana, platform::Button* botTit2, platform::Button* botLug2,
                      platform::Button* botSalir, std::function<platform::ImageList*()> fotogramas)
-    : ventana_(ventana),
-      botTit2_(botTit2),
+    : botTit2_(botTit2),
       botLug2_(botLug2),
       botSalir_(botSalir),
       fotogramas_(std::move(fotogramas)) {

@@ -149,7 +149,6 @@ class IntroHeli {
 
  private:
   void Quitar();
-  platform::Form* ventana_;
   platform::Button* botTit2_;
   platform::Button* botLug2_;
   platform::Button* botSalir_;
