@@ -49,6 +49,28 @@ std::string PdfText(const std::string& path) {
   return p.readAllStandardOutput().trimmed().toStdString();
 }
 
+// The two ways a job lands in a file: the PDF printer, and the system's
+// printer with "print to file" chosen in its dialog.
+struct WayToAFile {
+  const char* name;
+  bool system;
+};
+constexpr WayToAFile kWaysToAFile[] = {{"pdf printer", false}, {"system printer to a file", true}};
+
+std::unique_ptr<Printer> PrinterToFile(const WayToAFile& way, const std::string& path) {
+  if (!way.system) return MakePdfPrinter(path, 72);
+  SharedQPrinter()->setOutputFormat(QPrinter::PdfFormat);
+  SharedQPrinter()->setOutputFileName(QPath(path));
+  return MakeSystemPrinter();
+}
+
+// The shared system printer goes back to the printer it was.
+void PutBackTheSystemPrinter(const WayToAFile& way) {
+  if (!way.system) return;
+  SharedQPrinter()->setOutputFileName(QString());
+  SharedQPrinter()->setOutputFormat(QPrinter::NativeFormat);
+}
+
 }  // namespace
 
 // A report printed to a file and then the studies it advises, printed with
@@ -58,25 +80,14 @@ std::string PdfText(const std::string& path) {
 // file behave alike: the PDF printer, and the system's printer with "print
 // to file" chosen in its dialog.
 TEST(Printer, ALaterJobOfTheRunNeverReplacesAFileAnEarlierOneWrote) {
-  const struct {
-    const char* name;
-    bool system;
-  } ways[] = {{"pdf printer", false}, {"system printer to a file", true}};
-  for (const auto& way : ways) {
+  for (const WayToAFile& way : kWaysToAFile) {
     SCOPED_TRACE(way.name);
     ResetRegisteredState();
     ScopedScriptedDialogs dialogs;
     testsupport::FixtureFolder dir;
     const std::string chosen = dir.PathOf("informe.pdf");
     dir.WriteBytes("informe-3.pdf", "anterior");  // a file from before: kept too
-    std::unique_ptr<Printer> printer;
-    if (way.system) {
-      SharedQPrinter()->setOutputFormat(QPrinter::PdfFormat);
-      SharedQPrinter()->setOutputFileName(QPath(chosen));
-      printer = MakeSystemPrinter();
-    } else {
-      printer = MakePdfPrinter(chosen, 72);
-    }
+    const std::unique_ptr<Printer> printer = PrinterToFile(way, chosen);
     const struct {
       const char* texto;
       bool dialog;         // the print dialog was confirmed for this job
@@ -104,12 +115,11 @@ TEST(Printer, ALaterJobOfTheRunNeverReplacesAFileAnEarlierOneWrote) {
       if (job.itWent != nullptr) expected.push_back(PrintedToFileMessage(dir.PathOf(job.itWent)));
       EXPECT_EQ(told, expected);
     }
+    // The dialog still proposes the name the user chose.
     if (way.system) {
-      // The dialog still proposes the name the user chose.
       EXPECT_EQ(SharedQPrinter()->outputFileName(), QPath(chosen));
-      SharedQPrinter()->setOutputFileName(QString());
-      SharedQPrinter()->setOutputFormat(QPrinter::NativeFormat);
     }
+    PutBackTheSystemPrinter(way);
     EXPECT_EQ(PdfText(chosen), "Informe de Luis");
     EXPECT_EQ(PdfText(dir.PathOf("informe-2.pdf")), "Estudios aconsejados");
     EXPECT_EQ(PdfText(dir.PathOf("informe-4.pdf")), "Estudios de Luis");
@@ -123,24 +133,13 @@ TEST(Printer, ALaterJobOfTheRunNeverReplacesAFileAnEarlierOneWrote) {
 // A disk that takes nothing more: the job says so, naming the file, and
 // leaves no empty file; the next job writes the name again.
 TEST(Printer, APdfTheDiskRefusesRaisesAndLeavesNoFile) {
-  const struct {
-    const char* name;
-    bool system;
-  } ways[] = {{"pdf printer", false}, {"system printer to a file", true}};
-  for (const auto& way : ways) {
+  for (const WayToAFile& way : kWaysToAFile) {
     SCOPED_TRACE(way.name);
     ResetRegisteredState();
     ScopedScriptedDialogs dialogs;
     testsupport::FixtureFolder dir;
     const std::string chosen = dir.PathOf("informe.pdf");
-    std::unique_ptr<Printer> printer;
-    if (way.system) {
-      SharedQPrinter()->setOutputFormat(QPrinter::PdfFormat);
-      SharedQPrinter()->setOutputFileName(QPath(chosen));
-      printer = MakeSystemPrinter();
-    } else {
-      printer = MakePdfPrinter(chosen, 72);
-    }
+    const std::unique_ptr<Printer> printer = PrinterToFile(way, chosen);
     std::string error;
     {
       testsupport::DiscoLleno lleno;
@@ -163,10 +162,7 @@ TEST(Printer, APdfTheDiskRefusesRaisesAndLeavesNoFile) {
     printer->EndDoc();
     EXPECT_EQ(PdfText(chosen), "Informe de Marta");
     EXPECT_TRUE(dialogs->Messages.empty());
-    if (way.system) {
-      SharedQPrinter()->setOutputFileName(QString());
-      SharedQPrinter()->setOutputFormat(QPrinter::NativeFormat);
-    }
+    PutBackTheSystemPrinter(way);
   }
   ResetRegisteredState();
 }
