@@ -78,9 +78,10 @@ void DibujaCeldaCentro(platform::StringGrid& reja, platform::ImageList& bolas, i
 
 int ComarcaBarcelona(int k) { return k < 1 || k == 5 ? 0 : k + enlace::kComarcasCatalanas; }
 
-void ParpadeaTitulo(platform::Panel& panel, platform::Timer& timer, const std::string& titulo) {
+void ParpadeaTitulo(platform::Panel& panel, platform::Timer& timer, const enlace::Lista60& titulos, int titulo) {
   const int paso = ++enlace::ParpadeoPaso;
-  panel.SetCaption(paso % 2 == 1 ? titulo : std::string());
+  const bool hay = paso % 2 == 1 && titulo >= 1 && titulo <= enlace::kMaxLista;
+  panel.SetCaption(hay ? enlace::TrimRightSpaces(titulos[static_cast<std::size_t>(titulo)]) : std::string());
   if (paso <= 8) return;
   timer.SetEnabled(false);
   enlace::ParpadeoPaso = 0;

@@ -3,6 +3,7 @@
 // lists their lists draw from, and the blink of a title just chosen.
 #include <string>
 
+#include "core/data/tablas.h"
 #include "platform/grid.h"
 #include "platform/lists.h"
 
@@ -45,11 +46,12 @@ LineaCentro PartesLineaCentro(const std::string& texto, bool esCentro);
 void DibujaCeldaCentro(platform::StringGrid& reja, platform::ImageList& bolas, int ACol, int ARow,
                        platform::TRect Rect);
 
-// One tick of the blink of a title just chosen (its window's TimerParpadeo):
+// One tick of the blink of a title just chosen (its window's TimerParpadeo),
+// line `titulo` of its level's `titulos` (nothing outside the table):
 // ParpadeoPaso counts up, the panel shows the title on odd counts and
 // nothing on even ones; the ninth tick ends the blink with the title shown,
 // the timer stopped and the count back at 0.
-void ParpadeaTitulo(platform::Panel& panel, platform::Timer& timer, const std::string& titulo);
+void ParpadeaTitulo(platform::Panel& panel, platform::Timer& timer, const enlace::Lista60& titulos, int titulo);
 
 // The Catalan comarca of item k (1-based) of the Barcelona list: the entries
 // after the 41 comarcas; 0 for no item and for the fifth, a heading.

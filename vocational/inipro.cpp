@@ -327,10 +327,7 @@ void TFIniPro::ListselDrawItem(Component*, int Index, TRect Rect, TOwnerDrawStat
 // ----------------------------------------------------------------- timers
 
 void TFIniPro::TimerParpadeoTimer(Component*) {
-  const std::string titulo = TituloSelBas >= 1 && TituloSelBas <= enlace::kMaxLista
-                                 ? enlace::TrimRightSpaces(enlace::TitulosFPBas[TituloSelBas])
-                                 : std::string();
-  fp::ParpadeaTitulo(*PanelCarSel, *TimerParpadeo, titulo);
+  fp::ParpadeaTitulo(*PanelCarSel, *TimerParpadeo, enlace::TitulosFPBas, TituloSelBas);
 }
 
 void TFIniPro::TimerAyuTimer(Component*) {

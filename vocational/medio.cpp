@@ -301,10 +301,7 @@ void TForm3::ListTitClick(Component*) {
 }
 
 void TForm3::TimerParpadeoTimer(Component*) {
-  const std::string titulo = TituloSelGM >= 1 && TituloSelGM <= enlace::kMaxLista
-                                 ? enlace::TrimRightSpaces(enlace::TitulosFPGM[TituloSelGM])
-                                 : std::string();
-  fp::ParpadeaTitulo(*PanelCarSel, *TimerParpadeo, titulo);
+  fp::ParpadeaTitulo(*PanelCarSel, *TimerParpadeo, enlace::TitulosFPGM, TituloSelGM);
 }
 
 // ------------------------------------------------------------------ pages

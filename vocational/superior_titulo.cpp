@@ -25,10 +25,7 @@ void TForm8::MarcaBotonMenu(Button* boton) {
 }
 
 void TForm8::TimerParpadeoTimer(Component*) {
-  const std::string titulo = TituloSelGS >= 1 && TituloSelGS <= enlace::kMaxLista
-                                 ? enlace::TrimRightSpaces(enlace::TitulosFPGS[TituloSelGS])
-                                 : std::string();
-  fp::ParpadeaTitulo(*PanelCarSel, *TimerParpadeo, titulo);
+  fp::ParpadeaTitulo(*PanelCarSel, *TimerParpadeo, enlace::TitulosFPGS, TituloSelGS);
 }
 
 // ------------------------------------------------------------ places map

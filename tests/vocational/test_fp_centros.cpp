@@ -453,10 +453,12 @@ TEST(ParpadeoTitulo, NineTicksEndingWithTheTitleShown) {
   platform::Timer timer(&ventana);
   timer.SetEnabled(true);
   enlace::ParpadeoPaso = 0;
+  enlace::Lista60 titulos{};
+  titulos[2] = "Titulo   ";
   for (int tick = 1; tick <= 9; ++tick) {
     SCOPED_TRACE(tick);
     ASSERT_TRUE(timer.Enabled());
-    fp::ParpadeaTitulo(panel, timer, "Titulo");
+    fp::ParpadeaTitulo(panel, timer, titulos, 2);
     EXPECT_EQ(panel.Caption(), tick % 2 == 1 ? "Titulo" : "");
     EXPECT_EQ(timer.Enabled(), tick < 9);
     EXPECT_EQ(enlace::ParpadeoPaso, tick < 9 ? tick : 0);
