@@ -55,12 +55,6 @@ QString JobFile(const QString& chosen, bool chosenForThisJob) {
   }
 }
 
-}  // namespace
-
-void PrintDialogConfirmed() { ChosenInDialog() = true; }
-
-namespace {
-
 // Whether the print dialog chose the file of the job that begins now.
 bool TakeDialogChoice() { return std::exchange(ChosenInDialog(), false); }
 
@@ -88,6 +82,8 @@ bool WholePdf(const QString& file) {
 }
 
 }  // namespace
+
+void PrintDialogConfirmed() { ChosenInDialog() = true; }
 
 QPrinter* SharedQPrinter() {
   static QPrinter* printer = new QPrinter(QPrinter::HighResolution);  // lives for the whole run
