@@ -382,8 +382,15 @@ void TFormCon::grabarClick(Component*) {
   if (save.Execute()) {
     ListResul->Hide();
     // The help that says the report was saved follows only a file really
-    // written: a file that cannot be written raises its error instead.
-    SaveInformeText(save.FileName);
+    // written: a file that cannot be written raises its error, and the mean
+    // view's help and grid come back.
+    try {
+      SaveInformeText(save.FileName);
+    } catch (...) {
+      ListResul->Show();
+      ShowAyuda(8);
+      throw;
+    }
     ShowAyuda(19);
   }
 }

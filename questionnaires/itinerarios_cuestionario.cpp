@@ -344,8 +344,14 @@ void TForm2::grabarClick(Component*) {
   PanelCar->Hide();
   ListCar->Items.Clear();
   for (int i = 0; i <= n; ++i) ListCar->Items.Add(enlace::ImpBuffer[i].str());
-  // A file that cannot be written raises its error: no help saying it was.
-  SaveInformeText(Save.FileName, n);
+  // A file that cannot be written raises its error, and the help goes back
+  // to the results: it never says an earlier report was the last one saved.
+  try {
+    SaveInformeText(Save.FileName, n);
+  } catch (...) {
+    ShowAyuda(32);
+    throw;
+  }
   ShowAyuda(20);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/application.h"
 #include "platform/codec.h"
 #include "platform/dialogs.h"
+#include "platform/disco_lleno.h"
 #include "platform/printer.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/formconsejo_puntos.h"
@@ -188,6 +189,21 @@ TEST_F(VentanaConsejo, ReportIsSavedWithoutItsTitleAndReopens) {
   EXPECT_EQ(FormCon->AyudaLineas()[0], Linea(22));
   EXPECT_FALSE(FormCon->ListResul->Visible());
 
+  // The same report again on a full disk: the error shows, the file saved
+  // first stays whole, and the mean view comes back with its help.
+  (*dialogs_)->SaveAnswers.push_back(path);
+  {
+    testsupport::DiscoLleno lleno;
+    ASSERT_TRUE(lleno.activo());
+    const auto antes = (*dialogs_)->Messages.size();
+    auto r = Nombre("Ana / Ruiz");
+    FormCon->grabar->Click();
+    EXPECT_EQ((*dialogs_)->Messages.size(), antes + 1);
+  }
+  EXPECT_EQ(Lee(path), texto);
+  EXPECT_EQ(FormCon->AyudaLineas()[0], Linea(378));
+  EXPECT_TRUE(FormCon->ListResul->Visible());
+
   // The window keeps its own name: the next report asks again, offering it,
   // and the pathways window's name stays as it was.
   EXPECT_EQ(AlumnoNombre.str(), "Luis");
@@ -220,7 +236,8 @@ TEST_F(VentanaConsejo, CancelledOrFailedSaveLeavesTheFilesAsTheyWere) {
   }
   EXPECT_EQ(FormCon->AyudaLineas()[0], Linea(364));
 
-  // A file that cannot be written: its error shows, an earlier file stays.
+  // A file that cannot be written: its error shows, an earlier file stays,
+  // and the help is the mean view's.
   const std::string path = dir.PathOf(std::string(250, 'a') + ".TXT");
   dir.WriteBytes(std::string(250, 'a') + ".TXT", "antes\r\n");
   (*dialogs_)->SaveAnswers.push_back(path);
@@ -232,7 +249,7 @@ TEST_F(VentanaConsejo, CancelledOrFailedSaveLeavesTheFilesAsTheyWere) {
   ASSERT_EQ((*dialogs_)->Messages.size(), mensajes + 1);
   EXPECT_NE((*dialogs_)->Messages.back().Text.find(path), std::string::npos);
   EXPECT_EQ(Lee(path), "antes\r\n");
-  EXPECT_EQ(FormCon->AyudaLineas()[0], Linea(364));
+  EXPECT_EQ(FormCon->AyudaLineas()[0], Linea(378));
 
   // The name prompt cancelled: no save dialog.
   const auto pedidos = (*dialogs_)->SaveRequests.size();

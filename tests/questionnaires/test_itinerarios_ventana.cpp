@@ -23,6 +23,7 @@
 #include "platform/canvas.h"
 #include "platform/codec.h"
 #include "platform/dialogs.h"
+#include "platform/disco_lleno.h"
 #include "platform/printer.h"
 #include "questionnaires/itinerarios.h"
 #include "support/fixture_folder.h"
@@ -415,6 +416,19 @@ TEST_F(VentanaItinerarios, ReportIsSavedUnderThePupilsNameAndPrinted) {
   EXPECT_EQ(texto.substr(0, inicio.size()), inicio);
   EXPECT_EQ(texto.substr(texto.size() - 2), "\r\n");
   EXPECT_EQ(Form2->AyudaLineas()[0], UI[22].str().substr(0, 35));
+
+  // The same report again on a full disk: the error shows, the file saved
+  // first stays whole, and the help is the results' again, not "saved".
+  (*dialogs_)->SaveAnswers.push_back(path);
+  {
+    testsupport::DiscoLleno lleno;
+    ASSERT_TRUE(lleno.activo());
+    const auto antes = (*dialogs_)->Messages.size();
+    Form2->grabar->Click();
+    EXPECT_EQ((*dialogs_)->Messages.size(), antes + 1);
+  }
+  EXPECT_EQ(Lee(path), texto);
+  EXPECT_EQ(Form2->AyudaLineas()[0], UI[213].str().substr(0, 35));
 
   // The name is asked once per pupil; a failed save leaves the earlier file.
   const std::string malo = dir.PathOf(std::string(250, 'a') + ".TXT");
