@@ -175,7 +175,10 @@ void ResetArranque() {
 }
 
 bool ProbeFileMode(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "r+b");
+  // Only a file is opened for writing: a pipe or a device at the path is
+  // nothing the program writes to.
+  std::error_code ec;
+  std::FILE* f = std::filesystem::is_regular_file(path, ec) ? std::fopen(path.c_str(), "r+b") : nullptr;
   if (f == nullptr) {
     FileModeSoloLectura = true;
     return false;

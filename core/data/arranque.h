@@ -61,7 +61,8 @@ const std::string& SettingsPath();
 bool SaveSettings(const std::string& path);
 std::string MensajeNoPuedoGrabar(const std::string& path, const std::string& motivo);
 
-// Opens the file once for reading and writing. When that fails, binary files
+// Opens the file once for reading and writing; a path that is no regular file
+// (a pipe, a device) is not opened and fails. When that fails, binary files
 // are opened read-only for the rest of the run (FileModeSoloLectura) and the
 // result is false.
 bool ProbeFileMode(const std::string& path);

@@ -100,8 +100,13 @@ bool FicheroIni::Leer(const std::string& path) {
   lineas_.clear();
   motivo_.clear();
   std::error_code ec;
-  if (!fs::exists(path, ec)) return !ec || Falla(ec.value());
-  if (fs::is_directory(path, ec)) return Falla(EISDIR);
+  // Looked at before anything opens it: opening or reading a pipe or a device
+  // may wait for ever. A link to a file reads as the file.
+  const fs::file_status estado = fs::status(path, ec);
+  if (estado.type() == fs::file_type::not_found) return true;
+  if (ec) return Falla(ec.value());
+  if (fs::is_directory(estado)) return Falla(EISDIR);
+  if (!fs::is_regular_file(estado)) return Falla(EINVAL);
   errno = 0;
   std::ifstream f(path, std::ios::binary);
   if (!f) return Falla(errno);

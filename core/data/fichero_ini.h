@@ -18,7 +18,8 @@ namespace enlace {
 class FicheroIni {
  public:
   // Reads the file. A file that does not exist reads as empty; false when it
-  // exists but cannot be read (a folder, no permission) or cannot be looked at.
+  // exists but cannot be read (a folder, a pipe, a device, no permission) or
+  // cannot be looked at. Only a regular file is opened.
   bool Leer(const std::string& path);
 
   // The value of `clave` in the general part; the last one when the key

@@ -1,7 +1,18 @@
 // The data store's start-up, the settings and the command line.
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "carpeta_arranque.h"
 #include "core/data/arranque.h"
@@ -15,6 +26,39 @@
 using namespace enlace;
 
 namespace {
+
+// Opens the writing end of a pipe as soon as something waits on its reading
+// end, so that a start that opens the pipe reads it as empty and goes on
+// (and its test fails) instead of waiting for ever.
+class AbreLaTuberia {
+ public:
+  explicit AbreLaTuberia(const std::string& path)
+      : hilo_([this, path] {
+          std::unique_lock lock(m_);
+          while (!fin_) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);  // fails while nobody reads
+            if (fd >= 0) {
+              ::close(fd);
+              return;
+            }
+            cv_.wait_for(lock, std::chrono::milliseconds(20));
+          }
+        }) {}
+  ~AbreLaTuberia() {
+    {
+      std::lock_guard lock(m_);
+      fin_ = true;
+    }
+    cv_.notify_one();
+    hilo_.join();
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool fin_ = false;
+  std::thread hilo_;  // last: it starts once the rest is there
+};
 
 class Arranque : public datos_test::DatosTest {
  protected:
@@ -205,14 +249,48 @@ TEST_F(Arranque, AFirstRunWritesDefaultsAndGoesOn) {
   EXPECT_EQ(s.Value("centro"), kCentroInicial);
 }
 
+// Something that stands where the settings file should be and is no file:
+// the start says it cannot read it and ends at once, and leaves it as it was.
 TEST_F(Arranque, AStoreThatCannotBeReadStopsTheStartWithAClearMessage) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* nombre;
+    std::function<void(const std::string&)> poner;
+  } cases[] = {
+      {"folder", [](const std::string& p) { fs::create_directories(p); }},
+      {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"link to a device", [](const std::string& p) { fs::create_symlink("/dev/null", p); }},
+      {"socket", [](const std::string& p) {
+         sockaddr_un a{};
+         a.sun_family = AF_UNIX;
+         ASSERT_LT(p.size(), sizeof a.sun_path);
+         p.copy(a.sun_path, p.size());
+         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a), 0);
+         ::close(s);
+       }},
+  };
   Escribir();
-  std::filesystem::create_directories(settings_);  // a folder where the file should be
-  Iniciar();
-  EXPECT_TRUE(FaltanFicheros);
-  ASSERT_EQ(Mensajes().size(), 1u);
-  EXPECT_NE(Mensajes()[0].find(settings_), std::string::npos);
-  EXPECT_EQ(Textos[0].str(), "");  // nothing after the settings is loaded
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nombre);
+    ResetAll();
+    fs::remove_all(fs::path(settings_).parent_path());
+    fs::create_directories(fs::path(settings_).parent_path());
+    c.poner(settings_);
+    const fs::file_type tipo = fs::symlink_status(settings_).type();
+    {
+      std::optional<AbreLaTuberia> guarda;
+      if (tipo == fs::file_type::fifo) guarda.emplace(settings_);
+      Iniciar();
+    }
+    EXPECT_TRUE(FaltanFicheros);
+    EXPECT_EQ(Mensajes(),
+              std::vector<std::string>{"No se puede leer la configuraci\xF3n del programa (" + settings_ + ")"});
+    EXPECT_EQ(Textos[0].str(), "");  // nothing after the settings is loaded
+    EXPECT_TRUE(FileModeSoloLectura);  // nothing opened it to write
+    EXPECT_EQ(fs::symlink_status(settings_).type(), tipo);
+    EXPECT_FALSE(fs::exists(settings_ + ".new"));
+  }
 }
 
 TEST_F(Arranque, SavedSettingsAreSeenByTheNextStart) {
