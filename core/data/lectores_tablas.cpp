@@ -143,7 +143,7 @@ int ReadAllLines2(const std::string& path) { return LeerEnBuffer(path); }
 int ValorCampo(std::string_view field) {
   int v = 0;
   if (!CampoEntero(field, v)) {
-    throw platform::EConvertError("'" + std::string(field) + "' no es un valor entero v\xE1lido");
+    throw platform::EConvertError(MensajeNoEsEntero(field));
   }
   return v;
 }

@@ -27,9 +27,9 @@ namespace {
 int Numero(const std::string& texto, const std::string& path, int linea) {
   try {
     return platform::StrToInt(texto);
-  } catch (const platform::EConvertError& e) {
-    throw platform::EConvertError(std::string(e.what()) + " en el fichero " + platform::PathText(path) + " (l\xEDnea " +
-                                  std::to_string(linea) + ")");
+  } catch (const platform::EConvertError&) {
+    // Said from the text itself: the raised message ends at a zero byte.
+    throw platform::EConvertError(enlace::MensajeNoEsEntero(texto) + enlace::EnFicheroLinea(path, linea));
   }
 }
 

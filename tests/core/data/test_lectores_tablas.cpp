@@ -7,6 +7,7 @@
 
 using namespace enlace;
 using testsupport::Lines;
+using namespace std::string_literals;
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(Tablas, AConversionErrorNamesTheFileAndTheLine) {
     const char* fichero;
     std::function<void(const std::string&)> leer;
     std::string texto;  // line 2 holds the bad value
-    std::string valor;
+    std::string valor;  // as the message shows it
   };
   const Case cases[] = {
       {"datcarnphp", LoadDatCarnFile, "1;1\n99999999999;1\n1;80\n1;95\n1;0\n1;0\n", "99999999999"},
@@ -214,6 +215,8 @@ TEST_F(Tablas, AConversionErrorNamesTheFileAndTheLine) {
       {"datfpmphp", LoadDatFpmFile, "1\n1;;3\n", ""},
       {"datluggsphp", LoadGSTitlesAtCentres, "0\n2;1;-\n", "-"},
       {"cuestiocua", LoadPerfilesCua, "1;3\n1;3.5\n", "3.5"},
+      // Bytes below 0x20 show as "?": a zero byte would cut the message.
+      {"datgradosphp", LoadDatGradosFile, "1;2;3;4;5;6;7;8;9;10;11;12;13;14\n1;\0" "1\t2;3\n"s, "?1?2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fichero);

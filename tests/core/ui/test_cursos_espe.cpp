@@ -14,6 +14,7 @@
 
 using namespace principal;
 using testsupport::Lines;
+using namespace std::string_literals;
 
 namespace {
 
@@ -114,12 +115,15 @@ TEST_F(CursosTest, BadFilesRaiseAndLeaveTheLastOpeningAsItWas) {
   struct Malo {
     std::string texto;
     int linea;
+    std::string valor;  // as the message shows it
   };
-  const Malo malos[] = {{Lines({"dos", "01A", "a", "u"}), 1},
-                        {Lines({"2", "A1x", "a", "u"}), 2},
-                        {"", 1},
-                        {Lines({"2", "01A", "a", "u", "B2x", "b", "v"}), 5},
-                        {Lines({"5", "01A", "a", "u", "0Xb", "b", "v"}), 5}};
+  const Malo malos[] = {{Lines({"dos", "01A", "a", "u"}), 1, "dos"},
+                        {Lines({"2", "A1x", "a", "u"}), 2, "A1"},
+                        {"", 1, ""},
+                        {Lines({"2", "01A", "a", "u", "B2x", "b", "v"}), 5, "B2"},
+                        {Lines({"5", "01A", "a", "u", "0Xb", "b", "v"}), 5, "0X"},
+                        // Bytes below 0x20 show as "?": a zero byte would cut the message.
+                        {"1\0\t2\n"s, 1, "1??2"}};
   for (const Malo& m : malos) {
     SCOPED_TRACE(m.texto);
     const std::string path = Fichero(m.texto);
@@ -127,8 +131,8 @@ TEST_F(CursosTest, BadFilesRaiseAndLeaveTheLastOpeningAsItWas) {
       CargarCursos(path);
       ADD_FAILURE() << "no conversion error";
     } catch (const platform::EConvertError& e) {
-      const std::string donde = path + " (l\xEDnea " + std::to_string(m.linea) + ")";
-      EXPECT_NE(std::string(e.what()).find(donde), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()), "'" + m.valor + "' no es un valor entero v\xE1lido en el fichero " + path +
+                                           " (l\xEDnea " + std::to_string(m.linea) + ")");
     }
   }
 
