@@ -20,7 +20,15 @@ EstadoMundo Mundo;
 
 namespace {
 
-void ResetMundo() { Mundo = EstadoMundo{}; }
+std::string& CarpetaFijada() {
+  static std::string carpeta;
+  return carpeta;
+}
+
+void ResetMundo() {
+  Mundo = EstadoMundo{};
+  CarpetaFijada().clear();
+}
 const bool kResetRegistrado = platform::RegisterReset(platform::ResetLayer::CoreUi, &ResetMundo);
 
 // The UI texts the world draws on its signs, its bubble and its title.
@@ -34,7 +42,10 @@ const char* const kPerdido[4] = {"    Estas perdido...", "    \xA1\xA1\xA1\xA1  
 
 std::string MensajeSinAnimacion() { return "No funcionar\xE1 la animaci\xF3n."; }
 
+void SetCarpetaMundo(const std::string& carpeta) { CarpetaFijada() = carpeta; }
+
 std::string CarpetaMundo() {
+  if (!CarpetaFijada().empty()) return CarpetaFijada();
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   const std::string dir = ec ? std::string(".") : exe.parent_path().string();
@@ -108,6 +119,10 @@ void Tform9::PrepararEscena() {
   Pictures.puertab = &ImageList2.Find(guardados.at(0));
   Pictures.puer3 = &ImageList2.Find(guardados.at(1));
 
+  // A stored collection from before the taller board keeps the lower doors'
+  // signs as they were; any other picture missing still stops the set-up.
+  tablaAlta_ = ImageList2.TryFind(escena::kTablaAlta) != nullptr;
+
   const paseo::Banda banda = paseo::BandaVelocidad(enlace::CpuMHz());
   Mundo.banda = banda;
 
@@ -129,7 +144,7 @@ void Tform9::PrepararEscena() {
   FMoveMode = true;
 
   for (int n = 1; n <= escena::kEstaticos; ++n) {
-    const escena::SpriteEstatico& s = escena::Estaticos()[std::size_t(n - 1)];
+    const escena::SpriteEstatico& s = escena::Estaticos(tablaAlta_)[std::size_t(n - 1)];
     Estaticos[std::size_t(n - 1)] =
         AddSprite(s.coleccion == escena::Coleccion::Guardada ? ImageList2 : ImageList, s.imagen, s.x, s.y, s.z);
   }

@@ -55,8 +55,11 @@ extern EstadoMundo Mundo;
 std::string MensajeSinAnimacion();
 
 // Where the pictures stored with the world window are kept: the folder
-// "world" next to the program.
+// "world" next to the program, or the one set for tests.
 std::string CarpetaMundo();
+// Tests set the world up on a stored collection of their own; an empty name
+// puts back the folder next to the program.
+void SetCarpetaMundo(const std::string& carpeta);
 
 class Tform9 : public platform::Form {
  public:
@@ -102,6 +105,8 @@ class Tform9 : public platform::Form {
   bool FMoveMode = false;
   // The set-up built the whole scene.
   bool Preparado() const { return preparado_; }
+  // The stored collection has the taller board for the lower doors' signs.
+  bool TablaAlta() const { return tablaAlta_; }
 
   void FormCreate(platform::Component* Sender);
   // Showing or activating the world starts its frames; after the world has
@@ -164,6 +169,7 @@ class Tform9 : public platform::Form {
   paseo::Puertas PuertasAhora() const;
   navegacion::Alta alta_{navegacion::Destino::Mundo, this};
   bool preparado_ = false;
+  bool tablaAlta_ = true;
   paseo::Pose poseJugador_;
 };
 

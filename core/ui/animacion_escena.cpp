@@ -6,11 +6,20 @@
 
 namespace escena {
 
-const std::array<SpriteEstatico, kEstaticos>& Estaticos() {
+TablasPuertasInf TablasDePuertasInf(bool hayTablaAlta) {
+  // The taller board stands higher by its extra height, so both end on the
+  // doors' top.
+  if (hayTablaAlta) return {kTablaAlta, -861, -8, 7};
+  return {"tabla1", -855, -7, 5};
+}
+
+namespace {
+
+std::array<SpriteEstatico, kEstaticos> Escena(bool hayTablaAlta) {
   constexpr Coleccion G = Coleccion::Guardada;
   constexpr Coleccion F = Coleccion::Fichero;
   // clang-format off
-  static const std::array<SpriteEstatico, kEstaticos> tabla = {{
+  std::array<SpriteEstatico, kEstaticos> tabla = {{
       {"paredEx", G, 68, -1462, 0},  // 1
       {"paredEx", G, -1125, -1462, 0},  // 2
       {"paredEx", G, 1250, -1462, 0},  // 3
@@ -88,12 +97,9 @@ const std::array<SpriteEstatico, kEstaticos>& Estaticos() {
       {"zoomC", G, -200, -1127, 3},  // 75
       {"diana", F, -200, -1127, 5},  // 76
       {"puertaS", F, -200, -1187, -1},  // 77
-      // The lower doors' signs are taller than the others for their two
-      // lines, and stand higher by as much, so their bottom edge stays on the
-      // doors' top.
-      {"tabla2", G, -235, -861, 5},  // 78
-      {"tabla2", G, 50, -861, 5},  // 79
-      {"tabla2", G, 340, -861, 5},  // 80
+      {nullptr, G, -235, 0, 5},  // 78, board and y from TablasDePuertasInf
+      {nullptr, G, 50, 0, 5},  // 79
+      {nullptr, G, 340, 0, 5},  // 80
       {"tabla1", G, -530, -850, 5},  // 81
       {"tabla1", G, 667, -850, 5},  // 82
       {"tabla1", G, -853, -1385, 5},  // 83
@@ -105,7 +111,19 @@ const std::array<SpriteEstatico, kEstaticos>& Estaticos() {
       {"bocadillo", G, 1030, -1376, 8},  // 89
   }};
   // clang-format on
+  const TablasPuertasInf t = TablasDePuertasInf(hayTablaAlta);
+  for (int n = kTablaInf1; n < kTablaInf1 + 3; ++n) {
+    tabla[std::size_t(n - 1)].imagen = t.imagen;
+    tabla[std::size_t(n - 1)].y = t.y;
+  }
   return tabla;
+}
+
+}  // namespace
+
+const std::array<SpriteEstatico, kEstaticos>& Estaticos(bool hayTablaAlta) {
+  static const std::array<SpriteEstatico, kEstaticos> alta = Escena(true), baja = Escena(false);
+  return hayTablaAlta ? alta : baja;
 }
 
 double AMundo(int diseno) { return diseno / 3.0 * 2.0; }

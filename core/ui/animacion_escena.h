@@ -18,9 +18,23 @@ struct SpriteEstatico {
   int z;     // layer
 };
 
+// The boards over the lower doors (sprites 78 to 80) and the places of
+// their two caption lines. The taller "tabla2" came with a later stored
+// collection: on one from before it the doors keep "tabla1" where it stood,
+// with the lines placed as they were on it.
+inline constexpr const char* kTablaAlta = "tabla2";
+struct TablasPuertasInf {
+  const char* imagen;
+  int y;                  // design units
+  int dyArriba, dyAbajo;  // the lines' offsets from the board's centre
+};
+TablasPuertasInf TablasDePuertasInf(bool hayTablaAlta);
+
 inline constexpr int kEstaticos = 89;
-// The static sprites; number n of the scene is entry n - 1.
-const std::array<SpriteEstatico, kEstaticos>& Estaticos();
+inline constexpr int kTablaInf1 = 78;  // to 80
+// The static sprites, the lower doors' boards as TablasDePuertasInf gives
+// them; number n of the scene is entry n - 1.
+const std::array<SpriteEstatico, kEstaticos>& Estaticos(bool hayTablaAlta);
 
 // Numbers of the sprites with a role of their own.
 inline constexpr int kPuertaInf1 = 53;  // to 55, left to right

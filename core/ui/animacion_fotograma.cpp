@@ -139,7 +139,7 @@ void Tform9::EscribirTextos() {
   c.Font.Style = 0;
 
   // The captions, each in black and then one pixel higher in colour.
-  for (const marco::GrupoRotulos& g : marco::Rotulos()) {
+  for (const marco::GrupoRotulos& g : marco::Rotulos(tablaAlta_)) {
     c.Font.Size = ajuste + g.tamano;
     for (int pasada = 0; pasada < 2; ++pasada) {
       c.Font.Color = pasada == 0 ? platform::clBlack : enlace::Paleta.ColorRotulo;

@@ -3,19 +3,25 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/ui/animacion_escena.h"
+
 namespace marco {
 
-const std::array<GrupoRotulos, kGruposRotulos>& Rotulos() {
+namespace {
+
+std::array<GrupoRotulos, kGruposRotulos> Grupos(bool hayTablaAlta) {
+  const escena::TablasPuertasInf t = escena::TablasDePuertasInf(hayTablaAlta);
+  const int a = t.dyArriba, b = t.dyAbajo;
   // clang-format off
-  static const std::array<GrupoRotulos, kGruposRotulos> grupos = {{
+  return {{
       {13, 4, {{{73, 42, -50, -19}, {73, 88, -50, 2}, {73, 42, 55, -19}, {73, 44, 55, 2}}}},
       {10, 2, {{{67, 587, -3, -12}, {67, 588, -3, 5}}}},
       {13, 4, {{{66, 42, -55, -21}, {66, 88, -55, 2}, {66, 42, 50, -21}, {66, 44, 50, 2}}}},
-      // Above the lower doors 1, 3 and 2: two lines on a 41-pixel sign, apart
-      // enough that a descender of the first ("Q", "g") clears the second
-      // line's capitals, and a descender of the second clears the frame.
-      {10, 6, {{{78, 53, 4, -8}, {80, 53, 4, -8}, {79, 622, 0, -8}, {78, 88, 0, 7}, {80, 44, 0, 7},
-               {79, 623, 0, 7}}}},
+      // Above the lower doors 1, 3 and 2: two lines; on the 41-pixel board
+      // they stand apart enough that a descender of the first ("Q", "g")
+      // clears the second line's capitals, and a descender of the second
+      // clears the frame.
+      {10, 6, {{{78, 53, 4, a}, {80, 53, 4, a}, {79, 622, 0, a}, {78, 88, 0, b}, {80, 44, 0, b}, {79, 623, 0, b}}}},
       {13, 1, {{{82, kRotuloMatricula, 0, 0}}}},
       {13, 1, {{{81, 79, 0, 0}}}},
       // Above the upper doors 1 to 6.
@@ -32,7 +38,13 @@ const std::array<GrupoRotulos, kGruposRotulos>& Rotulos() {
       {12, 2, {{{71, 511, 3, -6}, {72, 511, 3, -6}}}},
   }};
   // clang-format on
-  return grupos;
+}
+
+}  // namespace
+
+const std::array<GrupoRotulos, kGruposRotulos>& Rotulos(bool hayTablaAlta) {
+  static const std::array<GrupoRotulos, kGruposRotulos> alta = Grupos(true), baja = Grupos(false);
+  return hayTablaAlta ? alta : baja;
 }
 
 int TituloX(int longitud, int ajusteFuente) {

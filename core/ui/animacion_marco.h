@@ -28,7 +28,9 @@ struct GrupoRotulos {
   std::array<Rotulo, 6> rotulos;
 };
 inline constexpr int kGruposRotulos = 16;
-const std::array<GrupoRotulos, kGruposRotulos>& Rotulos();
+// The captions of every sign, those of the lower doors where the boards that
+// escena::TablasDePuertasInf gives them place them.
+const std::array<GrupoRotulos, kGruposRotulos>& Rotulos(bool hayTablaAlta);
 
 // ---------------------------------------------------------- speech bubble
 

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -188,6 +190,85 @@ TEST_F(MundoTest, AMissingPictureEndsTheSetUpWithItsMessage) {
     EXPECT_TRUE(platform::Application::Terminated());
     EXPECT_FALSE(form9->DXDraw->CanDraw());
     EXPECT_FALSE(form9->DXTimer->Enabled());
+    delete form9;
+    form9 = nullptr;
+  }
+}
+
+// A stored collection from before the taller board of the lower doors'
+// signs still sets the world up, with the older board where it stood and
+// the captions written on it; any other picture it lacks still ends the
+// program. Each row is the stored collection less some of its pictures.
+TEST_F(MundoTest, AStoredCollectionWithoutTheTallerBoardKeepsTheOlderSigns) {
+  const std::string guardada = CarpetaMundo();
+  std::ifstream in(guardada + "pictures.tsv");
+  std::vector<std::string> lineas;
+  for (std::string l; std::getline(in, l);) lineas.push_back(l);
+  ASSERT_FALSE(lineas.empty());
+  struct Caso {
+    std::vector<std::string> faltan;
+    bool arranca;
+  };
+  const Caso casos[] = {{{"tabla2"}, true}, {{"tabla2", "tabla1"}, false}, {{"tabla2", "puer3"}, false}};
+  int fila = 0;
+  for (const Caso& c : casos) {
+    std::string nombre = "without";
+    for (const std::string& f : c.faltan) nombre += " " + f;
+    SCOPED_TRACE(nombre);
+    const std::string dir = "mundo" + std::to_string(fila++) + "/";
+    std::string tsv;
+    std::vector<std::string> imagenes;
+    for (const std::string& l : lineas) {
+      const std::string imagen = l.substr(0, l.find('\t'));
+      if (std::find(c.faltan.begin(), c.faltan.end(), imagen) != c.faltan.end()) continue;
+      tsv += l + "\n";
+      if (!imagen.empty() && imagen[0] != '#') imagenes.push_back(imagen + ".png");
+    }
+    carpeta.WriteBytes(dir + "pictures.tsv", tsv);
+    for (const std::string& png : imagenes)
+      std::filesystem::copy_file(guardada + png, carpeta.PathOf(dir + png));
+    SetCarpetaMundo(carpeta.PathOf(dir));
+    dialogs->Messages.clear();
+    platform::Application::ResetForTests();
+
+    Crear();
+    if (!c.arranca) {
+      EXPECT_FALSE(form9->Preparado());
+      ASSERT_FALSE(dialogs->Messages.empty());
+      EXPECT_EQ(dialogs->Messages.back().Text, MensajeSinAnimacion());
+      EXPECT_TRUE(platform::Application::Terminated());
+    } else {
+      ASSERT_TRUE(form9->Preparado());
+      EXPECT_FALSE(platform::Application::Terminated());
+      for (const auto& m : dialogs->Messages) EXPECT_NE(m.Text, MensajeSinAnimacion());
+      EXPECT_FALSE(form9->TablaAlta()) << "the frames write the captions where they stood on the older board";
+      const platform::CollectionPicture& tabla1 = form9->ImageList2.Find("tabla1");
+      for (int n = escena::kTablaInf1; n < escena::kTablaInf1 + 3; ++n) {
+        EXPECT_EQ(form9->Estatico(n)->Image(), &tabla1) << n;
+        EXPECT_DOUBLE_EQ(form9->Estatico(n)->Y, escena::AMundo(-855)) << n;
+      }
+
+      // Before the lower doors, each board carries its captions.
+      form9->Show();
+      Mundo.IntroActiva = false;
+      form9->Jugador->X = 20;
+      form9->Jugador->Y = -400;
+      Frame();
+      testsupport::SaveScreenshot(form9->Handle(), "mundo_tablas_antiguas");
+      const QImage& imagen = form9->DXDraw->impl().Front();
+      const platform::TColor color = enlace::Paleta.ColorRotulo;
+      const QRgb rotulo = qRgb(platform::GetRValue(color), platform::GetGValue(color), platform::GetBValue(color));
+      const platform::SpriteEngine& motor = *form9->DXSpriteEngine;
+      for (int n = escena::kTablaInf1; n < escena::kTablaInf1 + 3; ++n) {
+        const platform::ImageSprite* s = form9->Estatico(n);
+        const QRect tabla(int(s->X + motor.X), int(s->Y + motor.Y), s->Width, s->Height);
+        ASSERT_TRUE(imagen.rect().contains(tabla)) << n;
+        int tinta = 0;
+        for (int y = tabla.top(); y <= tabla.bottom(); ++y)
+          for (int x = tabla.left(); x <= tabla.right(); ++x) tinta += (imagen.pixel(x, y) & 0xFFFFFFu) == (rotulo & 0xFFFFFFu);
+        EXPECT_GT(tinta, 0) << n;
+      }
+    }
     delete form9;
     form9 = nullptr;
   }

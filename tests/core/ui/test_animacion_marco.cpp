@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/ui/animacion.h"
+#include "core/ui/animacion_escena.h"
 #include "core/ui/animacion_marco.h"
 #include "core/ui/principal_puertas.h"
+#include "platform/picture_collection.h"
 
 using namespace marco;
 
@@ -139,7 +143,7 @@ TEST(BajoRaton, EdgesIncludedAndTheMapCornerLeftOfTheMagnifier) {
 TEST(Rotulos, SixteenGroupsOnTheirSigns) {
   std::set<int> carteles;
   int textos = 0;
-  for (const GrupoRotulos& g : Rotulos()) {
+  for (const GrupoRotulos& g : Rotulos(true)) {
     EXPECT_TRUE(g.tamano >= 10 && g.tamano <= 13);
     for (int k = 0; k < g.cuantos; ++k) {
       carteles.insert(g.rotulos[std::size_t(k)].sprite);
@@ -152,6 +156,64 @@ TEST(Rotulos, SixteenGroupsOnTheirSigns) {
   for (int n = 66; n <= 73; ++n) esperados.insert(n);
   for (int n = 78; n <= 88; ++n) esperados.insert(n);
   EXPECT_EQ(carteles, esperados);
+}
+
+// The lower doors' boards and caption lines with and without the taller
+// board in the stored collection: the older board keeps the place and the
+// lines it had, both boards end on the same row over the doors, and nothing
+// else of the scene or of the captions changes with it.
+TEST(TablasPuertasInf, TheOlderBoardKeepsItsPlaceAndItsLines) {
+  const platform::PictureCollection guardadas = platform::PictureCollection::LoadFromFolder(CarpetaMundo());
+  struct Caso {
+    bool hayTablaAlta;
+    const char* imagen;
+    int y, dyArriba, dyAbajo;
+  };
+  const Caso casos[] = {{true, "tabla2", -861, -8, 7}, {false, "tabla1", -855, -7, 5}};
+  std::set<double> bordes;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.imagen);
+    const escena::TablasPuertasInf t = escena::TablasDePuertasInf(c.hayTablaAlta);
+    EXPECT_STREQ(t.imagen, c.imagen);
+    EXPECT_EQ(t.y, c.y);
+    EXPECT_EQ(t.dyArriba, c.dyArriba);
+    EXPECT_EQ(t.dyAbajo, c.dyAbajo);
+    bordes.insert(escena::AMundo(t.y) + guardadas.Find(t.imagen).Height());
+
+    const auto esTabla = [](int n) { return n >= escena::kTablaInf1 && n < escena::kTablaInf1 + 3; };
+    for (int n = 1; n <= escena::kEstaticos; ++n) {
+      SCOPED_TRACE("sprite " + std::to_string(n));
+      const escena::SpriteEstatico& s = escena::Estaticos(c.hayTablaAlta)[std::size_t(n - 1)];
+      const escena::SpriteEstatico& otro = escena::Estaticos(!c.hayTablaAlta)[std::size_t(n - 1)];
+      EXPECT_STREQ(s.imagen, esTabla(n) ? c.imagen : otro.imagen);
+      EXPECT_EQ(s.y, esTabla(n) ? c.y : otro.y);
+      EXPECT_EQ(s.x, otro.x);
+      EXPECT_EQ(s.z, otro.z);
+    }
+
+    // Each lower board: one line at each place; every other caption as it is
+    // with the other board.
+    std::map<int, std::multiset<int>> lineas;
+    for (std::size_t i = 0; i < kGruposRotulos; ++i) {
+      const GrupoRotulos& g = Rotulos(c.hayTablaAlta)[i];
+      const GrupoRotulos& otro = Rotulos(!c.hayTablaAlta)[i];
+      ASSERT_EQ(g.cuantos, otro.cuantos);
+      EXPECT_EQ(g.tamano, otro.tamano);
+      for (std::size_t k = 0; k < std::size_t(g.cuantos); ++k) {
+        const Rotulo& r = g.rotulos[k];
+        EXPECT_EQ(r.sprite, otro.rotulos[k].sprite);
+        EXPECT_EQ(r.texto, otro.rotulos[k].texto);
+        EXPECT_EQ(r.dx, otro.rotulos[k].dx);
+        if (esTabla(r.sprite))
+          lineas[r.sprite].insert(r.dy);
+        else
+          EXPECT_EQ(r.dy, otro.rotulos[k].dy) << "sign " << r.sprite;
+      }
+    }
+    const std::multiset<int> dos = {c.dyArriba, c.dyAbajo};
+    EXPECT_EQ(lineas, (std::map<int, std::multiset<int>>{{78, dos}, {79, dos}, {80, dos}}));
+  }
+  EXPECT_EQ(bordes.size(), 1u) << "both boards end on the same row over the doors";
 }
 
 // The world's doors open the sections of the main menu window's doors.

@@ -33,11 +33,11 @@ TEST(BandaVelocidad, TheMeasuredClockIsRoundedFirst) {
 Puertas PuertasEscena() {
   Puertas p;
   for (int i = 0; i < 6; ++i) {
-    const escena::SpriteEstatico& s = escena::Estaticos()[std::size_t(escena::kPuertaSup1 - 1 + i)];
+    const escena::SpriteEstatico& s = escena::Estaticos(true)[std::size_t(escena::kPuertaSup1 - 1 + i)];
     p.sup[std::size_t(i)] = {escena::AMundo(s.x), escena::AMundo(s.y), 120, 123};
   }
   for (int i = 0; i < 3; ++i) {
-    const escena::SpriteEstatico& s = escena::Estaticos()[std::size_t(escena::kPuertaInf1 - 1 + i)];
+    const escena::SpriteEstatico& s = escena::Estaticos(true)[std::size_t(escena::kPuertaInf1 - 1 + i)];
     p.inf[std::size_t(i)] = {escena::AMundo(s.x), escena::AMundo(s.y), 120, 123};
   }
   return p;

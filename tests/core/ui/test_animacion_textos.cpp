@@ -121,27 +121,36 @@ class TextosDelMundo : public testsupport::CleanStateTest, public ::testing::Wit
   platform::PictureCollection guardadas;
 };
 
+// Both ways of the lower doors' signs: the taller board, and the older one
+// that a stored collection without it keeps.
+constexpr bool kTablas[] = {true, false};
+std::string NombreTablas(bool alta) { return alta ? "taller board" : "older board"; }
+
 TEST_P(TextosDelMundo, EveryCaptionStaysOnTheFaceOfItsSign) {
-  for (const marco::GrupoRotulos& g : marco::Rotulos()) {
-    for (int k = 0; k < g.cuantos; ++k) {
-      const marco::Rotulo& r = g.rotulos[std::size_t(k)];
-      const escena::SpriteEstatico& s = escena::Estaticos()[std::size_t(r.sprite - 1)];
-      const platform::CollectionPicture& cartel = guardadas.Find(s.imagen);
-      const std::string texto = r.texto == marco::kRotuloMatricula ? Texto(79) + " " + Texto(2) : Texto(r.texto);
-      SCOPED_TRACE("sign " + std::to_string(r.sprite) + ": \"" + texto + "\"");
-      Fondo fondo(cartel, cartel.Width() / 2, cartel.Height() / 2);
-      const int tamano = enlace::AjusteFuente + g.tamano;
-      platform::Canvas medida;
-      medida.Font = platform::Font{"Arial", tamano, platform::clBlack, 0};
-      const platform::TSize t = medida.TextExtent(texto);
-      // The frame's place for the caption, taken back to the sign's corner.
-      const double x = escena::AMundo(s.x), y = escena::AMundo(s.y);
-      const int cx = escena::CaptionX(x, cartel.Width(), 0, t.cx) + r.dx - escena::Entero(x) - escena::kPantallaJugadorX;
-      const int cy = escena::CaptionY(y, cartel.Height(), 0, t.cy) + r.dy - escena::Entero(y) - escena::kPantallaJugadorY;
-      // The black pass, then the coloured one a pixel higher; a letter that
-      // touches the frame reads as cut, so each keeps 2 pixels of face.
-      EXPECT_EQ(TintaFuera(fondo, texto, tamano, cx, cy, 2), 0);
-      EXPECT_EQ(TintaFuera(fondo, texto, tamano, cx, cy - 1, 2), 0);
+  for (const bool alta : kTablas) {
+    for (const marco::GrupoRotulos& g : marco::Rotulos(alta)) {
+      for (int k = 0; k < g.cuantos; ++k) {
+        const marco::Rotulo& r = g.rotulos[std::size_t(k)];
+        const escena::SpriteEstatico& s = escena::Estaticos(alta)[std::size_t(r.sprite - 1)];
+        const platform::CollectionPicture& cartel = guardadas.Find(s.imagen);
+        const std::string texto = r.texto == marco::kRotuloMatricula ? Texto(79) + " " + Texto(2) : Texto(r.texto);
+        SCOPED_TRACE(NombreTablas(alta) + ", sign " + std::to_string(r.sprite) + ": \"" + texto + "\"");
+        Fondo fondo(cartel, cartel.Width() / 2, cartel.Height() / 2);
+        const int tamano = enlace::AjusteFuente + g.tamano;
+        platform::Canvas medida;
+        medida.Font = platform::Font{"Arial", tamano, platform::clBlack, 0};
+        const platform::TSize t = medida.TextExtent(texto);
+        // The frame's place for the caption, taken back to the sign's corner.
+        const double x = escena::AMundo(s.x), y = escena::AMundo(s.y);
+        const int cx =
+            escena::CaptionX(x, cartel.Width(), 0, t.cx) + r.dx - escena::Entero(x) - escena::kPantallaJugadorX;
+        const int cy =
+            escena::CaptionY(y, cartel.Height(), 0, t.cy) + r.dy - escena::Entero(y) - escena::kPantallaJugadorY;
+        // The black pass, then the coloured one a pixel higher; a letter that
+        // touches the frame reads as cut, so each keeps 2 pixels of face.
+        EXPECT_EQ(TintaFuera(fondo, texto, tamano, cx, cy, 2), 0);
+        EXPECT_EQ(TintaFuera(fondo, texto, tamano, cx, cy - 1, 2), 0);
+      }
     }
   }
 }
@@ -149,18 +158,20 @@ TEST_P(TextosDelMundo, EveryCaptionStaysOnTheFaceOfItsSign) {
 // A caption of two lines on one sign: the lowest ink of the upper line (its
 // black pass) and the highest ink of the lower one (its coloured pass, a
 // pixel higher) keep a clear row of face between them, or the letters of
-// one line run into the other's.
+// one line run into the other's. Only the taller board has that row: on the
+// older one, which a stored collection without the taller keeps, the Catalan
+// "Q" and the Basque "g" touch the line below, as they always did there.
 TEST_P(TextosDelMundo, TheLinesOfACaptionKeepClearOfEachOther) {
   struct Linea {
     std::string texto;
     Tinta negra, color;
   };
-  for (const marco::GrupoRotulos& g : marco::Rotulos()) {
+  for (const marco::GrupoRotulos& g : marco::Rotulos(true)) {
     const int tamano = enlace::AjusteFuente + g.tamano;
     std::map<int, std::vector<Linea>> porCartel;
     for (int k = 0; k < g.cuantos; ++k) {
       const marco::Rotulo& r = g.rotulos[std::size_t(k)];
-      const escena::SpriteEstatico& s = escena::Estaticos()[std::size_t(r.sprite - 1)];
+      const escena::SpriteEstatico& s = escena::Estaticos(true)[std::size_t(r.sprite - 1)];
       const platform::CollectionPicture& cartel = guardadas.Find(s.imagen);
       const std::string texto = r.texto == marco::kRotuloMatricula ? Texto(79) + " " + Texto(2) : Texto(r.texto);
       platform::Canvas medida;
