@@ -19,6 +19,7 @@
 #include "core/ui/principal.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/imagelist.h"
 #include "platform/look.h"
 #include "platform/shell.h"
@@ -170,7 +171,9 @@ void TextosPlataforma() {
   shell.cannotOpen = std::string(idioma.noSePuedeAbrir);
   platform::SetShellTexts(shell);
   platform::SetMessageButtonTexts({std::string(idioma.si), std::string(idioma.no), std::string(idioma.aceptar)});
-  platform::SetPrintTexts({std::string(idioma.sinImpresora), std::string(idioma.impresoEnFichero)});
+  platform::SetPrintTexts({std::string(idioma.sinImpresora), std::string(idioma.impresoEnFichero),
+                           std::string(idioma.noSePuedeImprimir)});
+  platform::SetFileTexts({std::string(idioma.noSePuedeEscribir)});
   // A picture that turns out not to read when it is first drawn is named
   // like a missing file, but FaltanFicheros stays clear: set, it would close
   // the entry screen on show, and the run can go on without the picture.

@@ -156,6 +156,7 @@ std::string NoPrinterMessage() { return PrintMessages().noPrinter; }
 std::string PrintedToFileMessage(const std::string& path) {
   return PrintMessages().printedToFile + " " + PathText(path);
 }
+std::string CannotPrintMessage() { return PrintMessages().cannotPrint; }
 
 namespace {
 

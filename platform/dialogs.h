@@ -75,11 +75,14 @@ struct PrintTexts {
   // Followed by a blank and the file a job wrote when that is not the file
   // chosen for it.
   std::string printedToFile = "Este listado se ha impreso en el fichero";
+  // A job the chosen printer does not take.
+  std::string cannotPrint = "No se puede imprimir en la impresora elegida";
 };
 void SetPrintTexts(const PrintTexts& texts);
 std::string NoPrinterMessage();
 // The message naming the file a job wrote (a path in the system's bytes).
 std::string PrintedToFileMessage(const std::string& path);
+std::string CannotPrintMessage();
 
 // A message box; returns mrOk, mrYes or mrNo.
 int MessageBox(const std::string& text, const std::string& caption,

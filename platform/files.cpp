@@ -7,8 +7,20 @@
 #include <filesystem>
 
 #include "platform/qt_bridge.h"
+#include "platform/reset.h"
 
 namespace platform {
+
+namespace {
+
+FileTexts& WriteTexts() {
+  static FileTexts texts;
+  return texts;
+}
+void ResetFileTexts() { WriteTexts() = FileTexts{}; }
+const bool kFileTextsRegistered = RegisterReset(ResetLayer::Platform, &ResetFileTexts);
+
+}  // namespace
 
 std::string PathText(std::string_view path) { return FromQ(QPath(path)); }
 
@@ -20,6 +32,14 @@ std::string SystemReason(int error) {
 std::string CannotOpenMessage(const std::string& path) {
   const int error = errno;  // before anything else can change it
   return "No se puede abrir el fichero " + PathText(path) + " (" + SystemReason(error) + ")";
+}
+
+void SetFileTexts(const FileTexts& texts) { WriteTexts() = texts; }
+
+std::string CannotWriteMessage(const std::string& path, const std::string& reason) {
+  std::string message = WriteTexts().cannotWrite + " " + PathText(path);
+  if (!reason.empty()) message += " (" + reason + ")";
+  return message;
 }
 
 TextFileReader::TextFileReader(const std::string& path) : path_(path) {
@@ -77,11 +97,11 @@ void WriteFileBytes(const std::string& path, std::string_view bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) {
     const int error = errno;
-    throw EInOutError("No se puede escribir el fichero " + PathText(path) + " (" + SystemReason(error) + ")", path);
+    throw EInOutError(CannotWriteMessage(path, SystemReason(error)), path);
   }
   const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   const bool closed = std::fclose(f) == 0;
-  if (!ok || !closed) throw EInOutError("No se puede escribir el fichero " + PathText(path), path);
+  if (!ok || !closed) throw EInOutError(CannotWriteMessage(path), path);
 }
 
 bool FileExists(const std::string& path) {

@@ -71,4 +71,15 @@ std::string SystemReason(int error);
 // The message for a file that cannot be opened (the reason is errno's).
 std::string CannotOpenMessage(const std::string& path);
 
+// The texts of a file the user chose that cannot be written (Windows-1252),
+// in the run's language.
+struct FileTexts {
+  // Followed by a blank and the file.
+  std::string cannotWrite = "No se puede escribir el fichero";
+};
+void SetFileTexts(const FileTexts& texts);
+// The message for a file that cannot be written (a path in the system's
+// bytes), with the system's reason in brackets when there is one.
+std::string CannotWriteMessage(const std::string& path, const std::string& reason = {});
+
 }  // namespace platform

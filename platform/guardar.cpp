@@ -12,7 +12,7 @@ void GuardarFichero(const std::string& path, std::string_view bytes) {
   const auto fallo = [&] {
     const std::string motivo = FromQ(fichero.errorString());
     fichero.cancelWriting();
-    throw EInOutError("No se puede escribir el fichero " + PathText(path) + " (" + motivo + ")", path);
+    throw EInOutError(CannotWriteMessage(path, motivo), path);
   };
   if (!fichero.open(QIODevice::WriteOnly)) fallo();
   // A disk with little room takes part of a write without a word and

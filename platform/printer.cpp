@@ -68,7 +68,7 @@ void SayWhereItWent(const QString& file, const QString& chosen) {
 // The printing engine keeps no reason when the disk took only part of a
 // document: both printers name the file alone.
 std::string CannotWriteMessage(const QString& file) {
-  return "No se puede escribir el fichero " + PathText(FromQPath(file));
+  return platform::CannotWriteMessage(FromQPath(file));
 }
 
 // Whether a PDF file was written whole: the printing engine ends a job
@@ -111,7 +111,7 @@ class QtPrinter : public Printer {
     if (!chosenFile_.isEmpty()) printer_->setOutputFileName(JobFile(chosenFile_, chosenForThisJob));
     if (!painter_.begin(printer_)) {
       RestoreChosenFile();
-      throw EPrinter("No se puede imprimir en la impresora elegida");
+      throw EPrinter(CannotPrintMessage());
     }
     if (!chosenFile_.isEmpty()) WrittenFiles().insert(printer_->outputFileName());
     canvas_.Font = platform::Font{};
@@ -206,14 +206,14 @@ class PdfPrinter : public Printer {
     out_ = std::make_unique<QSaveFile>(file_);
     if (!out_->open(QIODevice::WriteOnly)) {
       EndOfJob();
-      throw EPrinter("No se puede imprimir en la impresora elegida");
+      throw EPrinter(CannotPrintMessage());
     }
     writer_ = std::make_unique<QPdfWriter>(out_.get());
     SetUpWriter();
     writer_->setTitle(Q(Title));
     if (!painter_.begin(writer_.get())) {
       EndOfJob();
-      throw EPrinter("No se puede imprimir en la impresora elegida");
+      throw EPrinter(CannotPrintMessage());
     }
     WrittenFiles().insert(file_);
     canvas_.Font = platform::Font{};

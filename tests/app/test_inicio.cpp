@@ -20,6 +20,7 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/imagelist.h"
 #include "platform/shell.h"
 #include "platform/system.h"
@@ -177,16 +178,22 @@ TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
     std::vector<std::string> botones;  // yes, no, ok (Windows-1252)
     const char* sinImpresora;
     const char* impresoEn;  // followed by the file
+    const char* noEscribe;  // followed by the file
+    const char* noImprime;
   };
   const Caso casos[] = {
       {"0", "Cancelar", "Para abrir los PDF necesitas un lector de PDF.", "No se puede abrir", {"S\xED", "No", "Aceptar"},
-       "No hay ninguna impresora instalada.", "Este listado se ha impreso en el fichero "},
+       "No hay ninguna impresora instalada.", "Este listado se ha impreso en el fichero ",
+       "No se puede escribir el fichero ", "No se puede imprimir en la impresora elegida"},
       {"1", "Cancel\u00b7la", "Per obrir els PDF necessites un lector de PDF.", "No es pot obrir", {"S\xED", "No", "D'acord"},
-       "No hi ha cap impressora instal\xB7lada.", "Aquest llistat s'ha impr\xE8s al fitxer "},
+       "No hi ha cap impressora instal\xB7lada.", "Aquest llistat s'ha impr\xE8s al fitxer ",
+       "No es pot escriure el fitxer ", "No es pot imprimir a la impressora triada"},
       {"2", "Cancelar", "Para abrir os PDF precisas un lector de PDF.", "Non se pode abrir", {"Si", "Non", "Aceptar"},
-       "Non hai ningunha impresora instalada.", "Esta listaxe imprimiuse no ficheiro "},
+       "Non hai ningunha impresora instalada.", "Esta listaxe imprimiuse no ficheiro ",
+       "Non se pode escribir o ficheiro ", "Non se pode imprimir na impresora escollida"},
       {"3", "Cancelar", "PDFak irekitzeko PDF irakurgailu bat behar duzu.", "Ezin da ireki", {"Bai", "Ez", "Ados"},
-       "Ez dago inprimagailurik instalatuta.", "Zerrenda hau fitxategi honetan inprimatu da: "},
+       "Ez dago inprimagailurik instalatuta.", "Zerrenda hau fitxategi honetan inprimatu da: ",
+       "Ezin da fitxategi hau idatzi: ", "Ezin da aukeratutako inprimagailuan inprimatu"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.idioma);
@@ -205,6 +212,9 @@ TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
     EXPECT_EQ((std::vector<std::string>{b.yes, b.no, b.ok}), c.botones);
     EXPECT_EQ(platform::NoPrinterMessage(), c.sinImpresora);
     EXPECT_EQ(platform::PrintedToFileMessage("/tmp/informe-2.pdf"), std::string(c.impresoEn) + "/tmp/informe-2.pdf");
+    EXPECT_EQ(platform::CannotWriteMessage("/tmp/Informe.TXT", "Disco lleno"),
+              std::string(c.noEscribe) + "/tmp/Informe.TXT (Disco lleno)");
+    EXPECT_EQ(platform::CannotPrintMessage(), c.noImprime);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "disco_lleno.h"
 #include "platform/files.h"
 #include "platform/guardar.h"
+#include "platform/reset.h"
 #include "support/fixture_folder.h"
 
 namespace {
@@ -87,6 +88,28 @@ TEST(Guardar, AFullDiskRaisesAndLeavesTheEarlierFileAsItWas) {
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
     EXPECT_EQ(files, c.earlier ? 1 : 0);
   }
+}
+
+// The failure speaks the run's language, the system's reason as the system
+// gives it; the platform's reset brings back its first words.
+TEST(Guardar, AFailedSaveSpeaksTheLanguageOfTheRun) {
+  testsupport::FixtureFolder dir;
+  const std::string path = dir.PathOf("Alumno 4B.TXT");
+  const auto error = [&] {
+    testsupport::DiscoLleno lleno;
+    EXPECT_TRUE(lleno.activo());
+    try {
+      platform::GuardarFichero(path, "Informe\r\n");
+    } catch (const platform::EInOutError& e) {
+      return std::string(e.what());
+    }
+    return std::string("<saved>");
+  };
+  const std::string reason = " (" + platform::SystemReason(EFBIG) + ")";
+  platform::SetFileTexts({"Ezin da fitxategi hau idatzi:"});
+  EXPECT_EQ(error(), "Ezin da fitxategi hau idatzi: " + path + reason);
+  platform::ResetRegisteredState();
+  EXPECT_EQ(error(), "No se puede escribir el fichero " + path + reason);
 }
 
 }  // namespace

@@ -222,10 +222,21 @@ TEST(Printer, LandscapeJobsAreWiderThanHigh) {
   EXPECT_GT(info.width, info.height);
 }
 
+// The printing error speaks the run's language.
 TEST(Printer, JobThatCannotStartRaisesPrintingError) {
+  PrintTexts texts;
+  texts.cannotPrint = "Non se pode imprimir na impresora escollida";
+  SetPrintTexts(texts);
   auto printer = MakePdfPrinter("/nonexistent-folder/x/job.pdf");
-  EXPECT_THROW(printer->BeginDoc(), EPrinter);
+  std::string error;
+  try {
+    printer->BeginDoc();
+  } catch (const EPrinter& e) {
+    error = e.what();
+  }
+  EXPECT_EQ(error, "Non se pode imprimir na impresora escollida");
   EXPECT_FALSE(printer->Printing());
+  ResetRegisteredState();
 }
 
 // A job captured as PDF never asks the system for its printers: nothing of
