@@ -62,6 +62,7 @@ class SaveFileDialog : public QFileDialog {
       : QFileDialog(parent, caption, start, filter), ext_(std::move(ext)) {}
 
   void accept() override {
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     const QStringList files = selectedFiles();
     if (!ext_.empty() && !files.isEmpty() && !QFileInfo(files.front()).isDir()) {
       const QString named = QPath(WithDefaultExtension(FromQPath(files.front()), ext_));
@@ -70,12 +71,23 @@ class SaveFileDialog : public QFileDialog {
         // The toolkit leaves the name field alone while it has the keyboard
         // focus (the pupil pressed Enter in it), and the field is what it
         // asks about: it gets the name with its extension here.
-        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const QString name = QFileInfo(named).fileName();
         if (edit != nullptr && edit->text() != name) edit->setText(name);
       }
     }
+    // The toolkit asks before replacing a file; the dialog still open after
+    // that means No. The question took the keyboard focus with it, and
+    // without it what the pupil types next goes nowhere: the name field gets
+    // it back, its text selected so that the next name replaces it.
+    const QStringList target = selectedFiles();
+    const bool asks =
+        !testOption(DontConfirmOverwrite) && !target.isEmpty() && QFileInfo(target.front()).isFile();
     QFileDialog::accept();
+    if (asks && isVisible() && edit != nullptr) {
+      activateWindow();
+      edit->setFocus(Qt::OtherFocusReason);
+      edit->selectAll();
+    }
   }
 
  private:

@@ -1,16 +1,22 @@
 // Where the save dialog opens, and the toolkit's dialog itself: the name typed
 // gets the default extension before the dialog asks about replacing a file,
-// and the chosen path comes back in the system's bytes.
+// after No the next name typed or row clicked is the one saved, and the
+// chosen path comes back in the system's bytes.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QByteArray>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -73,15 +79,24 @@ TEST(SaveDialogFolder, DocumentsThenHomeThenTheLastFolderOfTheRun) {
 
 // Acts as the user in the toolkit's dialogs as each one shows: types a name
 // key by key in the focused name field of the save dialog and presses Enter
-// there; answers a question with `answer` (No leaves the save dialog open,
-// and the user then cancels it). The work is queued to the dialog's own
-// loop, so nothing waits on a clock.
+// there; answers the first question with `answer` and any later one with
+// Yes, clicking the button or, for No, with the keyboard as `way` says. After
+// No the user types `thenTyped` or clicks the row of `thenRow`, and presses
+// Enter where the keyboard focus is; with neither, cancels the dialog. The
+// work is queued to the dialogs' own loops, so nothing waits on a clock.
 class User : public QObject {
  public:
+  enum class Way { Click, Escape, Return };
+
   std::string typed;
   QMessageBox::StandardButton answer = QMessageBox::Yes;
+  Way way = Way::Click;
+  std::string thenTyped;
+  std::string thenRow;  // a full path
   QString shownFolder;
   bool typedWithFocus = false;
+  bool readyAfterNo = false;  // the name field had the focus, its text all selected
+  QString rowFilled;          // the name field after the row's click
   QStringList questions;
   QFileDialog* dialog = nullptr;
 
@@ -92,33 +107,90 @@ class User : public QObject {
       QMetaObject::invokeMethod(d, [this, d] {
         shownFolder = d->directory().absolutePath();
         d->activateWindow();
-        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setFocus();
-        TypeOnceFocused(d, 100);
+        Field()->setFocus();
+        WhenFocused(Field(), [this](bool focused) {
+          typedWithFocus = focused;
+          Field()->selectAll();
+          TypeAndEnter(Field(), typed);
+        });
       }, Qt::QueuedConnection);
     } else if (auto* box = qobject_cast<QMessageBox*>(o)) {
       questions << box->text();
-      QMetaObject::invokeMethod(box, [this, box] {
-        box->button(answer)->click();
-        if (answer == QMessageBox::No) QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-      }, Qt::QueuedConnection);
+      const auto button = questions.size() == 1 ? answer : QMessageBox::Yes;
+      QMetaObject::invokeMethod(box, [this, box, button] { Answer(box, button); }, Qt::QueuedConnection);
     }
     return false;
   }
 
  private:
-  // Types the name once the dialog is active and its name field has the
-  // focus (the window system says so through the event loop), then presses
-  // Enter there.
-  void TypeOnceFocused(QFileDialog* d, int turns) {
-    auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!edit->hasFocus() && turns > 0) {
-      QMetaObject::invokeMethod(d, [this, d, turns] { TypeOnceFocused(d, turns - 1); }, Qt::QueuedConnection);
+  QLineEdit* Field() const { return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+  void Answer(QMessageBox* box, QMessageBox::StandardButton button) {
+    QAbstractButton* pressed = box->button(button);
+    if (button == QMessageBox::No) {
+      QMetaObject::invokeMethod(dialog, [this] { AfterNo(); }, Qt::QueuedConnection);
+    }
+    if (button == QMessageBox::Yes || way == Way::Click) {
+      Click(pressed, pressed->rect().center());
       return;
     }
-    typedWithFocus = edit->hasFocus();
-    edit->selectAll();
-    for (const QChar ch : QString::fromUtf8(typed)) Key(edit, Qt::Key_unknown, ch);
-    Key(edit, Qt::Key_Return, QLatin1Char('\r'));
+    pressed->setFocus();
+    WhenFocused(pressed, [this, pressed](bool) {
+      if (way == Way::Escape) {
+        Key(pressed, Qt::Key_Escape, QChar(0x1B));
+      } else {
+        Key(pressed, Qt::Key_Return, QLatin1Char('\r'));
+      }
+    });
+  }
+
+  void AfterNo() {
+    if (thenTyped.empty() && thenRow.empty()) {
+      dialog->reject();
+      return;
+    }
+    WhenFocused(Field(), [this](bool focused) {
+      readyAfterNo = focused && !Field()->text().isEmpty() && Field()->selectedText() == Field()->text();
+      if (!thenRow.empty()) {
+        ClickRow(thenRow);
+        rowFilled = Field()->text();
+      }
+      TypeAndEnter(Focused(), thenTyped);
+      // A dialog that Enter left open is cancelled: the test fails, not hangs.
+      QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+  }
+
+  // Runs `then` once `w` has the keyboard focus (the window system says so
+  // through the event loop), or once the loop has turned often enough
+  // without it; `then` is told which.
+  void WhenFocused(QWidget* w, std::function<void(bool)> then, int turns = 100) {
+    if (!w->hasFocus() && turns > 0) {
+      QMetaObject::invokeMethod(w, [this, w, then, turns] { WhenFocused(w, then, turns - 1); },
+                                Qt::QueuedConnection);
+      return;
+    }
+    then(w->hasFocus());
+  }
+
+  // Where the keyboard sends what is typed now.
+  QWidget* Focused() const {
+    QWidget* w = QApplication::focusWidget();
+    return w != nullptr ? w : dialog;
+  }
+
+  void ClickRow(const std::string& path) {
+    for (auto* view : dialog->findChildren<QAbstractItemView*>()) {
+      auto* model = qobject_cast<QFileSystemModel*>(view->model());
+      if (!view->isVisible() || model == nullptr) continue;
+      Click(view->viewport(), view->visualRect(model->index(QString::fromUtf8(path))).center());
+      return;
+    }
+  }
+
+  static void TypeAndEnter(QWidget* w, const std::string& text) {
+    for (const QChar ch : QString::fromUtf8(text)) Key(w, Qt::Key_unknown, ch);
+    Key(w, Qt::Key_Return, QLatin1Char('\r'));
   }
 
   // A key pressed and released on `w`, as the keyboard sends it (a key the
@@ -129,7 +201,31 @@ class User : public QObject {
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(text));
     QApplication::sendEvent(w, &release);
   }
+
+  // The left button pressed and released at `at` in `w`, as the pointer
+  // does it: the press first gives the focus to the first widget from `w`
+  // up that takes it on a click, as the toolkit does for a real one.
+  static void Click(QWidget* w, QPoint at) {
+    for (QWidget* f = w; f != nullptr; f = f->isWindow() ? nullptr : f->parentWidget()) {
+      if ((f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+        f->setFocus(Qt::MouseFocusReason);
+        break;
+      }
+    }
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(w, &e);
+    }
+  }
 };
+
+QString NameOf(const std::string& path) { return QString::fromUtf8(path.substr(path.rfind('/') + 1)); }
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // The file named in the replace question is the file written, and No
 // leaves the earlier file as it was.
@@ -185,6 +281,76 @@ TEST(SaveDialogReal, TypedNameGetsTheExtensionBeforeTheReplaceQuestion) {
     if (c.answer == QMessageBox::No) {
       EXPECT_EQ(ReadAllTextLines(carpeta + "/" + c.asked), std::vector<std::string>{"antes"});
       EXPECT_FALSE(fs::exists(carpeta + "/" + c.typed));
+    }
+  }
+  qApp->removeEventFilter(&user);
+  SetDialogService(std::move(previous));
+}
+
+// After No the name the user types next, or the row the user clicks, is the
+// file written; the refused file stays as it was, however No was given.
+TEST(SaveDialogReal, AfterNoTheNextNameOrClickedRowIsSaved) {
+  testsupport::FixtureFolder root;
+  const std::string carpeta = root.PathOf("informes");
+  fs::create_directories(carpeta);
+  const std::string ana = carpeta + "/Ana P\xC3\xA9rez.TXT";
+  const std::string informe = carpeta + "/informe.txt";
+  auto previous = SetDialogService(nullptr);  // the toolkit's own dialogs
+  User user;
+  qApp->installEventFilter(&user);
+
+  const struct {
+    const char* typed;
+    std::string refused;
+    const char* thenTyped;
+    std::string thenRow;
+    std::string saved;
+  } cases[] = {
+      {"Ana P\xC3\xA9rez", ana, "Zoe Ruiz", "", carpeta + "/Zoe Ruiz.TXT"},
+      {"informe.txt", informe, "Luis Gil", "", carpeta + "/Luis Gil.TXT"},
+      {"Ana P\xC3\xA9rez", ana, "", informe, informe},
+  };
+  const struct {
+    User::Way way;
+    const char* name;
+  } ways[] = {
+      {User::Way::Click, "No clicked"}, {User::Way::Escape, "Escape"}, {User::Way::Return, "Enter on No"}};
+  for (const auto& c : cases) {
+    for (const auto& w : ways) {
+      SCOPED_TRACE(std::string(c.typed) + ", " + w.name + ", then " +
+                   (c.thenRow.empty() ? c.thenTyped : "a row"));
+      WriteFileBytes(ana, "Ana antes\r\n");
+      WriteFileBytes(informe, "informe antes\r\n");
+      fs::remove(carpeta + "/Zoe Ruiz.TXT");
+      fs::remove(carpeta + "/Luis Gil.TXT");
+      const std::string before = Bytes(c.refused);
+      user.typed = c.typed;
+      user.answer = QMessageBox::No;
+      user.way = w.way;
+      user.thenTyped = c.thenTyped;
+      user.thenRow = c.thenRow;
+      user.questions.clear();
+      user.readyAfterNo = false;
+      user.rowFilled.clear();
+      SaveDialog dlg;
+      dlg.InitialDir = carpeta;
+      dlg.DefaultExt = "TXT";
+      const bool chosen = dlg.Execute();
+      if (chosen) WriteFileBytes(dlg.FileName, "despues");  // as the window saves it
+
+      EXPECT_TRUE(user.readyAfterNo);
+      const QString refused = NameOf(c.refused), row = NameOf(c.thenRow);
+      EXPECT_EQ(user.questions.size(), c.thenRow.empty() ? 1 : 2)
+          << user.questions.join(QLatin1Char('|')).toStdString();
+      EXPECT_TRUE(user.questions.value(0).startsWith(refused + QLatin1Char(' ')));
+      if (!c.thenRow.empty()) {
+        EXPECT_EQ(user.rowFilled, row);
+        EXPECT_TRUE(user.questions.value(1).startsWith(row + QLatin1Char(' ')));
+      }
+      EXPECT_TRUE(chosen);
+      EXPECT_EQ(dlg.FileName, c.saved);
+      EXPECT_EQ(Bytes(c.saved), "despues");
+      EXPECT_EQ(Bytes(c.refused), before);
     }
   }
   qApp->removeEventFilter(&user);
