@@ -1,13 +1,11 @@
 #include "platform/printer.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPageSize>
 #include <QPrinter>
 #include <QSaveFile>
-#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -71,15 +69,57 @@ std::string CannotWriteMessage(const QString& file) {
   return platform::CannotWriteMessage(FromQPath(file));
 }
 
-// Whether a PDF file was written whole: the printing engine ends a job
-// without a word when the disk refused what it wrote, and a document ends
-// with its end-of-file marker.
-bool WholePdf(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly) || f.size() < 6) return false;
-  f.seek(std::max<qint64>(0, f.size() - 32));
-  return f.readAll().trimmed().endsWith("%%EOF");
-}
+// Passes the writer's bytes on to a file and remembers a write the disk
+// took only in part (a file-size limit): that is no error of the file, and
+// the writer stops writing after it without a word.
+class CheckedOutput : public QIODevice {
+ public:
+  explicit CheckedOutput(QIODevice& file) : file_(file) { open(QIODevice::WriteOnly); }
+  bool Cut() const { return cut_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    const qint64 written = file_.write(data, size);
+    if (written != size) cut_ = true;
+    return written;
+  }
+
+ private:
+  QIODevice& file_;
+  bool cut_ = false;
+};
+
+// One job written as a PDF file, through a temporary file in its folder
+// that takes the file's place only once the whole document reached the
+// disk: a job that fails or is given up leaves the file of that name as it
+// was. Each job has a writer of its own, so nothing of a failed job stays
+// for the next one.
+class PdfFileJob {
+ public:
+  // Raises EPrinter when the file cannot be written.
+  PdfFileJob(const QString& file, const QPageLayout& layout, int dotsPerInch, const QString& title)
+      : file_(file), out_(file_) {
+    if (!file_.open(QIODevice::WriteOnly)) throw EPrinter(CannotPrintMessage());
+    writer_ = std::make_unique<QPdfWriter>(&out_);
+    writer_->setPageLayout(layout);
+    writer_->setResolution(dotsPerInch);
+    writer_->setTitle(title);
+  }
+
+  QPdfWriter& Writer() { return *writer_; }
+  QString File() const { return file_.fileName(); }
+
+  // Puts the document in place of the file, once its painter has ended;
+  // false when the disk did not take it whole.
+  bool Commit() { return !out_.Cut() && file_.flush() && file_.commit(); }
+
+ private:
+  // The writer goes before what it writes on.
+  QSaveFile file_;
+  CheckedOutput out_;
+  std::unique_ptr<QPdfWriter> writer_;
+};
 
 }  // namespace
 
@@ -92,7 +132,10 @@ QPrinter* SharedQPrinter() {
 
 namespace {
 
-// A job on a QPrinter: the painter stays open from BeginDoc to EndDoc.
+// A job on a QPrinter: the painter stays open from BeginDoc to EndDoc. A
+// job the print dialog sent to a file is written by a job of its own on the
+// printer's page, never by the printer itself: the printer keeps the first
+// failure of its file for every later job of the run.
 class QtPrinter : public Printer {
  public:
   explicit QtPrinter(QPrinter* printer) : printer_(printer) {}
@@ -104,26 +147,29 @@ class QtPrinter : public Printer {
     if (painter_.isActive()) throw EPrinter("El trabajo de impresion ya esta en marcha");
     ApplyOrientation();
     printer_->setDocName(Q(Title));
-    // Printing to a file: this job's own file, the chosen name kept for the
-    // next print dialog.
     const bool chosenForThisJob = TakeDialogChoice();
-    chosenFile_ = printer_->outputFileName();
-    if (!chosenFile_.isEmpty()) printer_->setOutputFileName(JobFile(chosenFile_, chosenForThisJob));
-    if (!painter_.begin(printer_)) {
-      RestoreChosenFile();
+    const QString chosen = printer_->outputFileName();
+    if (!chosen.isEmpty()) {
+      // The chosen name stays on the printer for the next print dialog.
+      file_ = std::make_unique<PdfFileJob>(JobFile(chosen, chosenForThisJob), printer_->pageLayout(),
+                                           printer_->resolution(), Q(Title));
+      chosenFile_ = chosen;
+    }
+    if (!painter_.begin(&Device())) {
+      EndOfJob();
       throw EPrinter(CannotPrintMessage());
     }
-    if (!chosenFile_.isEmpty()) WrittenFiles().insert(printer_->outputFileName());
+    if (file_) WrittenFiles().insert(file_->File());
     canvas_.Font = platform::Font{};
     canvas_.Brush = platform::Brush{};
     canvas_.Pen = platform::Pen{};
-    canvas_.impl().AttachPainter(&painter_, printer_->resolution());
+    canvas_.impl().AttachPainter(&painter_, file_ ? file_->Writer().resolution() : printer_->resolution());
     page_ = 1;
   }
 
   void NewPage() override {
     if (!painter_.isActive()) return;
-    printer_->newPage();
+    Device().newPage();
     ++page_;
   }
 
@@ -131,12 +177,12 @@ class QtPrinter : public Printer {
     if (!painter_.isActive()) return;
     painter_.end();
     canvas_.impl().Detach();
-    const QString file = printer_->outputFileName();
+    if (!file_) return;
+    const QString file = file_->File();
     const QString chosen = chosenFile_;
-    RestoreChosenFile();
-    if (chosen.isEmpty()) return;
-    if (!WholePdf(file)) {
-      QFile::remove(file);
+    const bool written = file_->Commit();
+    EndOfJob();
+    if (!written) {
       WrittenFiles().erase(file);
       throw EPrinter(CannotWriteMessage(file));
     }
@@ -145,10 +191,10 @@ class QtPrinter : public Printer {
 
   void Abort() override {
     if (!painter_.isActive()) return;
-    printer_->abort();
+    if (!file_) printer_->abort();
     painter_.end();
     canvas_.impl().Detach();
-    RestoreChosenFile();
+    EndOfJob();
   }
 
   bool Printing() const override { return painter_.isActive(); }
@@ -156,30 +202,37 @@ class QtPrinter : public Printer {
 
   int PageWidth() const override {
     ApplyOrientation();
-    return printer_->width();
+    return Device().width();
   }
   int PageHeight() const override {
     ApplyOrientation();
-    return printer_->height();
+    return Device().height();
   }
-  int PixelsPerInchX() const override { return printer_->logicalDpiX(); }
-  int PixelsPerInchY() const override { return printer_->logicalDpiY(); }
+  int PixelsPerInchX() const override { return Device().logicalDpiX(); }
+  int PixelsPerInchY() const override { return Device().logicalDpiY(); }
 
   platform::Canvas& Canvas() override { return canvas_; }
 
  private:
+  // What the job draws on: its file, or the printer.
+  QPagedPaintDevice& Device() const {
+    if (file_) return file_->Writer();
+    return *printer_;
+  }
   void ApplyOrientation() const {
     if (painter_.isActive()) return;
     printer_->setPageOrientation(Orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
                                                                                  : QPageLayout::Portrait);
   }
-  void RestoreChosenFile() {
-    if (!chosenFile_.isEmpty()) printer_->setOutputFileName(chosenFile_);
+  // A file not committed goes with its temporary file.
+  void EndOfJob() {
+    file_.reset();
     chosenFile_.clear();
   }
 
   QPrinter* printer_;
-  QString chosenFile_;
+  std::unique_ptr<PdfFileJob> file_;  // the job printing to a file
+  QString chosenFile_;                // the file chosen for it
   QPainter painter_;
   platform::Canvas canvas_;
   int page_ = 0;
@@ -192,7 +245,9 @@ class QtPrinter : public Printer {
 class PdfPrinter : public Printer {
  public:
   PdfPrinter(std::string path, int dotsPerInch) : path_(std::move(path)), dpi_(dotsPerInch) {
-    EndOfJob();
+    // Between jobs a writer that writes nothing gives the page metrics.
+    pageSetup_.setPageSize(QPageSize(QPageSize::A4));
+    pageSetup_.setResolution(dpi_);
   }
   ~PdfPrinter() override {
     if (painter_.isActive()) painter_.end();
@@ -200,32 +255,24 @@ class PdfPrinter : public Printer {
 
   void BeginDoc() override {
     if (painter_.isActive()) throw EPrinter("El trabajo de impresion ya esta en marcha");
-    file_ = JobFile(QPath(path_), TakeDialogChoice());
-    // Each job writes its own file, through a temporary one that takes its
-    // place only once the whole document reached the disk.
-    out_ = std::make_unique<QSaveFile>(file_);
-    if (!out_->open(QIODevice::WriteOnly)) {
-      EndOfJob();
+    ApplyOrientation();
+    file_ = std::make_unique<PdfFileJob>(JobFile(QPath(path_), TakeDialogChoice()), pageSetup_.pageLayout(),
+                                         dpi_, Q(Title));
+    if (!painter_.begin(&file_->Writer())) {
+      file_.reset();
       throw EPrinter(CannotPrintMessage());
     }
-    writer_ = std::make_unique<QPdfWriter>(out_.get());
-    SetUpWriter();
-    writer_->setTitle(Q(Title));
-    if (!painter_.begin(writer_.get())) {
-      EndOfJob();
-      throw EPrinter(CannotPrintMessage());
-    }
-    WrittenFiles().insert(file_);
+    WrittenFiles().insert(file_->File());
     canvas_.Font = platform::Font{};
     canvas_.Brush = platform::Brush{};
     canvas_.Pen = platform::Pen{};
-    canvas_.impl().AttachPainter(&painter_, writer_->resolution());
+    canvas_.impl().AttachPainter(&painter_, dpi_);
     page_ = 1;
   }
 
   void NewPage() override {
     if (!painter_.isActive()) return;
-    writer_->newPage();
+    file_->Writer().newPage();
     ++page_;
   }
 
@@ -233,13 +280,14 @@ class PdfPrinter : public Printer {
     if (!painter_.isActive()) return;
     painter_.end();
     canvas_.impl().Detach();
-    const bool written = out_->flush() && out_->commit();
-    EndOfJob();
+    const QString file = file_->File();
+    const bool written = file_->Commit();
+    file_.reset();
     if (!written) {
-      WrittenFiles().erase(file_);
-      throw EPrinter(CannotWriteMessage(file_));
+      WrittenFiles().erase(file);
+      throw EPrinter(CannotWriteMessage(file));
     }
-    SayWhereItWent(file_, QPath(path_));
+    SayWhereItWent(file, QPath(path_));
   }
 
   // An interrupted job leaves any earlier file as it was.
@@ -247,48 +295,36 @@ class PdfPrinter : public Printer {
     if (!painter_.isActive()) return;
     painter_.end();
     canvas_.impl().Detach();
-    EndOfJob();
-    WrittenFiles().erase(file_);
+    WrittenFiles().erase(file_->File());
+    file_.reset();
   }
 
   bool Printing() const override { return painter_.isActive(); }
   int PageNumber() const override { return page_; }
   int PageWidth() const override {
     ApplyOrientation();
-    return writer_->width();
+    return Device().width();
   }
   int PageHeight() const override {
     ApplyOrientation();
-    return writer_->height();
+    return Device().height();
   }
-  int PixelsPerInchX() const override { return writer_->logicalDpiX(); }
-  int PixelsPerInchY() const override { return writer_->logicalDpiY(); }
+  int PixelsPerInchX() const override { return Device().logicalDpiX(); }
+  int PixelsPerInchY() const override { return Device().logicalDpiY(); }
   platform::Canvas& Canvas() override { return canvas_; }
 
  private:
-  // Between jobs a writer that writes nothing gives the page metrics; the
-  // job's file, unless committed, goes with its temporary file.
-  void EndOfJob() {
-    writer_ = std::make_unique<QPdfWriter>(QPath(path_));
-    SetUpWriter();
-    out_.reset();
-  }
-  void SetUpWriter() {
-    writer_->setPageSize(QPageSize(QPageSize::A4));
-    writer_->setResolution(dpi_);
-    ApplyOrientation();
-  }
+  const QPdfWriter& Device() const { return file_ ? file_->Writer() : pageSetup_; }
   void ApplyOrientation() const {
     if (painter_.isActive()) return;
-    writer_->setPageOrientation(Orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
-                                                                                : QPageLayout::Portrait);
+    pageSetup_.setPageOrientation(Orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+                                                                                   : QPageLayout::Portrait);
   }
 
   std::string path_;
   int dpi_;
-  QString file_;                     // the file of the job under way
-  std::unique_ptr<QSaveFile> out_;   // outlives the writer that writes on it
-  std::unique_ptr<QPdfWriter> writer_;
+  mutable QPdfWriter pageSetup_{QString()};   // never begun: writes nothing
+  std::unique_ptr<PdfFileJob> file_;         // the job under way
   QPainter painter_;
   platform::Canvas canvas_;
   int page_ = 0;

@@ -56,8 +56,11 @@ std::unique_ptr<Printer> SetPrinter(std::unique_ptr<Printer> printer);
 // later job that did not pass through the dialog never replaces a file an
 // earlier job of the run wrote: it writes "<name>-2.pdf", then
 // "<name>-3.pdf" and so on, skipping names a file already has, and a
-// message names the file it wrote. A file the disk did not take whole
-// raises EPrinter naming it, and is not left behind.
+// message names the file it wrote. A job writes a temporary file beside
+// its file and puts it in that file's place only once the disk took the
+// whole document: one the disk did not take whole raises EPrinter naming
+// the file, and a job that fails or is aborted leaves the file of that name
+// as it was.
 
 // The print dialog was confirmed: the next job is the one it chose the file
 // for.

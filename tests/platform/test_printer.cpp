@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <optional>
 
 #include "disco_lleno.h"
 #include "platform/bitmap.h"
@@ -69,6 +70,65 @@ void PutBackTheSystemPrinter(const WayToAFile& way) {
   if (!way.system) return;
   SharedQPrinter()->setOutputFileName(QString());
   SharedQPrinter()->setOutputFormat(QPrinter::NativeFormat);
+}
+
+// Whether the file at `path` holds exactly `bytes`.
+bool Holds(const std::string& path, const std::string& bytes) {
+  QFile f(QPath(path));
+  return f.open(QIODevice::ReadOnly) && f.readAll().toStdString() == bytes;
+}
+
+QStringList FilesIn(const testsupport::FixtureFolder& dir) {
+  return QDir(QPath(dir.path())).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Ways a job ends before its document is whole.
+struct JobFailure {
+  const char* name;
+  bool aborted;        // drawing raised and the job was aborted
+  rlim_t roomOnTheDisk;  // bytes the disk still takes (when not aborted)
+};
+constexpr JobFailure kJobFailures[] = {
+    {"full disk", false, 0},
+    {"file-size limit", false, 4096},
+};
+
+// One job of two pages to the printer's file, failing as `failure` says;
+// returns the error it raised. Its picture does not compress, so the
+// document is larger than what the file holds back before writing: the disk
+// refuses it while the job draws, not only when the file is closed.
+std::string FailedJob(Printer& printer, const JobFailure& failure) {
+  Bitmap noise;
+  noise.SetSize(160, 160);
+  unsigned seed = 1;
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      noise.Canvas().SetPixel(x, y, static_cast<TColor>(seed >> 8 & 0xFFFFFF));
+    }
+  }
+  std::string error;
+  std::optional<testsupport::DiscoLleno> disk;
+  if (!failure.aborted) {
+    disk.emplace(failure.roomOnTheDisk);
+    EXPECT_TRUE(disk->activo());
+  }
+  try {
+    printer.BeginDoc();
+    printer.Canvas().StretchDraw(Rect(100, 100, 400, 400), noise);
+    printer.Canvas().TextOut(100, 500, "Informe de Marta");
+    printer.NewPage();
+    printer.Canvas().TextOut(100, 100, "Segunda pagina");
+    if (failure.aborted) {
+      printer.Abort();
+    } else {
+      printer.EndDoc();
+    }
+  } catch (const EPrinter& e) {
+    error = e.what();
+  }
+  EXPECT_FALSE(printer.Printing());
+  return error;
 }
 
 }  // namespace
@@ -163,6 +223,67 @@ TEST(Printer, APdfTheDiskRefusesRaisesAndLeavesNoFile) {
     EXPECT_EQ(PdfText(chosen), "Informe de Marta");
     EXPECT_TRUE(dialogs->Messages.empty());
     PutBackTheSystemPrinter(way);
+  }
+  ResetRegisteredState();
+}
+
+// A job that does not end whole never touches the file of that name from
+// before (the pupil agreed only to a whole replacement), leaves nothing else
+// in the folder, and frees the name: the next job, with no dialog of its
+// own, writes that name again and says nothing.
+TEST(Printer, AFailedJobLeavesTheEarlierFileAsItWasAndFreesItsName) {
+  for (const WayToAFile& way : kWaysToAFile) {
+    for (const JobFailure& failure : kJobFailures) {
+      SCOPED_TRACE(std::string(way.name) + ", " + failure.name);
+      ResetRegisteredState();
+      ScopedScriptedDialogs dialogs;
+      testsupport::FixtureFolder dir;
+      const std::string chosen = dir.PathOf("informe.pdf");
+      const std::string earlier = "%PDF-1.4 informe de antes\n%%EOF\n";
+      dir.WriteBytes("informe.pdf", earlier);
+      const std::unique_ptr<Printer> printer = PrinterToFile(way, chosen);
+
+      const std::string error = FailedJob(*printer, failure);
+      EXPECT_EQ(error, failure.aborted ? "" : "No se puede escribir el fichero " + chosen);
+      EXPECT_TRUE(Holds(chosen, earlier)) << "the earlier file was touched";
+      EXPECT_EQ(FilesIn(dir), QStringList{QStringLiteral("informe.pdf")});
+
+      printer->BeginDoc();
+      printer->Canvas().TextOut(100, 100, "Informe de Marta");
+      printer->EndDoc();
+      EXPECT_EQ(PdfText(chosen), "Informe de Marta");
+      EXPECT_EQ(FilesIn(dir), QStringList{QStringLiteral("informe.pdf")});
+      EXPECT_TRUE(dialogs->Messages.empty());
+      PutBackTheSystemPrinter(way);
+    }
+  }
+  ResetRegisteredState();
+}
+
+// The shared system printer keeps nothing of a failed job: the next job,
+// to a folder with room, writes its whole document.
+TEST(Printer, AfterAFailedJobTheSystemPrinterWritesTheNextOneWhole) {
+  for (const JobFailure& failure : kJobFailures) {
+    SCOPED_TRACE(failure.name);
+    ResetRegisteredState();
+    ScopedScriptedDialogs dialogs;
+    testsupport::FixtureFolder full, roomy;
+    const std::unique_ptr<Printer> printer = PrinterToFile(kWaysToAFile[1], full.PathOf("a.pdf"));
+    FailedJob(*printer, failure);
+
+    SharedQPrinter()->setOutputFileName(QPath(roomy.PathOf("b.pdf")));
+    std::string error;
+    try {
+      printer->BeginDoc();
+      printer->Canvas().TextOut(100, 100, "Listado de grados");
+      printer->EndDoc();
+    } catch (const EPrinter& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(PdfText(roomy.PathOf("b.pdf")), "Listado de grados");
+    EXPECT_EQ(ReadPdfInfo(roomy.PathOf("b.pdf")).pages, 1);
+    PutBackTheSystemPrinter(kWaysToAFile[1]);
   }
   ResetRegisteredState();
 }
