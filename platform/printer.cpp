@@ -18,7 +18,8 @@ namespace platform {
 
 namespace {
 
-// The files print jobs have written in this run.
+// The files print jobs have written in this run: a job's file counts once
+// it is in place, so a job that fails or is aborted frees its name.
 std::set<QString>& WrittenFiles() {
   static std::set<QString> files;
   return files;
@@ -159,7 +160,6 @@ class QtPrinter : public Printer {
       EndOfJob();
       throw EPrinter(CannotPrintMessage());
     }
-    if (file_) WrittenFiles().insert(file_->File());
     canvas_.Font = platform::Font{};
     canvas_.Brush = platform::Brush{};
     canvas_.Pen = platform::Pen{};
@@ -182,10 +182,8 @@ class QtPrinter : public Printer {
     const QString chosen = chosenFile_;
     const bool written = file_->Commit();
     EndOfJob();
-    if (!written) {
-      WrittenFiles().erase(file);
-      throw EPrinter(CannotWriteMessage(file));
-    }
+    if (!written) throw EPrinter(CannotWriteMessage(file));
+    WrittenFiles().insert(file);
     SayWhereItWent(file, chosen);
   }
 
@@ -262,7 +260,6 @@ class PdfPrinter : public Printer {
       file_.reset();
       throw EPrinter(CannotPrintMessage());
     }
-    WrittenFiles().insert(file_->File());
     canvas_.Font = platform::Font{};
     canvas_.Brush = platform::Brush{};
     canvas_.Pen = platform::Pen{};
@@ -283,10 +280,8 @@ class PdfPrinter : public Printer {
     const QString file = file_->File();
     const bool written = file_->Commit();
     file_.reset();
-    if (!written) {
-      WrittenFiles().erase(file);
-      throw EPrinter(CannotWriteMessage(file));
-    }
+    if (!written) throw EPrinter(CannotWriteMessage(file));
+    WrittenFiles().insert(file);
     SayWhereItWent(file, QPath(path_));
   }
 
@@ -295,7 +290,6 @@ class PdfPrinter : public Printer {
     if (!painter_.isActive()) return;
     painter_.end();
     canvas_.impl().Detach();
-    WrittenFiles().erase(file_->File());
     file_.reset();
   }
 

@@ -91,6 +91,7 @@ struct JobFailure {
 constexpr JobFailure kJobFailures[] = {
     {"full disk", false, 0},
     {"file-size limit", false, 4096},
+    {"aborted mid-job", true, 0},
 };
 
 // One job of two pages to the printer's file, failing as `failure` says;
