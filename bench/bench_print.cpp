@@ -67,15 +67,26 @@ QString PdfFolder(const QTemporaryDir& temporary) {
   return kept.isEmpty() ? temporary.path() : kept;
 }
 
+// The n-th job of a form in this run: "listado-3.pdf", "plano-3col-2.pdf"...
+QString JobFile(const QString& folder, const char* form, bool threeColumns, int n) {
+  return QStringLiteral("%1/%2%3-%4.pdf").arg(folder, QLatin1String(form), QLatin1String(threeColumns ? "-3col" : "")).arg(n);
+}
+
 void PrintToPdf(benchmark::State& state, bool threeColumns) {
   banco::AsegurarAplicacion();
   FillListing();
   QTemporaryDir dir;
-  const std::string pdf =
-      (PdfFolder(dir) + (threeColumns ? QStringLiteral("/listado-3col.pdf") : QStringLiteral("/listado.pdf")))
-          .toStdString();
-  auto old = platform::SetPrinter(platform::MakePdfPrinter(pdf, kDpi));
+  const QString folder = PdfFolder(dir);
+  // Each job prints to a name no job of the run took, as the first one does:
+  // a job whose file the run already wrote goes to another one and says so
+  // in a message, which is not the work measured.
+  static int jobs[2] = {0, 0};
+  auto old = platform::SetPrinter(nullptr);
   for (auto _ : state) {
+    state.PauseTiming();
+    const std::string pdf = platform::FromQPath(JobFile(folder, "listado", threeColumns, ++jobs[threeColumns]));
+    platform::SetPrinter(platform::MakePdfPrinter(pdf, kDpi));
+    state.ResumeTiming();
     MarkBold();
     if (threeColumns) {
       enlace::PrintListing3Col(enlace::ImpBuffer, enlace::kMaxImp, false);
@@ -222,10 +233,10 @@ void PlainQtPdf(benchmark::State& state, bool threeColumns) {
   QTemporaryDir dir;
   const QString folder = PdfFolder(dir);
   const PlainJob plan = PlanPlainJob(threeColumns, folder + QStringLiteral("/metrics.pdf"));
-  int jobs = 0;
+  static int jobs[2] = {0, 0};
   for (auto _ : state) {
     // A new file each job, as the program's print jobs write.
-    QPdfWriter writer(folder + QStringLiteral("/plano%1-%2.pdf").arg(threeColumns ? "-3col" : "").arg(++jobs));
+    QPdfWriter writer(JobFile(folder, "plano", threeColumns, ++jobs[threeColumns]));
     SetUpWriter(writer, plan.landscape);
     writer.setTitle(platform::cp1252::ToQString(enlace::kPrintJobTitle));
     QPainter p(&writer);
