@@ -263,13 +263,8 @@ int main(int argc, char** argv) {
     else
       resto.push_back(argv[i]);
   }
-  int n = static_cast<int>(resto.size());
   // The runs paint on the display when there is one, offscreen otherwise.
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&n, resto.data());
-  if (benchmark::ReportUnrecognizedArguments(n, resto.data())) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return banco::Correr(static_cast<int>(resto.size()), resto.data());
 }

@@ -53,13 +53,13 @@ void BM_FotogramaMundo(benchmark::State& state) {
   QTemporaryDir exe;
   const std::string carpeta = exe.path().toStdString() + "/";
   std::filesystem::create_directory_symlink(RUMBORA_SAMPLE_DATA_DIR, carpeta + "rumbora22_23");
+  platform::ScopedScriptedDialogs dialogs;  // from the data's start-up on
   enlace::OpcionesArranque o;
   o.exeDir = carpeta;
   o.settingsPath = carpeta + "rumbora.ini";
   o.argumentos = {"S"};
   enlace::IniciarEnlace(o);
   enlace::SetCpuMHzFijo(2400);
-  platform::ScopedScriptedDialogs dialogs;
   auto pantalla = std::make_unique<platform::FakeScreen>();
   platform::FakeScreen* raton = pantalla.get();
   auto pantallaAnterior = platform::SetScreenService(std::move(pantalla));

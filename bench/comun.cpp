@@ -1,9 +1,73 @@
 #include "bench/comun.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
+#include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/codec.h"
+#include "platform/dialogs.h"
 
 namespace banco {
+
+namespace {
+
+// Answers as the tests' scripted service does, and names on the error stream
+// what it answered: a benchmark that met a dialog measured more than its work.
+class DialogosRespondidos : public platform::ScriptedDialogs {
+ public:
+  int Message(const platform::MessageRequest& request) override {
+    std::fprintf(stderr, "message answered: %s\n", platform::cp1252::ToUtf8(request.Text).c_str());
+    return ScriptedDialogs::Message(request);
+  }
+  bool Print(const platform::PrintRequest& request) override {
+    std::fprintf(stderr, "print dialog cancelled\n");
+    return ScriptedDialogs::Print(request);
+  }
+  std::optional<std::string> Save(const platform::SaveRequest& request) override {
+    std::fprintf(stderr, "save dialog cancelled\n");
+    return ScriptedDialogs::Save(request);
+  }
+};
+
+// The library's own report (console, JSON or CSV as the command line asks),
+// counting the runs that ended with an error: the library itself ends well
+// after them.
+class InformeConErrores : public benchmark::BenchmarkReporter {
+ public:
+  int errores = 0;
+
+  bool ReportContext(const Context& contexto) override { return informe_->ReportContext(contexto); }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) errores += run.error_occurred ? 1 : 0;
+    informe_->ReportRuns(runs);
+  }
+  void Finalize() override { informe_->Finalize(); }
+
+ private:
+  std::unique_ptr<benchmark::BenchmarkReporter> informe_{benchmark::CreateDefaultDisplayReporter()};
+};
+
+}  // namespace
+
+int Correr(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  auto previo = platform::SetDialogService(std::make_unique<DialogosRespondidos>());
+  InformeConErrores informe;
+  benchmark::RunSpecifiedBenchmarks(&informe);
+  benchmark::Shutdown();
+  platform::SetDialogService(std::move(previo));
+  if (informe.errores > 0) {
+    std::fprintf(stderr, "%d benchmark run(s) ended with an error\n", informe.errores);
+    return 1;
+  }
+  return 0;
+}
 
 void AsegurarAplicacion() {
   if (QCoreApplication::instance() != nullptr) return;

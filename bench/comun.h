@@ -1,7 +1,7 @@
 #pragma once
-// What the benchmark programs share: the Qt application object they need and
-// the start-up options that run the program on a data folder with the three
-// one-second pauses cut by the clock double.
+// What the benchmark programs share: their main, the Qt application object
+// they need and the start-up options that run the program on a data folder
+// with the three one-second pauses cut by the clock double.
 #include <memory>
 #include <string>
 
@@ -10,6 +10,12 @@
 #include "platform/system.h"
 
 namespace banco {
+
+// The benchmark programs' main: runs the benchmarks the command line picks,
+// with every dialog answered at once as the tests
+// answer them (a benchmark never waits on one). Returns 1 when a benchmark
+// ended with an error.
+int Correr(int argc, char** argv);
 
 // Counts the paints of the widgets it is installed on.
 class ContadorPintados : public QObject {
