@@ -15,6 +15,7 @@
 // `rumbora_bench_arranque --hijo <folder>`, which prints what
 // medida_proceso.h says and ends.
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -109,26 +111,47 @@ struct Medida {
   double mb = 0;     // resident 3 s after it
 };
 
-// Starts one child and reads its report; false when it failed.
-bool Medir(std::vector<std::string> args, Medida& medida) {
+// A run that has not reported its first paint by then is stuck (on a
+// question, or in a loop): it is ended, and the benchmark fails.
+constexpr int kPlazoHijoS = 60;
+
+// Starts one child (`nombre` says what it runs) and reads its report;
+// returns why it failed, or nothing.
+std::string Medir(const std::string& nombre, std::vector<std::string> args, Medida& medida) {
   int salida = -1;
   const std::int64_t t0 = banco::AhoraNs();
   const pid_t pid = Lanzar(std::move(args), {}, &salida);
-  if (pid < 0) return false;
+  if (pid < 0) return nombre + " did not start";
+  const std::int64_t plazo = t0 + std::int64_t{kPlazoHijoS} * 1'000'000'000;
   std::string texto;
+  bool agotado = false;
   char buf[256];
-  for (ssize_t n; (n = read(salida, buf, sizeof buf)) > 0;) texto.append(buf, static_cast<std::size_t>(n));
+  for (;;) {
+    const std::int64_t restaMs = (plazo - banco::AhoraNs()) / 1'000'000;
+    pollfd espera{salida, POLLIN, 0};
+    const int listo = restaMs > 0 ? poll(&espera, 1, static_cast<int>(restaMs)) : 0;
+    if (listo < 0 && errno == EINTR) continue;
+    if (listo == 0) {
+      agotado = true;
+      break;
+    }
+    const ssize_t n = read(salida, buf, sizeof buf);
+    if (n <= 0) break;
+    texto.append(buf, static_cast<std::size_t>(n));
+  }
   close(salida);
+  if (agotado) kill(pid, SIGKILL);
   int estado = 0;
   waitpid(pid, &estado, 0);
+  if (agotado) return nombre + " had not painted its window after " + std::to_string(kPlazoHijoS) + " s and was ended";
   long long fin = 0, cpu = 0;
   long kb = 0;
   if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0 || std::sscanf(texto.c_str(), "%lld %lld %ld", &fin, &cpu, &kb) != 3)
-    return false;
+    return nombre + " ended before it reported its first paint";
   medida.ms = static_cast<double>(fin - t0) / 1e6;
   medida.cpuMs = static_cast<double>(cpu) / 1e6;
   medida.mb = static_cast<double>(kb) / 1024.0;
-  return true;
+  return {};
 }
 
 double Mediana(std::vector<double> v) {
@@ -149,9 +172,10 @@ void BM_ArranqueHastaPrimerPintado(benchmark::State& state) {
   std::vector<double> pMs, vMs, pCpu, vCpu, pMb, vMb;
   for (auto _ : state) {
     Medida p, v;
-    if (!Medir({aqui + "/rumbora_bench_arranque", "--hijo", propia}, p) ||
-        !Medir({aqui + "/rumbora_bench_ventana", espera}, v)) {
-      state.SkipWithError("a run did not reach its first paint");
+    std::string fallo = Medir("the program", {aqui + "/rumbora_bench_arranque", "--hijo", propia}, p);
+    if (fallo.empty()) fallo = Medir("the bare window", {aqui + "/rumbora_bench_ventana", espera}, v);
+    if (!fallo.empty()) {
+      state.SkipWithError(fallo.c_str());
       break;
     }
     state.SetIterationTime(p.ms / 1000.0);
