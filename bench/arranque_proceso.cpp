@@ -195,7 +195,10 @@ void BM_ArranqueHastaPrimerPintado(benchmark::State& state) {
   par("cpu_ms", Mediana(pCpu), Mediana(vCpu));
   par("MB", Mediana(pMb), Mediana(vMb));
 }
-BENCHMARK(BM_ArranqueHastaPrimerPintado)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArranqueHastaPrimerPintado)
+    ->Iterations(banco::Veces(12))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // User and system processor time of a process, in clock ticks.
 long long TicksDe(pid_t pid) {
@@ -221,8 +224,10 @@ long long TicksDe(pid_t pid) {
 
 void BM_MundoEnReposo(benchmark::State& state) {
   const std::string exe = programa.empty() ? CarpetaDeEstePrograma() + "/rumbora" : programa;
-  constexpr int kArranqueS = 15;  // the start-up and the opening walk
-  constexpr int kMedidaS = 30;
+  // The start-up and the opening walk, then the time measured; a brief run
+  // only shows that the program runs on with nobody answering it.
+  const int arranqueS = banco::UnaVez() ? 5 : 15;
+  const int medidaS = banco::UnaVez() ? 5 : 30;
   std::vector<double> uso;
   for (auto _ : state) {
     QTemporaryDir casa;
@@ -244,10 +249,10 @@ void BM_MundoEnReposo(benchmark::State& state) {
       state.SkipWithError("the program did not start");
       break;
     }
-    std::this_thread::sleep_for(std::chrono::seconds(kArranqueS));
+    std::this_thread::sleep_for(std::chrono::seconds(arranqueS));
     const long long antes = TicksDe(pid);
     const std::int64_t t0 = banco::AhoraNs();
-    std::this_thread::sleep_for(std::chrono::seconds(kMedidaS));
+    std::this_thread::sleep_for(std::chrono::seconds(medidaS));
     const long long despues = TicksDe(pid);
     const std::int64_t t1 = banco::AhoraNs();
     kill(pid, SIGKILL);
@@ -270,7 +275,7 @@ void BM_MundoEnReposo(benchmark::State& state) {
   }
   state.counters["cpu_pct"] = Mediana(uso);
 }
-BENCHMARK(BM_MundoEnReposo)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MundoEnReposo)->Iterations(banco::Veces(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/comun.h"
 #include "core/data/arranque.h"
 #include "core/data/mensajes.h"
 #include "core/data/tablas.h"
@@ -45,6 +46,6 @@ void BM_ArranqueDatos(benchmark::State& state) {
   platform::ForceDirectXVersion(-1);
   enlace::SetAvisoHandler(previo);
 }
-BENCHMARK(BM_ArranqueDatos)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ArranqueDatos)->Unit(benchmark::kMillisecond)->Repetitions(banco::Veces(7))->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -89,5 +89,5 @@ void BM_CargaCienMilLineasSinMarcar(benchmark::State& state) { Medir(state, fals
 
 }  // namespace
 
-BENCHMARK(BM_PaginaInsercionCienMilLineas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_CargaCienMilLineasSinMarcar)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PaginaInsercionCienMilLineas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(banco::Veces(3));
+BENCHMARK(BM_CargaCienMilLineasSinMarcar)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(banco::Veces(3));

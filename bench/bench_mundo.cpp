@@ -130,6 +130,6 @@ void BM_FotogramaMundo(benchmark::State& state) {
   platform::SetScreenService(std::move(pantallaAnterior));
   platform::Application::ResetForTests();
 }
-BENCHMARK(BM_FotogramaMundo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FotogramaMundo)->Unit(benchmark::kMillisecond)->MinTime(banco::Segundos(2.0));
 
 }  // namespace

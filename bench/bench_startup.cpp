@@ -52,6 +52,6 @@ void BM_StartupToFirstEntryScreen(benchmark::State& state) {
   platform::SetClockService(std::move(clockAntes));
   platform::SetScreenService(std::move(screenAntes));
 }
-BENCHMARK(BM_StartupToFirstEntryScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupToFirstEntryScreen)->Unit(benchmark::kMillisecond)->Iterations(banco::Veces(10));
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,16 @@
 #include "platform/dialogs.h"
 
 namespace banco {
+
+bool UnaVez() {
+  const char* valor = std::getenv("RUMBORA_BENCH_ONCE");
+  return valor != nullptr && *valor != '\0' && std::strcmp(valor, "0") != 0;
+}
+
+int Veces(int n) { return UnaVez() ? 1 : n; }
+
+// Any time at all is enough for the first iteration to be the last.
+double Segundos(double segundos) { return UnaVez() ? 1e-9 : segundos; }
 
 namespace {
 
@@ -55,8 +67,14 @@ class InformeConErrores : public benchmark::BenchmarkReporter {
 }  // namespace
 
 int Correr(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // A brief run takes the least time for the benchmarks that set none; what
+  // the command line says after it still counts.
+  std::vector<char*> args(argv, argv + argc);
+  static char minimo[] = "--benchmark_min_time=0";
+  if (UnaVez() && !args.empty()) args.insert(args.begin() + 1, minimo);
+  int n = static_cast<int>(args.size());
+  benchmark::Initialize(&n, args.data());
+  if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
   auto previo = platform::SetDialogService(std::make_unique<DialogosRespondidos>());
   InformeConErrores informe;
   benchmark::RunSpecifiedBenchmarks(&informe);

@@ -1,7 +1,8 @@
 #pragma once
-// What the benchmark programs share: their main, the Qt application object
-// they need and the start-up options that run the program on a data folder
-// with the three one-second pauses cut by the clock double.
+// What the benchmark programs share: their main, the brief run CI makes, the
+// Qt application object they need and the start-up options that run the
+// program on a data folder with the three one-second pauses cut by the clock
+// double.
 #include <memory>
 #include <string>
 
@@ -11,8 +12,16 @@
 
 namespace banco {
 
-// The benchmark programs' main: runs the benchmarks the command line picks,
-// with every dialog answered at once as the tests
+// A brief run (RUMBORA_BENCH_ONCE set, not to 0), as CI makes one: every
+// benchmark runs once, as briefly as it can, to show it ends without an error.
+bool UnaVez();
+// `n` iterations or repetitions, or one in a brief run.
+int Veces(int n);
+// At least `segundos` of iterations, or a single one in a brief run.
+double Segundos(double segundos);
+
+// The benchmark programs' main: runs the benchmarks the command line picks
+// (briefly in a brief run), with every dialog answered at once as the tests
 // answer them (a benchmark never waits on one). Returns 1 when a benchmark
 // ended with an error.
 int Correr(int argc, char** argv);
