@@ -58,11 +58,15 @@ bool ParseInt(std::string_view s, int& out) {
 
 }  // namespace
 
+std::string NotAnIntegerMessage(std::string_view value) {
+  std::string text = "'";
+  for (const char c : value) text.push_back(static_cast<unsigned char>(c) < 0x20 ? '?' : c);
+  return text + "' no es un valor entero v\xE1lido";  // "válido"
+}
+
 int StrToInt(std::string_view s) {
   int value = 0;
-  if (!ParseInt(s, value)) {
-    throw EConvertError("'" + std::string(s) + "' no es un valor entero v\xE1lido");
-  }
+  if (!ParseInt(s, value)) throw EConvertError(NotAnIntegerMessage(s));
   return value;
 }
 

@@ -69,6 +69,10 @@ std::string TrimRight(std::string_view s);
 // The integer in s: leading and trailing blanks allowed, an optional sign,
 // decimal digits. Anything else raises EConvertError.
 int StrToInt(std::string_view s);
+// The message StrToInt raises for `value`: "'<value>' no es un valor entero
+// válido" (Windows-1252), each byte below 0x20 of the value shown as "?" so
+// that a NUL read from a damaged file cannot cut the message short.
+std::string NotAnIntegerMessage(std::string_view value);
 // As StrToInt, but gives fallback instead of raising.
 int StrToIntDef(std::string_view s, int fallback);
 // The value of the digits that start s after leading blanks (with an optional

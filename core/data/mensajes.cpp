@@ -5,6 +5,7 @@
 #include "core/data/tablas.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace enlace {
 
@@ -69,11 +70,7 @@ std::string EnFicheroLinea(const std::string& path, int linea) {
   return " en el fichero " + platform::PathText(path) + " (l\xEDnea " + std::to_string(linea) + ")";  // "línea"
 }
 
-std::string MensajeNoEsEntero(std::string_view valor) {
-  std::string texto = "'";
-  for (const char c : valor) texto.push_back(static_cast<unsigned char>(c) < 0x20 ? '?' : c);
-  return texto + "' no es un valor entero v\xE1lido";  // "válido"
-}
+std::string MensajeNoEsEntero(std::string_view valor) { return platform::NotAnIntegerMessage(valor); }
 
 std::string MensajeErrorDatos(const std::string& path, int linea) {
   return "Datos err\xF3neos" + EnFicheroLinea(path, linea);  // "erróneos"

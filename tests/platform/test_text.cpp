@@ -48,6 +48,22 @@ TEST(TextHelpers, StrToIntAcceptsOnlyWholeNumbers) {
   EXPECT_EQ(StrToIntDef("x", -1), -1);
 }
 
+// A value read from a damaged file may hold a zero byte, a tab or a line end:
+// the message quotes it whole, each such byte as "?", and goes on to its end.
+TEST(TextHelpers, StrToIntSaysWhichValueItRefusedWhole) {
+  struct Caso { std::string valor, citado; };
+  const Caso casos[] = {{"1a", "1a"}, {std::string("\0" "1\t2", 4), "?1?2"}, {"7\r\n", "7??"}, {"\xA5", "\xA5"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.citado);
+    try {
+      StrToInt(c.valor);
+      ADD_FAILURE() << "no error";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + c.citado + "' no es un valor entero v\xE1lido");
+    }
+  }
+}
+
 TEST(TextHelpers, LeadingIntTakesTheLeadingDigits) {
   EXPECT_EQ(LeadingInt(" 12ab"), 12);
   EXPECT_EQ(LeadingInt("ab"), 0);
