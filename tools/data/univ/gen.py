@@ -422,9 +422,15 @@ def load_paginas(name):
 
 
 def load_nombres(lang):
-    """Translated degree names from the language folders' table of "carreran"."""
+    """Translated degree names from the language folders' table of "carreran".
+
+    A language with no table yet keeps the Castilian names, as translate.py does in its "carreran"."""
     table = {}
-    with open(os.path.join(ROOT, 'tools', 'data', 'lang', lang, 'carreran.tsv'), encoding='utf-8') as f:
+    path = os.path.join(ROOT, 'tools', 'data', 'lang', lang, 'carreran.tsv')
+    if not os.path.exists(path):
+        warn('%s not found: the degree names stay in Castilian' % os.path.relpath(path, ROOT))
+        return table
+    with open(path, encoding='utf-8') as f:
         for row in f:
             row = row.rstrip('\n')
             if '\t' in row and not row.startswith('#'):

@@ -3,9 +3,12 @@ its own language, with headings that the degree page colours (Catalan and
 Galician) and no Castilian heading left.
 Run alone (python3 test_grados_idiomas.py --count) to print the faults."""
 import os
+import tempfile
 import unittest
+from unittest import mock
 
 import check
+import gen
 
 # Headings the degree page colours, by folder (the Basque ones are plain lines).
 HEADINGS = {
@@ -65,6 +68,26 @@ class DegreePagesInEveryLanguage(unittest.TestCase):
     def test_blocks_are_found_as_the_degree_page_finds_them(self):
         lines = ['<<  7 Uno', '---', 'Título', 'texto', '', '<< 45 Dos', '---', 'Otro', '<<999 fin']
         self.assertEqual(blocks(lines), {7: ['Título', 'texto', ''], 45: ['Otro']})
+
+
+class NewLanguage(unittest.TestCase):
+    def test_pages_of_a_language_with_no_table_of_names_keep_the_castilian_names(self):
+        # a new language has its page sources before it has any translation table
+        cfg = dict(gen.PAGINAS['catVal'], nombres='sin-tabla')
+        degrees = gen.load_degrees()
+        with tempfile.TemporaryDirectory() as tmp, mock.patch.dict(gen.PAGINAS, {'nueva': cfg}), \
+                mock.patch.object(gen, 'warnings', []):
+            saved = gen.DATA
+            gen.set_output(tmp)
+            try:
+                gen.write_grados_idioma('nueva', degrees)
+            finally:
+                gen.set_output(saved)
+            self.assertIn('sin-tabla', ' '.join(gen.warnings))
+            own = blocks(check.plain_lines(os.path.join(tmp, 'nueva', 'grados.txt')))
+        self.assertEqual(len(own), len(degrees))
+        short = next(d for d in degrees if len(d['name']) < 40)
+        self.assertEqual(own[short['code']][0], 'Grau en ' + short['name'])
 
 
 if __name__ == '__main__':
