@@ -201,7 +201,9 @@ void ShowMessage(const std::string& text) {
 
 bool PrintDialog::Execute() {
   if (!Dialogs().Print(PrintRequest{AllowPrintToFile, WarnIfNoPrinter})) return false;
-  PrintDialogConfirmed();
+  // The dialog asked before replacing the file chosen in it.
+  Printer& printer = ThePrinter();
+  printer.ConfirmFileForNextJob(printer.ChosenFile());
   return true;
 }
 

@@ -82,7 +82,6 @@ void SetPrintTexts(const PrintTexts& texts);
 std::string NoPrinterMessage();
 // The message naming the file a job wrote (a path in the system's bytes).
 std::string PrintedToFileMessage(const std::string& path);
-std::string CannotPrintMessage();
 
 // A message box; returns mrOk, mrYes or mrNo.
 int MessageBox(const std::string& text, const std::string& caption,
@@ -94,6 +93,8 @@ class PrintDialog {
  public:
   bool AllowPrintToFile = false;
   bool WarnIfNoPrinter = false;
+  // True when the user chose to print; a file chosen in the dialog is then
+  // the one the next job on the printer in use writes.
   bool Execute();
 };
 

@@ -9,7 +9,6 @@
 #include <set>
 #include <utility>
 
-#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/qt_bridge.h"
 #include "platform/reset.h"
@@ -24,44 +23,26 @@ std::set<QString>& WrittenFiles() {
   static std::set<QString> files;
   return files;
 }
-// Set when the print dialog was confirmed, until the next job begins.
-bool& ChosenInDialog() {
-  static bool chosen = false;
-  return chosen;
-}
-void ForgetWrittenFiles() {
-  WrittenFiles().clear();
-  ChosenInDialog() = false;
-}
+void ForgetWrittenFiles() { WrittenFiles().clear(); }
 const bool kResetRegistered = RegisterReset(ResetLayer::Platform, &ForgetWrittenFiles);
 
-// The file a job printed to `chosen` writes. A file the user chose in the
-// print dialog for this very job is written as chosen (the dialog asked
+// The file a job printed to `chosen` writes. A file the user confirmed in
+// the print dialog for this very job is written as chosen (the dialog asked
 // before replacing it). A report often comes in two jobs (the report, then
 // the studies it advises) after one dialog: a later job never replaces what
 // an earlier one of the run wrote, and goes to "<name>-2.pdf",
 // "<name>-3.pdf"... taking no name a file already has.
-QString JobFile(const QString& chosen, bool chosenForThisJob) {
+QString JobFile(const QString& chosen, bool confirmed) {
   const QFileInfo info(chosen);
   const QString path = info.absoluteFilePath();
   const auto& written = WrittenFiles();
-  if (chosenForThisJob || !written.count(path)) return path;
+  if (confirmed || !written.count(path)) return path;
   const QString base = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
   const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
   for (int n = 2;; ++n) {
     const QString next = base + QLatin1Char('-') + QString::number(n) + suffix;
     if (!written.count(next) && !QFileInfo::exists(next)) return next;
   }
-}
-
-// Whether the print dialog chose the file of the job that begins now.
-bool TakeDialogChoice() { return std::exchange(ChosenInDialog(), false); }
-
-// A job that went to another file than the one chosen says where it went.
-void SayWhereItWent(const QString& file, const QString& chosen) {
-  if (file == QFileInfo(chosen).absoluteFilePath()) return;
-  Dialogs().Message(MessageRequest{PrintedToFileMessage(FromQPath(file)), "", TMsgButtons::mbOk,
-                                   TMsgIcon::Information});
 }
 
 // The printing engine keeps no reason when the disk took only part of a
@@ -122,9 +103,38 @@ class PdfFileJob {
   std::unique_ptr<QPdfWriter> writer_;
 };
 
-}  // namespace
+// What both printers keep about printing to a file: the file the user
+// confirmed for the next job, and where the last job went.
+class PrinterToFile : public Printer {
+ public:
+  void ConfirmFileForNextJob(const std::string& file) override {
+    confirmed_ = file.empty() ? QString() : QFileInfo(QPath(file)).absoluteFilePath();
+  }
+  std::string FileWrittenInstead() const override {
+    return instead_.isEmpty() ? std::string() : FromQPath(instead_);
+  }
 
-void PrintDialogConfirmed() { ChosenInDialog() = true; }
+ protected:
+  // As a job begins: the file it writes when printing to `chosen` (empty
+  // when it prints on paper). The confirmation holds for this job only.
+  QString StartJob(const QString& chosen) {
+    const QString confirmed = std::exchange(confirmed_, QString());
+    instead_.clear();
+    if (chosen.isEmpty()) return {};
+    return JobFile(chosen, QFileInfo(chosen).absoluteFilePath() == confirmed);
+  }
+  // The job's file is in place.
+  void Written(const QString& file, const QString& chosen) {
+    WrittenFiles().insert(file);
+    if (file != QFileInfo(chosen).absoluteFilePath()) instead_ = file;
+  }
+
+ private:
+  QString confirmed_;
+  QString instead_;
+};
+
+}  // namespace
 
 QPrinter* SharedQPrinter() {
   static QPrinter* printer = new QPrinter(QPrinter::HighResolution);  // lives for the whole run
@@ -137,7 +147,7 @@ namespace {
 // job the print dialog sent to a file is written by a job of its own on the
 // printer's page, never by the printer itself: the printer keeps the first
 // failure of its file for every later job of the run.
-class QtPrinter : public Printer {
+class QtPrinter : public PrinterToFile {
  public:
   explicit QtPrinter(QPrinter* printer) : printer_(printer) {}
   ~QtPrinter() override {
@@ -148,12 +158,11 @@ class QtPrinter : public Printer {
     if (painter_.isActive()) throw EPrinter("El trabajo de impresion ya esta en marcha");
     ApplyOrientation();
     printer_->setDocName(Q(Title));
-    const bool chosenForThisJob = TakeDialogChoice();
     const QString chosen = printer_->outputFileName();
-    if (!chosen.isEmpty()) {
+    const QString file = StartJob(chosen);
+    if (!file.isEmpty()) {
       // The chosen name stays on the printer for the next print dialog.
-      file_ = std::make_unique<PdfFileJob>(JobFile(chosen, chosenForThisJob), printer_->pageLayout(),
-                                           printer_->resolution(), Q(Title));
+      file_ = std::make_unique<PdfFileJob>(file, printer_->pageLayout(), printer_->resolution(), Q(Title));
       chosenFile_ = chosen;
     }
     if (!painter_.begin(&Device())) {
@@ -183,8 +192,7 @@ class QtPrinter : public Printer {
     const bool written = file_->Commit();
     EndOfJob();
     if (!written) throw EPrinter(CannotWriteMessage(file));
-    WrittenFiles().insert(file);
-    SayWhereItWent(file, chosen);
+    Written(file, chosen);
   }
 
   void Abort() override {
@@ -195,6 +203,7 @@ class QtPrinter : public Printer {
     EndOfJob();
   }
 
+  std::string ChosenFile() const override { return FromQPath(printer_->outputFileName()); }
   bool Printing() const override { return painter_.isActive(); }
   int PageNumber() const override { return page_; }
 
@@ -240,7 +249,7 @@ class QtPrinter : public Printer {
 // printer in PDF mode (A4, 10 mm margins) without loading the system's
 // print support, which would leave the printing service's client and its
 // threads in the process for the rest of the run.
-class PdfPrinter : public Printer {
+class PdfPrinter : public PrinterToFile {
  public:
   PdfPrinter(std::string path, int dotsPerInch) : path_(std::move(path)), dpi_(dotsPerInch) {
     // Between jobs a writer that writes nothing gives the page metrics.
@@ -254,8 +263,7 @@ class PdfPrinter : public Printer {
   void BeginDoc() override {
     if (painter_.isActive()) throw EPrinter("El trabajo de impresion ya esta en marcha");
     ApplyOrientation();
-    file_ = std::make_unique<PdfFileJob>(JobFile(QPath(path_), TakeDialogChoice()), pageSetup_.pageLayout(),
-                                         dpi_, Q(Title));
+    file_ = std::make_unique<PdfFileJob>(StartJob(QPath(path_)), pageSetup_.pageLayout(), dpi_, Q(Title));
     if (!painter_.begin(&file_->Writer())) {
       file_.reset();
       throw EPrinter(CannotPrintMessage());
@@ -281,8 +289,7 @@ class PdfPrinter : public Printer {
     const bool written = file_->Commit();
     file_.reset();
     if (!written) throw EPrinter(CannotWriteMessage(file));
-    WrittenFiles().insert(file);
-    SayWhereItWent(file, QPath(path_));
+    Written(file, QPath(path_));
   }
 
   // An interrupted job leaves any earlier file as it was.
@@ -293,6 +300,7 @@ class PdfPrinter : public Printer {
     file_.reset();
   }
 
+  std::string ChosenFile() const override { return path_; }
   bool Printing() const override { return painter_.isActive(); }
   int PageNumber() const override { return page_; }
   int PageWidth() const override {

@@ -43,6 +43,18 @@ class Printer {
 
   // Valid between BeginDoc and EndDoc.
   virtual platform::Canvas& Canvas() = 0;
+
+  // Printing to a file (see below). The file the next job prints to, as
+  // chosen (the system's bytes); empty when it prints on paper.
+  virtual std::string ChosenFile() const { return {}; }
+  // The user confirmed in the print dialog that the next job writes `file`
+  // (the dialog asked before replacing it): that job writes it as chosen.
+  // It holds for that job only.
+  virtual void ConfirmFileForNextJob(const std::string& file) { (void)file; }
+  // After EndDoc: the file the job wrote when that is not the file chosen
+  // for it, else empty. The printer shows nothing: whoever started the job
+  // tells the user.
+  virtual std::string FileWrittenInstead() const { return {}; }
 };
 
 // The printer in use (the system's printer unless one was put in its place).
@@ -52,19 +64,19 @@ Printer& ThePrinter();
 std::unique_ptr<Printer> SetPrinter(std::unique_ptr<Printer> printer);
 
 // Printing to a file (the print dialog's "print to file", or a PDF printer):
-// a job whose file the user chose in the print dialog writes that file. A
-// later job that did not pass through the dialog never replaces a file an
+// a job whose file the user confirmed in the print dialog writes that file.
+// A later job that did not pass through the dialog never replaces a file an
 // earlier job of the run wrote: it writes "<name>-2.pdf", then
-// "<name>-3.pdf" and so on, skipping names a file already has, and a
-// message names the file it wrote. A job writes a temporary file beside
+// "<name>-3.pdf" and so on, skipping names a file already has, and
+// FileWrittenInstead names the file it wrote. A job writes a temporary file beside
 // its file and puts it in that file's place only once the disk took the
 // whole document: one the disk did not take whole raises EPrinter naming
 // the file, and a job that fails or is aborted leaves the file of that name
 // as it was.
 
-// The print dialog was confirmed: the next job is the one it chose the file
-// for.
-void PrintDialogConfirmed();
+// The error of a job the chosen printer does not take, in the run's
+// language (set with the printing's texts, platform/dialogs.h).
+std::string CannotPrintMessage();
 
 // The system's printer, as the print dialog set it up.
 std::unique_ptr<Printer> MakeSystemPrinter();

@@ -245,7 +245,7 @@ void TForm1::BotIntUniMouseUp(Component*, TMouseButton, TShiftState, int, int) {
 
 void TForm1::BotImprimirClick(Component*) {
   if (ModoMasters) {
-    if (impri->Execute()) RichSalidas->Print("Master");
+    if (impri->Execute()) enlace::PrintRichText(*RichSalidas, "Master");
     return;
   }
   const int fila = ListComunidad->ItemIndex();

@@ -5,7 +5,9 @@
 #include "core/data/textos.h"
 #include "core/services/hardcopy.h"
 #include "platform/bitmap.h"
+#include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/richedit.h"
 #include "platform/text.h"
 
 namespace enlace {
@@ -47,6 +49,15 @@ void HeaderFrame(double height) {
   HcTextRight(UI[175].str());
   HcMoveTo(R - 0.05, T + 0.4);
   HcTextRight(kCourse);
+}
+
+// A job that went to another file than the one chosen for it (a report's
+// second listing, printed with no dialog of its own) says where it went.
+void SayWhereItWent(const platform::Printer& printer) {
+  const std::string file = printer.FileWrittenInstead();
+  if (file.empty()) return;
+  platform::MessageBox(platform::PrintedToFileMessage(file), "", platform::TMsgButtons::mbOk,
+                       platform::TMsgIcon::Information);
 }
 
 void ClearTail(ListaImp& buffer, int n) {
@@ -94,6 +105,7 @@ void PrintPlanned(ListaImp& buffer, int n, bool landscape, const char* font, Pla
     throw;
   }
   ImpNegritas[0] = 0;
+  SayWhereItWent(printer);
 }
 
 // The header's title, left-aligned after the logo at `size` points, or smaller
@@ -185,6 +197,11 @@ void PrintListing3Col(ListaImp& buffer, int n, bool fixed) {
       [&](const PlannedPage& page, const ListingPlan& planned) {
         PrintHeaderB(NombreCentro, TituloImp(buffer), page.pageNumber, planned.headerHeight);
       });
+}
+
+void PrintRichText(platform::RichEdit& text, const std::string& title) {
+  text.Print(title);
+  SayWhereItWent(platform::ThePrinter());
 }
 
 }  // namespace enlace

@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/imagelist.h"
+#include "platform/printer.h"
 #include "platform/shell.h"
 #include "platform/system.h"
 #include "questionnaires/formconsejo.h"

@@ -58,19 +58,35 @@ struct WayToAFile {
 };
 constexpr WayToAFile kWaysToAFile[] = {{"pdf printer", false}, {"system printer to a file", true}};
 
-std::unique_ptr<Printer> PrinterToFile(const WayToAFile& way, const std::string& path) {
-  if (!way.system) return MakePdfPrinter(path, 72);
-  SharedQPrinter()->setOutputFormat(QPrinter::PdfFormat);
-  SharedQPrinter()->setOutputFileName(QPath(path));
-  return MakeSystemPrinter();
-}
+// The printer in use prints to `path` that way for the scope of a test;
+// then the printer before it, and the shared system printer as it was,
+// come back.
+class PrinterToFile {
+ public:
+  PrinterToFile(const WayToAFile& way, const std::string& path) : system_(way.system) {
+    if (!system_) {
+      previous_ = SetPrinter(MakePdfPrinter(path, 72));
+      return;
+    }
+    SharedQPrinter()->setOutputFormat(QPrinter::PdfFormat);
+    SharedQPrinter()->setOutputFileName(QPath(path));
+    previous_ = SetPrinter(MakeSystemPrinter());
+  }
+  ~PrinterToFile() {
+    SetPrinter(std::move(previous_));
+    if (!system_) return;
+    SharedQPrinter()->setOutputFileName(QString());
+    SharedQPrinter()->setOutputFormat(QPrinter::NativeFormat);
+  }
+  PrinterToFile(const PrinterToFile&) = delete;
+  PrinterToFile& operator=(const PrinterToFile&) = delete;
+  Printer* operator->() const { return &ThePrinter(); }
+  Printer& operator*() const { return ThePrinter(); }
 
-// The shared system printer goes back to the printer it was.
-void PutBackTheSystemPrinter(const WayToAFile& way) {
-  if (!way.system) return;
-  SharedQPrinter()->setOutputFileName(QString());
-  SharedQPrinter()->setOutputFormat(QPrinter::NativeFormat);
-}
+ private:
+  bool system_;
+  std::unique_ptr<Printer> previous_;
+};
 
 // Whether the file at `path` holds exactly `bytes`.
 bool Holds(const std::string& path, const std::string& bytes) {
@@ -135,9 +151,10 @@ std::string FailedJob(Printer& printer, const JobFailure& failure) {
 }  // namespace
 
 // A report printed to a file and then the studies it advises, printed with
-// no dialog of their own: the second job must not wipe out the first, and a
-// message says where it went. A job whose file the user chose (and agreed to
-// replace) in the print dialog writes that file. Both ways of printing to a
+// no dialog of their own: the second job must not wipe out the first, and
+// the printer says where it went, asking nothing itself. A job whose file
+// the user chose (and agreed to replace) in the print dialog writes that
+// file. Both ways of printing to a
 // file behave alike: the PDF printer, and the system's printer with "print
 // to file" chosen in its dialog.
 TEST(Printer, ALaterJobOfTheRunNeverReplacesAFileAnEarlierOneWrote) {
@@ -148,11 +165,11 @@ TEST(Printer, ALaterJobOfTheRunNeverReplacesAFileAnEarlierOneWrote) {
     testsupport::FixtureFolder dir;
     const std::string chosen = dir.PathOf("informe.pdf");
     dir.WriteBytes("informe-3.pdf", "anterior");  // a file from before: kept too
-    const std::unique_ptr<Printer> printer = PrinterToFile(way, chosen);
+    const PrinterToFile printer(way, chosen);
     const struct {
       const char* texto;
       bool dialog;         // the print dialog was confirmed for this job
-      const char* itWent;  // the file named in a message, if any
+      const char* itWent;  // the file written instead of the chosen one
     } jobs[] = {
         {"Informe de Marta", true, nullptr},
         {"Estudios aconsejados", false, "informe-2.pdf"},
@@ -161,7 +178,6 @@ TEST(Printer, ALaterJobOfTheRunNeverReplacesAFileAnEarlierOneWrote) {
     };
     for (const auto& job : jobs) {
       SCOPED_TRACE(job.texto);
-      dialogs->Messages.clear();
       if (job.dialog) {
         dialogs->PrintAnswers = {true};
         PrintDialog dialog;
@@ -170,17 +186,13 @@ TEST(Printer, ALaterJobOfTheRunNeverReplacesAFileAnEarlierOneWrote) {
       printer->BeginDoc();
       printer->Canvas().TextOut(100, 100, job.texto);
       printer->EndDoc();
-      std::vector<std::string> told;
-      for (const MessageRequest& m : dialogs->Messages) told.push_back(m.Text);
-      std::vector<std::string> expected;
-      if (job.itWent != nullptr) expected.push_back(PrintedToFileMessage(dir.PathOf(job.itWent)));
-      EXPECT_EQ(told, expected);
+      EXPECT_EQ(printer->FileWrittenInstead(), job.itWent != nullptr ? dir.PathOf(job.itWent) : "");
     }
+    EXPECT_EQ(dialogs->Messages.size(), 0u) << "the printer asks nothing";
     // The dialog still proposes the name the user chose.
     if (way.system) {
       EXPECT_EQ(SharedQPrinter()->outputFileName(), QPath(chosen));
     }
-    PutBackTheSystemPrinter(way);
     EXPECT_EQ(PdfText(chosen), "Informe de Luis");
     EXPECT_EQ(PdfText(dir.PathOf("informe-2.pdf")), "Estudios aconsejados");
     EXPECT_EQ(PdfText(dir.PathOf("informe-4.pdf")), "Estudios de Luis");
@@ -200,7 +212,7 @@ TEST(Printer, APdfTheDiskRefusesRaisesAndLeavesNoFile) {
     ScopedScriptedDialogs dialogs;
     testsupport::FixtureFolder dir;
     const std::string chosen = dir.PathOf("informe.pdf");
-    const std::unique_ptr<Printer> printer = PrinterToFile(way, chosen);
+    const PrinterToFile printer(way, chosen);
     std::string error;
     {
       testsupport::DiscoLleno lleno;
@@ -217,13 +229,12 @@ TEST(Printer, APdfTheDiskRefusesRaisesAndLeavesNoFile) {
     EXPECT_FALSE(printer->Printing());
     EXPECT_FALSE(QFile::exists(QPath(chosen)));
     EXPECT_EQ(QDir(QPath(dir.path())).entryList(QDir::Files), QStringList());
-    // The disk takes it again: the same name is written, with no message.
+    // The disk takes it again: the same name is written.
     printer->BeginDoc();
     printer->Canvas().TextOut(100, 100, "Informe de Marta");
     printer->EndDoc();
     EXPECT_EQ(PdfText(chosen), "Informe de Marta");
-    EXPECT_TRUE(dialogs->Messages.empty());
-    PutBackTheSystemPrinter(way);
+    EXPECT_EQ(printer->FileWrittenInstead(), "");
   }
   ResetRegisteredState();
 }
@@ -242,7 +253,7 @@ TEST(Printer, AFailedJobLeavesTheEarlierFileAsItWasAndFreesItsName) {
       const std::string chosen = dir.PathOf("informe.pdf");
       const std::string earlier = "%PDF-1.4 informe de antes\n%%EOF\n";
       dir.WriteBytes("informe.pdf", earlier);
-      const std::unique_ptr<Printer> printer = PrinterToFile(way, chosen);
+      const PrinterToFile printer(way, chosen);
 
       const std::string error = FailedJob(*printer, failure);
       EXPECT_EQ(error, failure.aborted ? "" : "No se puede escribir el fichero " + chosen);
@@ -254,8 +265,7 @@ TEST(Printer, AFailedJobLeavesTheEarlierFileAsItWasAndFreesItsName) {
       printer->EndDoc();
       EXPECT_EQ(PdfText(chosen), "Informe de Marta");
       EXPECT_EQ(FilesIn(dir), QStringList{QStringLiteral("informe.pdf")});
-      EXPECT_TRUE(dialogs->Messages.empty());
-      PutBackTheSystemPrinter(way);
+      EXPECT_EQ(printer->FileWrittenInstead(), "");
     }
   }
   ResetRegisteredState();
@@ -269,7 +279,7 @@ TEST(Printer, AfterAFailedJobTheSystemPrinterWritesTheNextOneWhole) {
     ResetRegisteredState();
     ScopedScriptedDialogs dialogs;
     testsupport::FixtureFolder full, roomy;
-    const std::unique_ptr<Printer> printer = PrinterToFile(kWaysToAFile[1], full.PathOf("a.pdf"));
+    const PrinterToFile printer(kWaysToAFile[1], full.PathOf("a.pdf"));
     FailedJob(*printer, failure);
 
     SharedQPrinter()->setOutputFileName(QPath(roomy.PathOf("b.pdf")));
@@ -284,7 +294,6 @@ TEST(Printer, AfterAFailedJobTheSystemPrinterWritesTheNextOneWhole) {
     EXPECT_EQ(error, "");
     EXPECT_EQ(PdfText(roomy.PathOf("b.pdf")), "Listado de grados");
     EXPECT_EQ(ReadPdfInfo(roomy.PathOf("b.pdf")).pages, 1);
-    PutBackTheSystemPrinter(kWaysToAFile[1]);
   }
   ResetRegisteredState();
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +21,10 @@
 #include "core/services/hardcopy.h"
 #include "core/services/impresion.h"
 #include "platform/bitmap.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/printer.h"
+#include "platform/richedit.h"
 #include "support/clean_state.h"
 #include "support/fixture_folder.h"
 
@@ -378,6 +382,47 @@ TEST_F(PrintJob, TheHeaderTakesTheWholeTitleOnlyOfTheListingInTheBuffer) {
   const std::string text = PdfPageText(pdf_, 1);
   EXPECT_NE(text.find("Ana Garcia Lopez"), std::string::npos);
   EXPECT_EQ(text.find("Mantentzea"), std::string::npos);
+}
+
+// A report and the studies it advises print one after the other with no
+// dialog of their own: the second job goes beside the first, and whichever
+// routine printed it tells the pupil which file that is; the first says
+// nothing.
+TEST_F(PrintJob, AJobThatWentToAnotherFileSaysWhere) {
+  platform::ScopedScriptedDialogs dialogs;
+  platform::Form form;
+  auto* masters = new platform::RichEdit(&form);
+  masters->AddLine("Master en Ingenieria Agronomica");
+  const struct {
+    const char* name;
+    std::function<void()> print;
+  } routines[] = {
+      {"one column",
+       [&] {
+         Fill(10, "Grados");
+         PrintListing(ImpBuffer, 10, false, 10);
+       }},
+      {"three columns",
+       [&] {
+         Fill(80, "Grados");
+         PrintListing3Col(ImpBuffer, 80, false);
+       }},
+      {"formatted text", [&] { PrintRichText(*masters, "Master"); }},
+  };
+  for (const auto& routine : routines) {
+    SCOPED_TRACE(routine.name);
+    testsupport::FixtureFolder folder;
+    platform::SetPrinter(platform::MakePdfPrinter(folder.PathOf("informe.pdf"), 72));
+    dialogs->Messages.clear();
+    routine.print();
+    EXPECT_TRUE(dialogs->Messages.empty());
+    routine.print();
+    ASSERT_EQ(dialogs->Messages.size(), 1u);
+    EXPECT_EQ(dialogs->Messages[0].Text, platform::PrintedToFileMessage(folder.PathOf("informe-2.pdf")));
+    EXPECT_EQ(dialogs->Messages[0].Icon, platform::TMsgIcon::Information);
+    EXPECT_EQ(PdfPageCount(folder.PathOf("informe.pdf")), 1);
+    EXPECT_EQ(PdfPageCount(folder.PathOf("informe-2.pdf")), 1);
+  }
 }
 
 // A printer that records what the listings ask of it, and can fail.
