@@ -367,7 +367,15 @@ void TFormCon::acabarCuaClick(Component*) {
 void TFormCon::ImpResulClick(Component*) {
   ModoGrabarInforme = false;
   InformeCancelado = false;
-  BuildInforme(InformeCancelado);
+  // The help that says the report went to the printer follows only a job
+  // that did: a printing error goes on to its message, and the mean view's
+  // help comes back in place of an earlier print's.
+  try {
+    BuildInforme(InformeCancelado);
+  } catch (...) {
+    ShowAyuda(8);
+    throw;
+  }
   if (!InformeCancelado) ShowAyuda(17);
 }
 

@@ -287,6 +287,24 @@ TEST_F(VentanaConsejo, ReportPrintsToPdfThenAsksForTheStudies) {
   // The second listing is left in the buffer under its own title.
   EXPECT_EQ(ImpBuffer[0].str(), UI[340].str());
   EXPECT_EQ(ImpBuffer[2].str(), AreaNames[FormCon->FilaArea[0]].str());
+
+  // The report again where the disk takes nothing: the error shows and the
+  // help no longer says a report went to the printer.
+  {
+    testsupport::DiscoLleno lleno;
+    ASSERT_TRUE(lleno.activo());
+    auto impresora = platform::SetPrinter(platform::MakePdfPrinter(salida.PathOf("otro.pdf")));
+    (*dialogs_)->PrintAnswers.push_back(true);
+    const auto antes = (*dialogs_)->Messages.size();
+    {
+      auto r = Nombre("Marta");
+      FormCon->ImpResul->Click();
+    }
+    platform::SetPrinter(std::move(impresora));
+    ASSERT_EQ((*dialogs_)->Messages.size(), antes + 1);
+    EXPECT_NE((*dialogs_)->Messages.back().Text.find("otro.pdf"), std::string::npos);
+  }
+  EXPECT_EQ(FormCon->AyudaLineas()[0], Linea(378));
   FormCon->acabarCua->Click();
 }
 
