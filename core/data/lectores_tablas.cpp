@@ -6,6 +6,7 @@
 #include "core/data/lectura.h"
 #include "core/data/mensajes.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace enlace {
 
@@ -143,7 +144,7 @@ int ReadAllLines2(const std::string& path) { return LeerEnBuffer(path); }
 int ValorCampo(std::string_view field) {
   int v = 0;
   if (!CampoEntero(field, v)) {
-    throw platform::EConvertError(MensajeNoEsEntero(field));
+    throw platform::EConvertError(platform::NotAnIntegerMessage(field));
   }
   return v;
 }

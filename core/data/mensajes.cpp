@@ -5,7 +5,6 @@
 #include "core/data/tablas.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/text.h"
 
 namespace enlace {
 
@@ -69,8 +68,6 @@ void ResetMensajes() {
 std::string EnFicheroLinea(const std::string& path, int linea) {
   return " en el fichero " + platform::PathText(path) + " (l\xEDnea " + std::to_string(linea) + ")";  // "línea"
 }
-
-std::string MensajeNoEsEntero(std::string_view valor) { return platform::NotAnIntegerMessage(valor); }
 
 std::string MensajeErrorDatos(const std::string& path, int linea) {
   return "Datos err\xF3neos" + EnFicheroLinea(path, linea);  // "erróneos"

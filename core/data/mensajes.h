@@ -4,7 +4,6 @@
 // program shows them in a message box and tests can capture them.
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace enlace {
@@ -62,10 +61,5 @@ std::string MensajeErrorDatos(const std::string& path, int linea);
 // Where in a data file a fault stands, to follow a message that does not say
 // it: " en el fichero " + path + " (línea n)", in Windows-1252.
 std::string EnFicheroLinea(const std::string& path, int linea);
-
-// "'" + valor + "' no es un valor entero válido", in Windows-1252, with each
-// byte of the value below 0x20 shown as "?": a zero byte in a data file would
-// otherwise end the message there, and a line end or tab would break it.
-std::string MensajeNoEsEntero(std::string_view valor);
 
 }  // namespace enlace

@@ -27,9 +27,8 @@ namespace {
 int Numero(const std::string& texto, const std::string& path, int linea) {
   try {
     return platform::StrToInt(texto);
-  } catch (const platform::EConvertError&) {
-    // Said from the text itself: the raised message ends at a zero byte.
-    throw platform::EConvertError(enlace::MensajeNoEsEntero(texto) + enlace::EnFicheroLinea(path, linea));
+  } catch (const platform::EConvertError& e) {
+    throw platform::EConvertError(std::string(e.what()) + enlace::EnFicheroLinea(path, linea));
   }
 }
 
