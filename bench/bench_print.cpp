@@ -6,6 +6,7 @@
 // program's own printing path costs above Qt's.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -17,7 +18,10 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstdlib>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +32,7 @@
 #include "core/services/impresion.h"
 #include "core/services/impresion_plan.h"
 #include "platform/bitmap.h"
+#include "platform/codec.h"
 #include "platform/printer.h"
 #include "platform/qt_bridge.h"
 
@@ -61,10 +66,16 @@ void MarkBold() {
 }
 
 // Where the jobs' files go: a temporary folder, or the folder
-// RUMBORA_BENCH_PDF names, to keep them and look at their pages.
-QString PdfFolder(const QTemporaryDir& temporary) {
-  const QString kept = qEnvironmentVariable("RUMBORA_BENCH_PDF");
-  return kept.isEmpty() ? temporary.path() : kept;
+// RUMBORA_BENCH_PDF names, to keep them and look at their pages. A name that
+// is no folder ends the benchmark with an error that names it, before any
+// job: the jobs could not be written, whatever the printer would say.
+std::optional<QString> PdfFolder(benchmark::State& state, const QTemporaryDir& temporary) {
+  const char* kept = std::getenv("RUMBORA_BENCH_PDF");
+  if (kept == nullptr || *kept == '\0') return temporary.path();
+  const QString folder = platform::QPath(kept);
+  if (QFileInfo(folder).isDir()) return folder;
+  state.SkipWithError((std::string("RUMBORA_BENCH_PDF names no folder: ") + kept).c_str());
+  return std::nullopt;
 }
 
 // The n-th job of a form in this run: "listado-3.pdf", "plano-3col-2.pdf"...
@@ -74,9 +85,10 @@ QString JobFile(const QString& folder, const char* form, bool threeColumns, int 
 
 void PrintToPdf(benchmark::State& state, bool threeColumns) {
   banco::AsegurarAplicacion();
-  FillListing();
   QTemporaryDir dir;
-  const QString folder = PdfFolder(dir);
+  const std::optional<QString> folder = PdfFolder(state, dir);
+  if (!folder) return;
+  FillListing();
   // Each job prints to a name no job of the run took, as the first one does:
   // a job whose file the run already wrote goes to another one and says so
   // in a message, which is not the work measured.
@@ -84,14 +96,21 @@ void PrintToPdf(benchmark::State& state, bool threeColumns) {
   auto old = platform::SetPrinter(nullptr);
   for (auto _ : state) {
     state.PauseTiming();
-    const std::string pdf = platform::FromQPath(JobFile(folder, "listado", threeColumns, ++jobs[threeColumns]));
+    const std::string pdf = platform::FromQPath(JobFile(*folder, "listado", threeColumns, ++jobs[threeColumns]));
     platform::SetPrinter(platform::MakePdfPrinter(pdf, kDpi));
     state.ResumeTiming();
-    MarkBold();
-    if (threeColumns) {
-      enlace::PrintListing3Col(enlace::ImpBuffer, enlace::kMaxImp, false);
-    } else {
-      enlace::PrintListing(enlace::ImpBuffer, enlace::kMaxImp, true, 10);
+    // A job the printer refuses ends the benchmark with its message; a
+    // benchmark program that aborts says nothing of which one failed.
+    try {
+      MarkBold();
+      if (threeColumns) {
+        enlace::PrintListing3Col(enlace::ImpBuffer, enlace::kMaxImp, false);
+      } else {
+        enlace::PrintListing(enlace::ImpBuffer, enlace::kMaxImp, true, 10);
+      }
+    } catch (const std::exception& e) {
+      state.SkipWithError((pdf + ": " + platform::cp1252::ToUtf8(e.what())).c_str());
+      break;
     }
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * enlace::kMaxImp);
@@ -229,17 +248,24 @@ PlainJob PlanPlainJob(bool threeColumns, const QString& scratch) {
 
 void PlainQtPdf(benchmark::State& state, bool threeColumns) {
   banco::AsegurarAplicacion();
-  FillListing();
   QTemporaryDir dir;
-  const QString folder = PdfFolder(dir);
-  const PlainJob plan = PlanPlainJob(threeColumns, folder + QStringLiteral("/metrics.pdf"));
+  const std::optional<QString> folder = PdfFolder(state, dir);
+  if (!folder) return;
+  FillListing();
+  const PlainJob plan = PlanPlainJob(threeColumns, *folder + QStringLiteral("/metrics.pdf"));
   static int jobs[2] = {0, 0};
   for (auto _ : state) {
     // A new file each job, as the program's print jobs write.
-    QPdfWriter writer(JobFile(folder, "plano", threeColumns, ++jobs[threeColumns]));
+    const QString file = JobFile(*folder, "plano", threeColumns, ++jobs[threeColumns]);
+    QPdfWriter writer(file);
     SetUpWriter(writer, plan.landscape);
     writer.setTitle(platform::cp1252::ToQString(enlace::kPrintJobTitle));
     QPainter p(&writer);
+    // A file that cannot be written takes no page: nothing to measure.
+    if (!p.isActive()) {
+      state.SkipWithError(("cannot write " + platform::FromQPath(file)).c_str());
+      break;
+    }
     // Shapes are outlined with mitred corners and filled white; texts are
     // written with the painter's own pen.
     QPen outline(Qt::black);
