@@ -89,6 +89,29 @@ std::string EscribirValor(const std::string& valor) {
   return s + "\"";
 }
 
+// Links followed at most on the way to the file, as many as the system follows.
+constexpr int kEnlacesMaximos = 40;
+
+// The file a save writes: the path itself or, when it is a link, the file at
+// the end of its links, which may not exist yet. Each link is read on its own,
+// its target taken from the link's own folder when relative. `enlace` says
+// whether a link was followed.
+bool Resolver(fs::path& destino, bool& enlace, std::error_code& ec) {
+  enlace = false;
+  for (int i = 0; i <= kEnlacesMaximos; ++i) {
+    const fs::file_status estado = fs::symlink_status(destino, ec);
+    if (estado.type() == fs::file_type::not_found) ec.clear();
+    if (ec) return false;
+    if (!fs::is_symlink(estado)) return true;
+    const fs::path objetivo = fs::read_symlink(destino, ec);
+    if (ec) return false;
+    destino = objetivo.is_absolute() ? objetivo : destino.parent_path() / objetivo;
+    enlace = true;
+  }
+  ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  return false;
+}
+
 }  // namespace
 
 bool FicheroIni::Falla(int error) const {
@@ -199,19 +222,24 @@ std::string FicheroIni::Texto() const {
 bool FicheroIni::Escribir(const std::string& path) const {
   motivo_.clear();
   std::error_code ec;
-  const fs::path destino(path);
-  if (destino.has_parent_path()) {
+  // A settings file that is a link to one elsewhere stays a link: the file it
+  // points to is written, in its own folder, which must be there.
+  fs::path destino(path);
+  bool enlace = false;
+  if (!Resolver(destino, enlace, ec)) return Falla(ec.value());
+  if (!enlace && destino.has_parent_path()) {
     fs::create_directories(destino.parent_path(), ec);
     if (ec) return Falla(ec.value());
   }
+  const std::string fichero = destino.string();
   // A file the user may not write stays as it is.
   if (fs::exists(destino, ec)) {
     errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    std::FILE* f = std::fopen(fichero.c_str(), "r+b");
     if (f == nullptr) return Falla(errno);
     std::fclose(f);
   }
-  const std::string nuevo = path + ".new";
+  const std::string nuevo = fichero + ".new";
   {
     errno = 0;
     std::ofstream f(nuevo, std::ios::binary | std::ios::trunc);

@@ -32,8 +32,9 @@ class FicheroIni {
   void Poner(const std::string& clave, const std::string& valor);
 
   // Writes the lines to `path` through a new file put in its place, creating
-  // the folder when needed. False when the file cannot be written; it is then
-  // left as it was.
+  // the folder when needed. A `path` that is a link stays one: the file at the
+  // end of its links is written the same way in its own folder, which is not
+  // created. False when the file cannot be written; it is then left as it was.
   bool Escribir(const std::string& path) const;
 
   // The file's bytes as they would be written.

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -59,6 +60,13 @@ class AbreLaTuberia {
   bool fin_ = false;
   std::thread hilo_;  // last: it starts once the rest is there
 };
+
+// The file's bytes as they are, line ends and all.
+std::string BytesDe(const std::string& path) {
+  std::string s;
+  for (unsigned char c : platform::ReadBlock(path, std::filesystem::file_size(path))) s.push_back(char(c));
+  return s;
+}
 
 class Arranque : public datos_test::DatosTest {
  protected:
@@ -342,6 +350,95 @@ TEST_F(Arranque, AFailedSaveSaysSoWithTheFileAndWhyAndChangesNothing) {
     EXPECT_EQ(IdiomaIndex, 3);
     EXPECT_TRUE(AnimacionConfig);
     EXPECT_EQ(NombreCentro, "IES Dos");
+  }
+}
+
+// A settings file that is a link to one kept elsewhere stays a link: the start
+// reads the file it points to, and a first start and a save write that file,
+// as a text editor does. Each row's links are made in order, the first one at
+// the settings path; a relative target counts from its link's own folder.
+TEST_F(Arranque, ASettingsFileBehindALinkIsReadAndSavedThrough) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* nombre;
+    std::vector<std::pair<std::string, std::string>> enlaces;  // link (under the folder), its target
+    std::string fichero;  // the file at the end of the links (under the folder)
+    std::string texto;    // what it holds before the start; empty: not there
+    std::string carpeta;  // the language folder the start takes
+    bool grabable;        // whether the file's folder is there
+  };
+  const Case cases[] = {
+      {"a link to a file",
+       {{"config/rumbora.ini", dir_.PathOf("otra/rumbora.ini")}},
+       "otra/rumbora.ini",
+       "; mis ajustes\n[General]\nidioma=2\nanimacion=false\ncentro=IES Enlace\n[web]\nidioma=9\n",
+       "galego/",
+       true},
+      {"relative links in a chain",
+       {{"config/rumbora.ini", "../enlaces/ajustes.ini"}, {"enlaces/ajustes.ini", "../datos/real.ini"}},
+       "datos/real.ini",
+       "[General]\r\nidioma=3\r\nanimacion=true\r\ncentro=IES Cadena\r\n",
+       "euskera/",
+       true},
+      {"a link to a file not there yet", {{"config/rumbora.ini", "../otra/nueva.ini"}}, "otra/nueva.ini", "", "cas/",
+       true},
+      {"a link into a folder not there", {{"config/rumbora.ini", dir_.PathOf("falta/rumbora.ini")}},
+       "falta/rumbora.ini", "", "cas/", false},
+  };
+  // Every entry of the test's folder but the program's: a link with its
+  // target, a file with its bytes.
+  const auto arbol = [&] {
+    std::map<std::string, std::string> a;
+    for (const auto& e : fs::recursive_directory_iterator(dir_.path())) {
+      const std::string p = e.path().string();
+      if (p.rfind(exe_, 0) == 0) continue;
+      if (e.is_symlink()) a[p] = "-> " + fs::read_symlink(e.path()).string();
+      else if (e.is_regular_file()) a[p] = BytesDe(p);
+      else a[p] = "/";
+    }
+    return a;
+  };
+  Escribir();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nombre);
+    ResetAll();
+    for (const auto& e : fs::directory_iterator(dir_.path()))
+      if (e.path().string() + "/" != exe_) fs::remove_all(e.path());
+    for (const auto& [enlace, objetivo] : c.enlaces) {
+      fs::create_directories(fs::path(dir_.PathOf(enlace)).parent_path());
+      fs::create_symlink(objetivo, dir_.PathOf(enlace));
+    }
+    const std::string fichero = dir_.PathOf(c.fichero);
+    if (c.grabable) fs::create_directories(fs::path(fichero).parent_path());
+    if (!c.texto.empty()) dir_.WriteBytes(c.fichero, c.texto);
+    std::map<std::string, std::string> antes = arbol();
+
+    Iniciar();
+    EXPECT_TRUE(Mensajes().empty());
+    EXPECT_FALSE(FaltanFicheros);
+    EXPECT_EQ(LangSuffix, c.carpeta);
+    // An existing file is only read; one not there yet gets the first-run
+    // values when its folder is there, and nothing is written otherwise.
+    if (c.grabable && c.texto.empty()) {
+      const bool escrito = fs::is_regular_file(fs::symlink_status(fichero));
+      EXPECT_TRUE(escrito);
+      if (escrito) antes[fichero] = BytesDe(fichero);
+    }
+    EXPECT_EQ(arbol(), antes);
+
+    const std::string idioma = "idioma=" + std::to_string(IdiomaIndex);
+    IdiomaIndex = 1;
+    EXPECT_EQ(SaveSettings(SettingsPath()), c.grabable);
+    if (c.grabable) {
+      EXPECT_TRUE(Mensajes().empty());
+      std::string& esperado = antes[fichero];
+      const auto linea = esperado.find(idioma);
+      EXPECT_NE(linea, std::string::npos);
+      if (linea != std::string::npos) esperado.replace(linea, idioma.size(), "idioma=1");
+    } else {
+      EXPECT_EQ(Mensajes(), std::vector<std::string>{MensajeNoPuedoGrabar(settings_, platform::SystemReason(ENOENT))});
+    }
+    EXPECT_EQ(arbol(), antes);
   }
 }
 

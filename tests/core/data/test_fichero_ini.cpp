@@ -1,5 +1,8 @@
 // The settings file edited by hand: values read as the user wrote them, and a
 // save that changes only the program's own lines.
+#include <cerrno>
+#include <filesystem>
+
 #include "core/data/arranque.h"
 #include "core/data/fichero_ini.h"
 #include "datos_test.h"
@@ -93,6 +96,22 @@ TEST_F(FicheroIniTest, AFileThatCannotBeReadOrWrittenIsSaidSo) {
   EXPECT_FALSE(ini.Escribir(carpeta));
   EXPECT_TRUE(std::filesystem::is_directory(carpeta));
   EXPECT_FALSE(std::filesystem::exists(carpeta + ".new"));
+}
+
+// Links that lead back to themselves are no file to write: the save stops
+// and says why instead of following them for ever.
+TEST_F(FicheroIniTest, ALoopOfLinksIsNoFileToWrite) {
+  namespace fs = std::filesystem;
+  fs::create_symlink("b.ini", dir_.PathOf("a.ini"));
+  fs::create_symlink("a.ini", dir_.PathOf("b.ini"));
+  FicheroIni ini;
+  ini.Poner("idioma", "2");
+  EXPECT_FALSE(ini.Escribir(dir_.PathOf("a.ini")));
+  EXPECT_EQ(ini.Motivo(), platform::SystemReason(ELOOP));
+  EXPECT_EQ(fs::read_symlink(dir_.PathOf("a.ini")), "b.ini");
+  EXPECT_EQ(fs::read_symlink(dir_.PathOf("b.ini")), "a.ini");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir_.PathOf("a.ini.new"))));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir_.PathOf("b.ini.new"))));
 }
 
 }  // namespace
