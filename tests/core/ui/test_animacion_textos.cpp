@@ -2,12 +2,18 @@
 // data: each caption stays on the face of its sign and each line of the
 // speech bubble inside the bubble. The texts are drawn with the frame's fonts
 // at the frame's places on the world's own pictures, and no dark pixel of
-// them may fall anywhere else.
+// them may fall anywhere else; on the older lower boards, a frame's own
+// picture shows where its captions went.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,12 +21,16 @@
 #include "core/data/arranque.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
+#include "core/services/reloj.h"
 #include "core/ui/animacion.h"
 #include "core/ui/animacion_escena.h"
 #include "core/ui/animacion_marco.h"
+#include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/dialogs.h"
 #include "platform/picture_collection.h"
+#include "platform/surface_qt.h"
 #include "platform/system.h"
 #include "support/clean_state.h"
 #include "support/fixture_folder.h"
@@ -79,6 +89,11 @@ int TintaFuera(Fondo& fondo, const std::string& texto, int tamano, int x, int y,
 struct Tinta {
   int arriba = 0, abajo = -1, izquierda = 0, derecha = -1;
   bool Vacia() const { return abajo < arriba; }
+  // Takes in the rows `desde` to `hasta`.
+  void Filas(int desde, int hasta) {
+    arriba = Vacia() ? desde : std::min(arriba, desde);
+    abajo = std::max(abajo, hasta);
+  }
 };
 Tinta TintaDe(const std::string& texto, int tamano, int x, int y) {
   constexpr int kMargen = 40;
@@ -115,10 +130,50 @@ class TextosDelMundo : public testsupport::CleanStateTest, public ::testing::Wit
     ASSERT_FALSE(enlace::FaltanFicheros);
     guardadas = platform::PictureCollection::LoadFromFolder(CarpetaMundo());
   }
+  void TearDown() override {
+    if (pantallaPrevia == nullptr) return CleanStateTest::TearDown();
+    delete form9;
+    form9 = nullptr;
+    platform::SetScreenService(std::move(pantallaPrevia));
+    platform::Application::ResetForTests();
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    CleanStateTest::TearDown();
+  }
   const std::string& Texto(int n) const { return enlace::UI[n].str(); }
+  std::string TextoDe(const marco::Rotulo& r) const {
+    return r.texto == marco::kRotuloMatricula ? Texto(79) + " " + Texto(2) : Texto(r.texto);
+  }
+
+  // The world window set up on the stored collection less `falta`, on a
+  // screen of the world's size.
+  void CrearMundoSin(const std::string& falta) {
+    std::ifstream in(CarpetaMundo() + "pictures.tsv");
+    std::string tsv;
+    std::vector<std::string> imagenes;
+    for (std::string l; std::getline(in, l);) {
+      const std::string imagen = l.substr(0, l.find('\t'));
+      if (imagen == falta) continue;
+      tsv += l + "\n";
+      if (!imagen.empty() && imagen[0] != '#') imagenes.push_back(imagen + ".png");
+    }
+    config.WriteBytes("mundo/pictures.tsv", tsv);
+    for (const std::string& png : imagenes)
+      std::filesystem::create_symlink(CarpetaMundo() + png, config.PathOf("mundo/" + png));
+    SetCarpetaMundo(config.PathOf("mundo/"));
+    auto s = std::make_unique<platform::FakeScreen>();
+    s->ScreenWidth = 1024;
+    s->ScreenHeight = 768;
+    pantallaPrevia = platform::SetScreenService(std::move(s));
+    platform::Application::ResetForTests();
+    enlace::SetCpuMHzFijo(2400);  // no second spent measuring it
+    platform::Application::CreateForm(form9);
+  }
 
   testsupport::FixtureFolder config;
   platform::PictureCollection guardadas;
+  platform::ScopedScriptedDialogs dialogs;
+  std::unique_ptr<platform::ScreenService> pantallaPrevia;
 };
 
 // Both ways of the lower doors' signs: the taller board, and the older one
@@ -191,6 +246,70 @@ TEST_P(TextosDelMundo, TheLinesOfACaptionKeepClearOfEachOther) {
           SCOPED_TRACE("sign " + std::to_string(cartel) + ": \"" + a.texto + "\" over \"" + b.texto + "\"");
           EXPECT_GE(b.color.arriba - a.negra.abajo - 1, 1);
         }
+  }
+}
+
+// A frame itself, with a stored collection from before the taller board,
+// writes the lower doors' captions where the older board has room for them
+// (at the taller board's places, the second line of each runs onto the older
+// board's frame): on each lower board of the frame's picture, the ink (the
+// dark pixels on its face) covers the rows that the older board's places
+// give, and keeps two rows of face under it.
+TEST_P(TextosDelMundo, TheFramesWriteTheLowerCaptionsWhereTheOlderBoardHasThem) {
+  CrearMundoSin(escena::kTablaAlta);
+  ASSERT_TRUE(form9->Preparado());
+  ASSERT_FALSE(form9->TablaAlta());
+  form9->Show();
+  Mundo.IntroActiva = false;
+  form9->Jugador->X = 20;
+  form9->Jugador->Y = -400;
+  form9->DXTimerTimer(form9->DXTimer, 1);
+  const QImage& imagen = form9->DXDraw->impl().Front();
+  const platform::SpriteEngine& motor = *form9->DXSpriteEngine;
+
+  for (int n = escena::kTablaInf1; n < escena::kTablaInf1 + 3; ++n) {
+    SCOPED_TRACE("sign " + std::to_string(n));
+    const platform::ImageSprite* s = form9->Estatico(n);
+    Fondo tabla(form9->ImageList2.Find("tabla1"), s->Width / 2, s->Height / 2);
+    const int x0 = escena::Entero(s->X + motor.X), y0 = escena::Entero(s->Y + motor.Y);
+    ASSERT_TRUE(imagen.rect().contains(QRect(x0, y0, s->Width, s->Height)));
+
+    // Where the older board's places put the ink: both passes of each line.
+    Tinta esperada;
+    for (const marco::GrupoRotulos& g : marco::Rotulos(false))
+      for (int k = 0; k < g.cuantos; ++k) {
+        const marco::Rotulo& r = g.rotulos[std::size_t(k)];
+        if (r.sprite != n) continue;
+        const std::string texto = TextoDe(r);
+        const int tamano = enlace::AjusteFuente + g.tamano;
+        platform::Canvas medida;
+        medida.Font = platform::Font{"Arial", tamano, platform::clBlack, 0};
+        const platform::TSize t = medida.TextExtent(texto);
+        const int x = escena::CaptionX(s->X, s->Width, form9->Jugador->X, t.cx) + r.dx;
+        const int y = escena::CaptionY(s->Y, s->Height, form9->Jugador->Y, t.cy) + r.dy;
+        for (const Tinta& p : {TintaDe(texto, tamano, x, y), TintaDe(texto, tamano, x, y - 1)})
+          if (!p.Vacia()) esperada.Filas(p.arriba, p.abajo);
+      }
+    ASSERT_FALSE(esperada.Vacia());
+
+    // The frame's ink on the board's face, and the face under the lowest ink
+    // of each column.
+    Tinta vista;
+    int sinCara = 0;
+    for (int i = 0; i < s->Width; ++i) {
+      int ultima = -1;
+      for (int j = 0; j < s->Height; ++j) {
+        const QRgb p = imagen.pixel(x0 + i, y0 + j);
+        const platform::TColor c = platform::TColor(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+        if (!Oscuro(c) || tabla.dibujo.Canvas().Pixel(i, j) != tabla.cara) continue;
+        ultima = j;
+        vista.Filas(y0 + j, y0 + j);
+      }
+      if (ultima >= 0 && !(EnLaCara(tabla, i, ultima + 1, 0) && EnLaCara(tabla, i, ultima + 2, 0))) ++sinCara;
+    }
+    EXPECT_EQ(vista.arriba, esperada.arriba);
+    EXPECT_EQ(vista.abajo, esperada.abajo);
+    EXPECT_EQ(sinCara, 0) << "columns whose lowest ink has no two rows of face under it";
   }
 }
 
