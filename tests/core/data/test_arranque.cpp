@@ -21,8 +21,8 @@
 #include "datos_test.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
-#include "platform/settings.h"
 #include "platform/system.h"
+#include "support/settings_reader.h"
 
 using namespace enlace;
 
@@ -83,11 +83,10 @@ class Arranque : public datos_test::DatosTest {
 
   void Escribir(const std::set<std::string>& omitir = {}) { datos_test::EscribirCarpetaArranque(exe_, omitir); }
   void Guardar(int idioma, bool animacion, const std::string& centro = "IES Prueba") {
-    platform::SettingsStore s(settings_);
-    s.SetIntValue("idioma", idioma);
-    s.SetBoolValue("animacion", animacion);
-    s.SetValue("centro", centro);
-    ASSERT_TRUE(s.Save());
+    std::filesystem::create_directories(std::filesystem::path(settings_).parent_path());
+    platform::WriteFileBytes(settings_, "[General]\nidioma=" + std::to_string(idioma) +
+                                            "\nanimacion=" + (animacion ? "true" : "false") + "\ncentro=" + centro +
+                                            "\n");
   }
   void Iniciar(std::vector<std::string> args = {}) {
     dialogs_->Messages.clear();
@@ -250,11 +249,10 @@ TEST_F(Arranque, AFirstRunWritesDefaultsAndGoesOn) {
   EXPECT_TRUE(AnimacionConfig);
   EXPECT_EQ(NombreCentro, kCentroInicial);
   EXPECT_FALSE(FileModeSoloLectura);  // the store it has just written can be written
-  platform::SettingsStore s(settings_);
-  ASSERT_TRUE(s.Load());
-  EXPECT_EQ(s.IntValue("idioma", -1), 0);
-  EXPECT_TRUE(s.BoolValue("animacion", false));
-  EXPECT_EQ(s.Value("centro"), kCentroInicial);
+  const auto escrito = testsupport::ReadSettings(settings_);
+  EXPECT_EQ(escrito.at("idioma"), "0");
+  EXPECT_EQ(escrito.at("animacion"), "true");
+  EXPECT_EQ(escrito.at("centro"), kCentroInicial);
 }
 
 // Something that stands where the settings file should be and is no file:
@@ -303,11 +301,8 @@ TEST_F(Arranque, AStoreThatCannotBeReadStopsTheStartWithAClearMessage) {
 
 TEST_F(Arranque, SavedSettingsAreSeenByTheNextStart) {
   Escribir();
-  Guardar(0, true, "IES Uno");
-  platform::SettingsStore extra(settings_);
-  ASSERT_TRUE(extra.Load());
-  extra.SetValue("web/ministerio", "https://example.org");
-  ASSERT_TRUE(extra.Save());
+  dir_.WriteBytes("config/rumbora.ini",
+                  "[General]\nidioma=0\nanimacion=true\ncentro=IES Uno\n[web]\nministerio=https://example.org\n");
   Iniciar();
   IdiomaIndex = 2;
   AnimacionConfig = false;
@@ -320,9 +315,7 @@ TEST_F(Arranque, SavedSettingsAreSeenByTheNextStart) {
   EXPECT_EQ(LangSuffix, "galego/");
   EXPECT_FALSE(AnimacionActiva);
   EXPECT_EQ(NombreCentro, "IES Uno");
-  platform::SettingsStore s(settings_);
-  ASSERT_TRUE(s.Load());
-  EXPECT_EQ(s.Value("web/ministerio"), "https://example.org");
+  EXPECT_EQ(testsupport::ReadSettings(settings_).at("web/ministerio"), "https://example.org");
 }
 
 // The message keeps its sentence and says which file and why, so whoever

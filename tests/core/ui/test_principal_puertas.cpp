@@ -14,9 +14,9 @@
 #include "core/ui/principal_puertas.h"
 #include "core/ui/principal_textos.h"
 #include "platform/files.h"
-#include "platform/settings.h"
 #include "support/clean_state.h"
 #include "support/fixture_folder.h"
+#include "support/settings_reader.h"
 
 using namespace principal;
 
@@ -231,10 +231,9 @@ TEST_F(AjustesTest, MessageOnlyWhenAValueChangedAndTheSaveWorked) {
   EXPECT_FALSE(enlace::AnimacionConfig);
   EXPECT_TRUE(avisos_.empty());
 
-  platform::SettingsStore store(ruta);
-  ASSERT_TRUE(store.Load());
-  EXPECT_EQ(store.IntValue("idioma", -1), 2);
-  EXPECT_FALSE(store.BoolValue("animacion", true));
+  const auto guardado = testsupport::ReadSettings(ruta);
+  EXPECT_EQ(guardado.at("idioma"), "2");
+  EXPECT_EQ(guardado.at("animacion"), "false");
 }
 
 TEST_F(AjustesTest, AFailedSaveKeepsTheChoicesInMemoryAsTheyWere) {
