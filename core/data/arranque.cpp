@@ -253,8 +253,7 @@ void IniciarEnlace(const OpcionesArranque& opciones) {
   platform::SetDocumentFolder(DataDir);
 
   // 4. Settings and centre name.
-  RutaSettings() = opciones.settingsPath.empty() ? platform::SettingsStore::DefaultPath()
-                                                 : opciones.settingsPath;
+  RutaSettings() = opciones.settingsPath.empty() ? platform::DefaultSettingsPath() : opciones.settingsPath;
   // Probed once the store is there: a first run writes it while reading.
   LeerSettings(RutaSettings());
   ProbeFileMode(RutaSettings());
