@@ -93,6 +93,7 @@ void TForm1::PreparaVentana() {
   TopPanelSel = PanelSel->Top();
   TopPanelSelTit = PanelSelTit->Top();
   TopPanelCarSel = PanelCarSel->Top();
+  RectSalidas = RichSalidas->BoundsRect();
   impri->AllowPrintToFile = true;
   impri->WarnIfNoPrinter = true;
 

@@ -123,6 +123,8 @@ class TForm1 : public TVentanaSeccion {
   int TopPanelSel = 0;
   int TopPanelSelTit = 0;
   int TopPanelCarSel = 0;
+  // Design place of the degree page, which the masters page moves under its link.
+  platform::TRect RectSalidas;
 
   // ------------------------------------------------------ mode flags
   bool ModoUnisRegion = false;

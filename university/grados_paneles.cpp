@@ -114,6 +114,10 @@ void TForm1::BotSalClick(Component*) {
   OcultaMapaEstrellas();
   ModoDobles = false;
   if (!GradoEnRango(GradoSel)) return;
+  // Whatever page came before (the masters page moves the box, the
+  // requirements list stands under it), the page takes its own place.
+  RichSalidas->SetBounds(RectSalidas.Left, RectSalidas.Top, RectSalidas.Width(), RectSalidas.Height());
+  ListSel->Hide();
   RichSalidas->Show();
   PanelSelTit->SetCaption(NombreRecortado(GradoSel));
   // A missing file raises here; its message is shown and the page stays as it was.

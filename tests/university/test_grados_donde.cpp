@@ -234,6 +234,29 @@ TEST_F(DondeEstudiar, TheMastersPageIsReadFormattedPrintedAndLinked) {
   EXPECT_TRUE(Form1->PanelMenu->Visible());
 }
 
+// The masters page moves the page box under its link; a degree's page opened
+// afterwards over the requirements list stands where the layout puts it,
+// as large as that list, which no longer shows under it.
+TEST_F(DondeEstudiar, ADegreePageAfterTheMastersPageTakesItsOwnPlace) {
+  Form1->Show();
+  Form1->BotMasterClick(nullptr);
+  ASSERT_NE(Form1->RichSalidas->BoundsRect(), Form1->ListSel->BoundsRect());
+  Form1->BotRetrocederClick(nullptr);
+  Form1->BotMenuGrados->Click();
+  Form1->Listramas->SetItemIndex(0);
+  Form1->ListramasClick(Form1->Listramas);
+  ClicFila(Form1->listgrados, 1);
+  ASSERT_GT(Form1->GradoSel, 0);
+  Form1->BotReq->Click();
+  ASSERT_TRUE(Form1->ListSel->Visible());
+  Form1->BotSal->Click();
+  EXPECT_TRUE(Form1->RichSalidas->Visible());
+  EXPECT_EQ(Form1->RichSalidas->BoundsRect(), Form1->ListSel->BoundsRect());
+  EXPECT_FALSE(Form1->ListSel->Visible());
+  Mira("donde_06b_pagina_tras_masters");
+  Form1->ButtonRetroNClick(nullptr);
+}
+
 TEST_F(DondeEstudiar, OtherStudiesShowTheirTextsAndOpenTheirWebPages) {
   Form1->BotMenuDepor->Click();
   ASSERT_EQ(Form1->ListComunidad->Items.Count(), OtrosCount);
