@@ -368,11 +368,12 @@ void TFormCon::ImpResulClick(Component*) {
   ModoGrabarInforme = false;
   InformeCancelado = false;
   // The help that says the report went to the printer follows only a job
-  // that did: a printing error goes on to its message, and the mean view's
-  // help comes back in place of an earlier print's.
+  // that did: a printing error goes on to its message, and the mean view
+  // comes back with its help, its grid shown again if a save had hidden it.
   try {
     BuildInforme(InformeCancelado);
   } catch (...) {
+    ListResul->Show();
     ShowAyuda(8);
     throw;
   }

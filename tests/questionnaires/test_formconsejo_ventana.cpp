@@ -288,8 +288,17 @@ TEST_F(VentanaConsejo, ReportPrintsToPdfThenAsksForTheStudies) {
   EXPECT_EQ(ImpBuffer[0].str(), UI[340].str());
   EXPECT_EQ(ImpBuffer[2].str(), AreaNames[FormCon->FilaArea[0]].str());
 
-  // The report again where the disk takes nothing: the error shows and the
-  // help no longer says a report went to the printer.
+  // A save hides the grid.
+  (*dialogs_)->SaveAnswers.push_back(salida.PathOf("informe.TXT"));
+  {
+    auto r = Nombre("Marta");
+    FormCon->grabar->Click();
+  }
+  ASSERT_FALSE(FormCon->ListResul->Visible());
+
+  // The report again where the disk takes nothing: the error shows, and the
+  // help no longer says a report went to the printer but talks about the
+  // grid, which is back on show.
   {
     testsupport::DiscoLleno lleno;
     ASSERT_TRUE(lleno.activo());
@@ -305,6 +314,8 @@ TEST_F(VentanaConsejo, ReportPrintsToPdfThenAsksForTheStudies) {
     EXPECT_NE((*dialogs_)->Messages.back().Text.find("otro.pdf"), std::string::npos);
   }
   EXPECT_EQ(FormCon->AyudaLineas()[0], Linea(378));
+  EXPECT_TRUE(FormCon->ListResul->Visible());
+  Mira("consejo_impresion_fallida");
   FormCon->acabarCua->Click();
 }
 
