@@ -2,6 +2,7 @@
 anything: an argument the program would ignore prints the usage instead.
 Started without a display, it ends with the program's exit status (130 on
 Ctrl+C) and leaves nothing behind."""
+import contextlib
 import ctypes
 import ctypes.util
 import os
@@ -12,7 +13,63 @@ import tempfile
 import time
 import unittest
 
-RUN = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "run.sh")
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
+RUN = os.path.join(ROOT, "scripts", "run.sh")
+
+
+def group_members(group):
+    """The processes of a process group that still run (a zombie only waits
+    for its parent to collect it)."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                stat = f.read()
+        except OSError:
+            continue
+        state, _, pgrp = stat[stat.rindex(")") + 2:].split()[:3]
+        if int(pgrp) == group and state != "Z":
+            found.append(int(pid))
+    return found
+
+
+def end_group(run):
+    """Ends whatever is left of the run command's process group and waits
+    until none of it runs. Killing the command alone would leave xvfb-run,
+    the virtual screen and the program running, and the screen's folder in
+    TMPDIR: TERM lets the command remove what it made, KILL follows."""
+    for sig, seconds in ((signal.SIGTERM, 30), (signal.SIGKILL, 10)):
+        if run.poll() is not None and not group_members(run.pid):
+            return
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(run.pid, sig)
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if run.poll() is not None and not group_members(run.pid):
+                return
+            time.sleep(0.05)
+    raise AssertionError(f"the run command left processes running: {group_members(run.pid)}")
+
+
+@contextlib.contextmanager
+def running(args, **popen):
+    """The run command in a process group of its own, without a display and
+    without a runtime folder, with a temporary folder and home of its own;
+    however the test ends, the whole group ends and is waited for before
+    those folders go. Gives the command and its temporary folder."""
+    with tempfile.TemporaryDirectory() as tmp, tempfile.TemporaryDirectory() as home:
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR")}
+        env.update(TMPDIR=tmp, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"))
+        run = subprocess.Popen(["bash", RUN, *args], env=env, start_new_session=True, text=True, **popen)
+        try:
+            yield run, tmp
+        finally:
+            try:
+                end_group(run)
+            finally:
+                for pipe in (run.stdout, run.stderr):
+                    if pipe:
+                        pipe.close()
 
 
 class Arguments(unittest.TestCase):
@@ -30,12 +87,12 @@ class Arguments(unittest.TestCase):
             (["S", "1", "x"], 2, "stderr"),
         ]
         for args, status, stream in cases:
-            with self.subTest(args=args):
-                done = subprocess.run(["bash", RUN, *args], capture_output=True, text=True, timeout=60)
-                self.assertEqual(done.returncode, status)
-                self.assertIn("Usage: bash scripts/run.sh [A|S|N] [0|1|2|3]", getattr(done, stream))
+            with self.subTest(args=args), running(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE) as (run, _):
+                out, err = run.communicate(timeout=60)
+                self.assertEqual(run.returncode, status)
+                self.assertIn("Usage: bash scripts/run.sh [A|S|N] [0|1|2|3]", {"stdout": out, "stderr": err}[stream])
                 # Nothing was installed, built or started.
-                self.assertNotIn("Starting", done.stdout + done.stderr)
+                self.assertNotIn("Starting", out + err)
 
 
 class _Screen:
@@ -114,18 +171,11 @@ class Stopping(unittest.TestCase):
     runtime folder, in a temporary folder of its own."""
 
     def start(self):
-        self.tmp = tempfile.TemporaryDirectory()
-        self.home = tempfile.TemporaryDirectory()
-        self.addCleanup(self.home.cleanup)
-        self.addCleanup(self.tmp.cleanup)
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR")}
-        env.update(TMPDIR=self.tmp.name, HOME=self.home.name, XDG_CONFIG_HOME=os.path.join(self.home.name, "config"))
         # Ctrl+C as a terminal gives it, also when this test was started in
         # the background of a script, which ignores it in what it starts.
-        run = subprocess.Popen(["bash", RUN, "N", "0"], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, text=True, start_new_session=True,
-                               preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
-        self.addCleanup(self.stop, run)
+        run, self.tmp = self.enterContext(running(
+            ["N", "0"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+            preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL)))
         shown = ""
         while "Press Ctrl+C" not in shown:
             line = run.stdout.readline()
@@ -140,21 +190,16 @@ class Stopping(unittest.TestCase):
         main = screen.wait_focus(lambda f: f[1:] == (1024, 720), "the main window")
         return run, screen, main
 
-    @staticmethod
-    def stop(run):
-        if run.poll() is None:
-            os.killpg(run.pid, signal.SIGTERM)
-            try:
-                run.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                os.killpg(run.pid, signal.SIGKILL)
-                run.wait()
-        run.stdout.close()
-
-    def left_behind(self):
+    def left_behind(self, run):
+        """What the ended run left: files in its temporary folder, and
+        processes of its group (the virtual screen is told to stop by
+        xvfb-run, which does not wait for it)."""
         found = []
-        for folder, dirs, files in os.walk(self.tmp.name):
-            found += [os.path.relpath(os.path.join(folder, n), self.tmp.name) for n in dirs + files]
+        for folder, dirs, files in os.walk(self.tmp):
+            found += [os.path.relpath(os.path.join(folder, n), self.tmp) for n in dirs + files]
+        for pid in group_members(run.pid):
+            with contextlib.suppress(OSError), open(f"/proc/{pid}/comm") as f:
+                found.append(f"process {pid} {f.read().strip()}")
         return sorted(found)
 
     def test_ctrl_c_ends_the_run_with_130_and_leaves_nothing(self):
@@ -163,7 +208,7 @@ class Stopping(unittest.TestCase):
         # A terminal sends Ctrl+C to the whole process group.
         os.killpg(run.pid, signal.SIGINT)
         self.assertEqual(run.wait(timeout=60), 130)
-        self.assertEqual(self.left_behind(), [])
+        self.assertEqual(self.left_behind(run), [])
 
     def test_a_normal_end_gives_the_programs_status_and_leaves_nothing(self):
         run, screen, main = self.start()
@@ -173,7 +218,7 @@ class Stopping(unittest.TestCase):
         screen.key(question, "Return")
         screen.close()
         self.assertEqual(run.wait(timeout=60), 0)
-        self.assertEqual(self.left_behind(), [])
+        self.assertEqual(self.left_behind(run), [])
 
 
 if __name__ == "__main__":
