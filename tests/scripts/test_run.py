@@ -17,6 +17,13 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 RUN = os.path.join(ROOT, "scripts", "run.sh")
 
 
+def language_indices():
+    """The rows of the program's languages table, core/data/idiomas.h, whose
+    indices the command line's second argument picks from."""
+    with open(os.path.join(ROOT, "core", "data", "idiomas.h"), encoding="ascii") as f:
+        return [int(i) for i in re.findall(r'^ *\{(\d+), "', f.read(), re.M)]
+
+
 def group_members(group):
     """The processes of a process group that still run (a zombie only waits
     for its parent to collect it)."""
@@ -74,13 +81,15 @@ def running(args, **popen):
 
 class Arguments(unittest.TestCase):
     def test_unknown_arguments_print_the_usage(self):
+        indices = language_indices()
+        usage = "Usage: bash scripts/run.sh [A|S|N] [%s]" % "|".join(map(str, indices))
         cases = [
             # arguments, exit status, where the usage goes
             (["--help"], 0, "stdout"),
             (["-h"], 0, "stdout"),
             (["n"], 2, "stderr"),
             (["s", "2"], 2, "stderr"),
-            (["N", "4"], 2, "stderr"),
+            (["N", str(max(indices) + 1)], 2, "stderr"),
             (["N", "a"], 2, "stderr"),
             (["2"], 2, "stderr"),
             (["", "1"], 2, "stderr"),
@@ -90,7 +99,7 @@ class Arguments(unittest.TestCase):
             with self.subTest(args=args), running(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE) as (run, _):
                 out, err = run.communicate(timeout=60)
                 self.assertEqual(run.returncode, status)
-                self.assertIn("Usage: bash scripts/run.sh [A|S|N] [0|1|2|3]", {"stdout": out, "stderr": err}[stream])
+                self.assertIn(usage, {"stdout": out, "stderr": err}[stream])
                 # Nothing was installed, built or started.
                 self.assertNotIn("Starting", out + err)
 
