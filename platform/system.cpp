@@ -157,7 +157,7 @@ void ForceDirectXVersion(int version) { forcedDirectX = version; }
 // ---- One copy per user and desktop ----------------------------------------------------
 
 struct SingleInstance::Impl {
-  QString name;  // program, user and desktop
+  QString name;  // program, user id and desktop
   QString lockPath;
   int fd = -1;  // open while the right is held
   bool acquired = false;
@@ -193,10 +193,9 @@ SingleInstance::LockCall SingleInstance::SetLockCall(LockCall call) {
 }
 
 SingleInstance::SingleInstance(const std::string& key, const std::string& folder) : impl_(std::make_unique<Impl>()) {
-  QString user = qEnvironmentVariable("USER");
-  if (user.isEmpty()) user = qEnvironmentVariable("LOGNAME");
-  if (user.isEmpty()) user = QStringLiteral("user");
-  impl_->name = Q(key) + QLatin1Char('-') + user;
+  // The user is the one the system runs the program as: the name variables
+  // are the start's to set, and would let one user run two copies.
+  impl_->name = Q(key) + QLatin1Char('-') + QString::number(::getuid());
   const std::string desktop = DesktopName();
   if (!desktop.empty()) impl_->name += QLatin1Char('-') + Q(desktop);
   QString dir = QPath(folder);

@@ -129,7 +129,7 @@ std::string DesktopName();
 
 class SingleInstance {
  public:
-  // `key` names the program; the user's name and the desktop's (see
+  // `key` names the program; the user's id and the desktop's name (see
   // DesktopName) are added to it, so each desktop runs its own copy. `folder`
   // (default: the user's runtime or temporary folder) holds the lock file.
   explicit SingleInstance(const std::string& key, const std::string& folder = {});

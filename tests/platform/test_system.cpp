@@ -238,6 +238,39 @@ TEST(SingleInstance, EachDesktopRunsItsOwnCopy) {
   }
 }
 
+// One copy per user: the user is the one the system runs the program as,
+// whatever the name variables of the start say.
+TEST(SingleInstance, TheSameUserUnderAnotherNameIsRefused) {
+  struct Restore {
+    const char* name;
+    bool set = qEnvironmentVariableIsSet(name);
+    QByteArray value = qgetenv(name);
+    ~Restore() { set ? qputenv(name, value) : qunsetenv(name); }
+  } user{"USER"}, logname{"LOGNAME"};
+  testsupport::FixtureFolder dir;
+  qputenv("USER", "alumna");
+  qputenv("LOGNAME", "alumna");
+  SingleInstance first("rumbora-test-u", dir.path());
+  ASSERT_TRUE(first.TryAcquire());
+  const struct {
+    const char* what;
+    const char* user;  // nullptr: not set
+    const char* logname;
+  } cases[] = {
+      {"another USER", "profesor", "alumna"},
+      {"no USER, another LOGNAME", nullptr, "profesor"},
+      {"neither", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.user ? qputenv("USER", c.user) : qunsetenv("USER");
+    c.logname ? qputenv("LOGNAME", c.logname) : qunsetenv("LOGNAME");
+    SingleInstance other("rumbora-test-u", dir.path());
+    EXPECT_EQ(other.LockPath(), first.LockPath());
+    EXPECT_FALSE(other.TryAcquire());
+  }
+}
+
 namespace {
 // A mouse event as the platform hands it to a window of ours.
 void AlPuntero(QWindow* w, QEvent::Type type, QPoint local, Qt::MouseButtons buttons = Qt::NoButton) {
