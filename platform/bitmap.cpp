@@ -2,6 +2,11 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/files.h"
 #include "platform/qt_bridge.h"
@@ -27,14 +32,35 @@ bool Bitmap::SharesPixelsWith(const Bitmap& other) const {
   return !impl_->image.isNull() && impl_->image.constBits() == other.impl_->image.constBits();
 }
 
+bool OpenFileToRead(const std::string& path, QFile& file, int& error) {
+  // Opened here rather than by the toolkit, so the reason kept is the one
+  // the system gave this call.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    error = EISDIR;  // what reading it would say
+    return false;
+  }
+  error = 0;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
+  return true;
+}
+
 namespace {
 
 // Opens a picture file with its reader. A Windows bitmap or a PNG is named
 // to the reader, so it does not load every picture format the toolkit knows
 // to ask each of them; anything else goes by content.
-bool OpenPicture(const std::string& path, QFile& file, QImageReader& reader) {
-  file.setFileName(QPath(path));
-  if (!file.open(QIODevice::ReadOnly)) return false;
+bool OpenPicture(const std::string& path, QFile& file, QImageReader& reader, int& error) {
+  if (!OpenFileToRead(path, file, error)) return false;
   const QByteArray head = file.peek(8);
   QByteArray format;
   if (head.startsWith("BM"))
@@ -51,31 +77,71 @@ bool OpenPicture(const std::string& path, QFile& file, QImageReader& reader) {
   return true;
 }
 
-}  // namespace
-
-QImage ReadPictureFile(const std::string& path) {
-  QFile file;
-  QImageReader reader;
-  return OpenPicture(path, file, reader) ? reader.read() : QImage();
+// A Windows bitmap cut short still decodes, the rows it lacks made up: one
+// that ends before the last row of pixels its header counts does not read.
+// Only a bitmap of plain rows has a size to tell (run-length ones have none).
+bool BitmapIsWhole(QFile& file) {
+  const QByteArray head = file.peek(34);
+  if (head.size() < 34) return true;  // the reader fails on it
+  auto number = [&head](int at, int size) {
+    quint32 v = 0;
+    for (int i = size - 1; i >= 0; --i) v = (v << 8) | quint8(head[at + i]);
+    return v;
+  };
+  const quint32 pixels = number(10, 4), headerSize = number(14, 4), compression = number(30, 4);
+  const qint64 width = qint32(number(18, 4)), height = qint32(number(22, 4)), bits = number(28, 2);
+  if (headerSize < 40 || (compression != 0 && compression != 3) || width <= 0) return true;
+  const qint64 row = (width * bits + 31) / 32 * 4;
+  return file.size() >= qint64(pixels) + row * qAbs(height);
 }
 
-QSize PictureFileSize(const std::string& path) {
+}  // namespace
+
+QImage ReadPictureFile(const std::string& path, int* error) {
   QFile file;
   QImageReader reader;
-  const QSize size = OpenPicture(path, file, reader) ? reader.size() : QSize();
+  int reason = 0;
+  QImage image;
+  if (OpenPicture(path, file, reader, reason) && (reader.format() != "bmp" || BitmapIsWhole(file)))
+    image = reader.read();
+  if (error) *error = reason;
+  return image;
+}
+
+QSize PictureFileSize(const std::string& path, int* error) {
+  QFile file;
+  QImageReader reader;
+  int reason = 0;
+  const QSize size = OpenPicture(path, file, reader, reason) ? reader.size() : QSize();
+  if (error) *error = reason;
   return size.isValid() ? size : QSize();
 }
 
 void Bitmap::LoadFromFile(const std::string& path) {
-  if (!FileExists(path)) throw EInOutError(CannotOpenMessage(path), path);
+  // Only a plain file is opened: anything else could keep the open waiting.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    const int error = errno;
+    throw EInOutError(CannotOpenMessage(path, error), path);
+  }
+  if (!S_ISREG(info.st_mode)) throw EInOutError(CannotOpenMessage(path, S_ISDIR(info.st_mode) ? EISDIR : 0), path);
   // The data folder's bitmaps have no extension: they are read by content.
-  QImage img = ReadPictureFile(path);
-  if (img.isNull()) throw EInOutError(CannotOpenMessage(path), path);
+  int error = 0;
+  QImage img = ReadPictureFile(path, &error);
+  if (img.isNull()) throw EInOutError(CannotOpenMessage(path, error), path);
   impl_->image = img.convertToFormat(QImage::Format_RGB32);
 }
 
 void Bitmap::SaveToFile(const std::string& path) const {
-  if (!impl_->image.save(QPath(path), "BMP")) throw EInOutError(CannotOpenMessage(path), path);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    const int error = errno;
+    throw EInOutError(CannotWriteMessage(path, SystemReason(error)), path);
+  }
+  QFile file;
+  const bool saved = file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) ? impl_->image.save(&file, "BMP")
+                                                                                        : (::close(fd), false);
+  if (!saved) throw EInOutError(CannotWriteMessage(path), path);
 }
 
 int Bitmap::Width() const { return impl_->image.width(); }

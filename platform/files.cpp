@@ -29,9 +29,15 @@ std::string SystemReason(int error) {
   return FromQ(QString::fromLocal8Bit(std::strerror(error)));
 }
 
+std::string CannotOpenMessage(const std::string& path, int error) {
+  std::string message = "No se puede abrir el fichero " + PathText(path);
+  if (error != 0) message += " (" + SystemReason(error) + ")";
+  return message;
+}
+
 std::string CannotOpenMessage(const std::string& path) {
   const int error = errno;  // before anything else can change it
-  return "No se puede abrir el fichero " + PathText(path) + " (" + SystemReason(error) + ")";
+  return CannotOpenMessage(path, error);
 }
 
 void SetFileTexts(const FileTexts& texts) { WriteTexts() = texts; }

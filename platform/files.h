@@ -68,7 +68,11 @@ std::string PathText(std::string_view path);
 // The system's reason for an error number, as Windows-1252 text.
 std::string SystemReason(int error);
 
-// The message for a file that cannot be opened (the reason is errno's).
+// The message for a file that cannot be opened or read, with the system's
+// reason for `error` in brackets; 0 gives no reason (the file opened, but
+// what it holds does not read).
+std::string CannotOpenMessage(const std::string& path, int error);
+// The same with errno's reason: only right after the call that failed.
 std::string CannotOpenMessage(const std::string& path);
 
 // The texts of a file the user chose that cannot be written (Windows-1252),

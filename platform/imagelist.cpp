@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QPainter>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <set>
@@ -163,6 +164,7 @@ int ImageList::AddMaskedFile(const std::string& path, TColor maskColor) {
   // written again from the one read before.
   struct stat info {};
   const bool exists = ::stat(path.c_str(), &info) == 0;
+  int error = exists ? 0 : errno;
   const qint64 modified = exists ? qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec : 0;
   const FileKey key{path, exists ? qint64(info.st_size) : -1, modified, width_, height_, maskColor};
   auto& cache = FileCache();
@@ -170,8 +172,8 @@ int ImageList::AddMaskedFile(const std::string& path, TColor maskColor) {
   if (found == cache.end()) {
     // Only the header is read now: the pictures of a window nobody opens
     // are never decoded.
-    const QSize size = exists ? PictureFileSize(path) : QSize();
-    if (size.isEmpty()) throw EInOutError(CannotOpenMessage(path), path);
+    const QSize size = exists ? PictureFileSize(path, &error) : QSize();
+    if (size.isEmpty()) throw EInOutError(CannotOpenMessage(path, error), path);
     const int pieces = std::max(1, size.width() / width_);
     auto file = std::make_shared<FileImages>(FileImages{path, width_, height_, maskColor, pieces, false, {}});
     found = cache.emplace(key, std::move(file)).first;

@@ -122,10 +122,11 @@ PictureCollection PictureCollection::LoadFromBytes(std::string_view bytes, const
 }
 
 PictureCollection PictureCollection::LoadFromFile(const std::string& path) {
-  QFile file(QPath(path));
-  if (!file.open(QIODevice::ReadOnly)) throw EInOutError(CannotOpenMessage(path), path);
+  QFile file;
+  int error = 0;
+  if (!OpenFileToRead(path, file, error)) throw EInOutError(CannotOpenMessage(path, error), path);
   const QByteArray all = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw EInOutError(CannotOpenMessage(path), path);
+  if (file.error() != QFileDevice::NoError) throw EInOutError(CannotOpenMessage(path, 0), path);
   return LoadFromBytes(std::string_view(all.constData(), std::size_t(all.size())), path);
 }
 
@@ -152,8 +153,9 @@ PictureCollection PictureCollection::LoadFromFolder(const std::string& dir) {
       throw EPictureCollection(PathText(JoinPath(dir, "pictures.tsv")) + ": a bad line for " + f[0]);
     }
     const std::string file = JoinPath(dir, f[0] + ".png");
-    pic.image.impl().image = ReadPictureFile(file);
-    if (pic.image.impl().image.isNull()) throw EInOutError(CannotOpenMessage(file), file);
+    int error = 0;
+    pic.image.impl().image = ReadPictureFile(file, &error);
+    if (pic.image.impl().image.isNull()) throw EInOutError(CannotOpenMessage(file, error), file);
     out.Add(std::move(pic));
   }
   return out;

@@ -88,11 +88,15 @@ void WithPainter(Canvas& canvas, const std::function<void(QPainter&)>& draw, con
 // Decodes a picture file. A Windows bitmap or a PNG is read as what it is,
 // without loading every picture format the toolkit knows to ask each of them
 // (most of the reading time otherwise); anything else goes by its content.
-// A null image when the file can not be read as a picture.
-QImage ReadPictureFile(const std::string& path);
+// A null image when the file can not be read as a picture; `error` then
+// gets the system's reason when the file would not open, else 0.
+QImage ReadPictureFile(const std::string& path, int* error = nullptr);
 // The size of the picture in a file, from its header alone; an empty size
-// when the file can not be read as a picture.
-QSize PictureFileSize(const std::string& path);
+// (and `error` as above) when the file can not be read as a picture.
+QSize PictureFileSize(const std::string& path, int* error = nullptr);
+// Opens a file to read into `file`; when it cannot, `error` gets the
+// system's reason (EISDIR for a folder), or 0 when the system gave none.
+bool OpenFileToRead(const std::string& path, QFile& file, int& error);
 
 // A picture as it is drawn: transparent bitmaps get their colour keyed out.
 QImage DrawableImage(const Bitmap& bitmap);

@@ -2,6 +2,7 @@
 // BMP files load (with or without an extension), transparency keys out.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -14,8 +15,10 @@
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <tuple>
 
@@ -27,6 +30,7 @@
 #include "platform/forms.h"
 #include "platform/graphics.h"
 #include "platform/imagelist.h"
+#include "platform/picture_collection.h"
 #include "platform/printer.h"
 #include "platform/qt_bridge.h"
 #include "support/fixture_folder.h"
@@ -138,6 +142,84 @@ TEST(Bitmap, MissingOrBrokenFilesRaiseInOutErrorAndKeepThePicture) {
   EXPECT_THROW(bmp.LoadFromFile(dir.PathOf("falta.bmp")), EInOutError);
   EXPECT_THROW(bmp.LoadFromFile(dir.PathOf("roto.bmp")), EInOutError);
   EXPECT_EQ(bmp.Width(), 2);
+}
+
+// A picture that is there but does not read is said not to open, with no
+// reason: the system gave none, and errno still holds whatever an earlier
+// call left (a probe for a missing file, here). A file or folder the system
+// refuses keeps the system's own reason.
+TEST(Picture, ADamagedFileIsNamedWithoutABorrowedReason) {
+  testsupport::FixtureFolder dir;
+  // Speckled, so a PNG cut in half ends inside its pixels.
+  unsigned seed = 7;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  QImage img(40, 30, QImage::Format_RGB32);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, next() & 0xFFFFFF);
+  auto encoded = [&img](const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, format);
+    return bytes.toStdString();
+  };
+  std::string random(600, '\0');
+  for (char& c : random) c = static_cast<char>(next());
+
+  // The three readers of a picture file: a bitmap, an image list's strip, a
+  // picture of the world's stored collection (its folder's list names it).
+  const struct {
+    const char* what;
+    const char* file;
+    std::string whole;
+    std::function<void(const std::string& folder)> load;
+  } readers[] = {
+      {"bitmap", "rotulon.bmp", encoded("BMP"), [](const std::string& f) { Bitmap().LoadFromFile(f + "rotulon.bmp"); }},
+      {"image list", "03.png", encoded("PNG"),
+       [](const std::string& f) { ImageList(nullptr, 10, 10).AddMaskedFile(f + "03.png", clBlack); }},
+      {"collection", "puertab.png", encoded("PNG"),
+       [](const std::string& f) {
+         std::ofstream(f + "pictures.tsv") << "puertab\t0\t0\t\n";
+         PictureCollection::LoadFromFolder(f);
+       }},
+  };
+  enum Reason { kNone, kMissing, kFolder };
+  const struct {
+    const char* what;
+    std::function<void(const std::string& path, const std::string& whole)> make;
+    Reason reason;
+  } rows[] = {
+      {"empty", [](const std::string& p, const std::string&) { std::ofstream out(p); }, kNone},
+      {"random bytes", [&random](const std::string& p, const std::string&) { std::ofstream(p) << random; }, kNone},
+      // Cut inside its pixels, the header whole: an image list counts it
+      // from the header and says so when it is first drawn.
+      {"cut", [](const std::string& p, const std::string& w) { std::ofstream(p) << w.substr(0, w.size() / 2); },
+       kNone},
+      {"missing", [](const std::string&, const std::string&) {}, kMissing},
+      {"a folder", [](const std::string& p, const std::string&) { std::filesystem::create_directory(p); }, kFolder},
+  };
+  int n = 0;
+  for (const auto& reader : readers) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(std::string(reader.what) + ", " + row.what);
+      const std::string folder = dir.PathOf(std::to_string(++n)) + "/";
+      std::filesystem::create_directory(folder);
+      const std::string path = folder + reader.file;
+      row.make(path, reader.whole);
+      std::string expected = "No se puede abrir el fichero " + PathText(path);
+      if (row.reason == kMissing) expected += " (" + SystemReason(ENOENT) + ")";
+      if (row.reason == kFolder) expected += " (" + SystemReason(EISDIR) + ")";
+      const bool counted = std::string(reader.what) == "image list" && std::string(row.what) == "cut";
+      errno = ENOENT;  // left by an earlier call
+      try {
+        reader.load(folder);
+        EXPECT_TRUE(counted) << "no error raised";
+      } catch (const EInOutError& e) {
+        EXPECT_FALSE(counted);
+        EXPECT_EQ(e.what(), expected);
+      }
+    }
+  }
 }
 
 TEST(ImageList, CutsAStripAndDrawsIconsWithoutTheirMaskColour) {
