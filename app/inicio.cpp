@@ -173,7 +173,7 @@ void TextosPlataforma() {
   platform::SetMessageButtonTexts({std::string(idioma.si), std::string(idioma.no), std::string(idioma.aceptar)});
   platform::SetPrintTexts({std::string(idioma.sinImpresora), std::string(idioma.impresoEnFichero),
                            std::string(idioma.noSePuedeImprimir)});
-  platform::SetFileTexts({std::string(idioma.noSePuedeEscribir)});
+  platform::SetFileTexts({std::string(idioma.noSePuedeEscribir), std::string(idioma.noSePuedeAbrirFichero)});
   // A picture that turns out not to read when it is first drawn is named
   // like a missing file, but FaltanFicheros stays clear: set, it would close
   // the entry screen on show, and the run can go on without the picture.

@@ -13,11 +13,11 @@ namespace platform {
 
 namespace {
 
-FileTexts& WriteTexts() {
+FileTexts& TextsInUse() {
   static FileTexts texts;
   return texts;
 }
-void ResetFileTexts() { WriteTexts() = FileTexts{}; }
+void ResetFileTexts() { TextsInUse() = FileTexts{}; }
 const bool kFileTextsRegistered = RegisterReset(ResetLayer::Platform, &ResetFileTexts);
 
 }  // namespace
@@ -30,7 +30,7 @@ std::string SystemReason(int error) {
 }
 
 std::string CannotOpenMessage(const std::string& path, int error) {
-  std::string message = "No se puede abrir el fichero " + PathText(path);
+  std::string message = TextsInUse().cannotOpen + " " + PathText(path);
   if (error != 0) message += " (" + SystemReason(error) + ")";
   return message;
 }
@@ -40,10 +40,10 @@ std::string CannotOpenMessage(const std::string& path) {
   return CannotOpenMessage(path, error);
 }
 
-void SetFileTexts(const FileTexts& texts) { WriteTexts() = texts; }
+void SetFileTexts(const FileTexts& texts) { TextsInUse() = texts; }
 
 std::string CannotWriteMessage(const std::string& path, const std::string& reason) {
-  std::string message = WriteTexts().cannotWrite + " " + PathText(path);
+  std::string message = TextsInUse().cannotWrite + " " + PathText(path);
   if (!reason.empty()) message += " (" + reason + ")";
   return message;
 }

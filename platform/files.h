@@ -75,11 +75,12 @@ std::string CannotOpenMessage(const std::string& path, int error);
 // The same with errno's reason: only right after the call that failed.
 std::string CannotOpenMessage(const std::string& path);
 
-// The texts of a file the user chose that cannot be written (Windows-1252),
-// in the run's language.
+// The texts of a file that cannot be written or opened (Windows-1252), in
+// the run's language.
 struct FileTexts {
-  // Followed by a blank and the file.
+  // Each followed by a blank and the file.
   std::string cannotWrite = "No se puede escribir el fichero";
+  std::string cannotOpen = "No se puede abrir el fichero";
 };
 void SetFileTexts(const FileTexts& texts);
 // The message for a file that cannot be written (a path in the system's

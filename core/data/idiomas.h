@@ -30,21 +30,25 @@ struct Idioma {
   // A save or a print that fails (Windows-1252): a file that cannot be
   // written, followed by that file; the chosen printer refusing the job.
   std::string_view noSePuedeEscribir, noSePuedeImprimir;
+  // A file that cannot be opened or read, followed by that file (Windows-1252).
+  std::string_view noSePuedeAbrirFichero;
 };
 
 inline constexpr auto kIdiomas = std::to_array<Idioma>({
     {0, "cas", "cas", "qtbase_es", "Castellano", "S\xED", "No", "Aceptar", "Doble clic", "No se puede abrir", "BACHILL.",
      "No hay ninguna impresora instalada.", "Este listado se ha impreso en el fichero",
-     "No se puede escribir el fichero", "No se puede imprimir en la impresora elegida"},
+     "No se puede escribir el fichero", "No se puede imprimir en la impresora elegida",
+     "No se puede abrir el fichero"},
     {1, "catVal", "cat", "qtbase_ca", "Catal\xE0/Valenci\xE0", "S\xED", "No", "D'acord", "Doble clic", "No es pot obrir",
      "BATXILL.", "No hi ha cap impressora instal\xB7lada.", "Aquest llistat s'ha impr\xE8s al fitxer",
-     "No es pot escriure el fitxer", "No es pot imprimir a la impressora triada"},
+     "No es pot escriure el fitxer", "No es pot imprimir a la impressora triada", "No es pot obrir el fitxer"},
     {2, "galego", "gal", "qtbase_es", "Galego", "Si", "Non", "Aceptar", "Dobre clic", "Non se pode abrir", "BACHAR.",
      "Non hai ningunha impresora instalada.", "Esta listaxe imprimiuse no ficheiro",
-     "Non se pode escribir o ficheiro", "Non se pode imprimir na impresora escollida"},
+     "Non se pode escribir o ficheiro", "Non se pode imprimir na impresora escollida", "Non se pode abrir o ficheiro"},
     {3, "euskera", "eus", "qtbase_es", "Euskera", "Bai", "Ez", "Ados", "Klik bikoitza", "Ezin da ireki", "BATXIL.",
      "Ez dago inprimagailurik instalatuta.", "Zerrenda hau fitxategi honetan inprimatu da:",
-     "Ezin da fitxategi hau idatzi:", "Ezin da aukeratutako inprimagailuan inprimatu"},
+     "Ezin da fitxategi hau idatzi:", "Ezin da aukeratutako inprimagailuan inprimatu",
+     "Ezin da fitxategi hau ireki:"},
 });
 
 // The row of a language index; nullptr outside the table.

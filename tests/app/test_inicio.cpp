@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QTimer>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <random>
 
 #include "app/inicio.h"
 #include "carpeta_programa.h"
@@ -166,8 +169,8 @@ TEST_F(InicioTest, NoTimerRunsBeforeTheLoopSoTheWalkStartsOnTheMainWindow) {
   EXPECT_EQ(form0->anda->Left(), 108);
 }
 
-// Qt's own texts, the platform's notices, the printing's messages and the
-// message boxes' buttons follow the language of the run. Qt has no Galician or Basque catalogue:
+// Qt's own texts, the platform's notices, the printing's and files' messages
+// and the message boxes' buttons follow the language of the run. Qt has no Galician or Basque catalogue:
 // those runs get the Spanish one, and the buttons have the program's words
 // in every language.
 TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
@@ -181,20 +184,24 @@ TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
     const char* impresoEn;  // followed by the file
     const char* noEscribe;  // followed by the file
     const char* noImprime;
+    const char* noAbreFichero;  // followed by the file
   };
   const Caso casos[] = {
       {"0", "Cancelar", "Para abrir los PDF necesitas un lector de PDF.", "No se puede abrir", {"S\xED", "No", "Aceptar"},
        "No hay ninguna impresora instalada.", "Este listado se ha impreso en el fichero ",
-       "No se puede escribir el fichero ", "No se puede imprimir en la impresora elegida"},
+       "No se puede escribir el fichero ", "No se puede imprimir en la impresora elegida",
+       "No se puede abrir el fichero "},
       {"1", "Cancel\u00b7la", "Per obrir els PDF necessites un lector de PDF.", "No es pot obrir", {"S\xED", "No", "D'acord"},
        "No hi ha cap impressora instal\xB7lada.", "Aquest llistat s'ha impr\xE8s al fitxer ",
-       "No es pot escriure el fitxer ", "No es pot imprimir a la impressora triada"},
+       "No es pot escriure el fitxer ", "No es pot imprimir a la impressora triada", "No es pot obrir el fitxer "},
       {"2", "Cancelar", "Para abrir os PDF precisas un lector de PDF.", "Non se pode abrir", {"Si", "Non", "Aceptar"},
        "Non hai ningunha impresora instalada.", "Esta listaxe imprimiuse no ficheiro ",
-       "Non se pode escribir o ficheiro ", "Non se pode imprimir na impresora escollida"},
+       "Non se pode escribir o ficheiro ", "Non se pode imprimir na impresora escollida",
+       "Non se pode abrir o ficheiro "},
       {"3", "Cancelar", "PDFak irekitzeko PDF irakurgailu bat behar duzu.", "Ezin da ireki", {"Bai", "Ez", "Ados"},
        "Ez dago inprimagailurik instalatuta.", "Zerrenda hau fitxategi honetan inprimatu da: ",
-       "Ezin da fitxategi hau idatzi: ", "Ezin da aukeratutako inprimagailuan inprimatu"},
+       "Ezin da fitxategi hau idatzi: ", "Ezin da aukeratutako inprimagailuan inprimatu",
+       "Ezin da fitxategi hau ireki: "},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.idioma);
@@ -216,6 +223,7 @@ TEST_F(InicioTest, QtsOwnTextsFollowTheLanguageOfTheRun) {
     EXPECT_EQ(platform::CannotWriteMessage("/tmp/Informe.TXT", "Disco lleno"),
               std::string(c.noEscribe) + "/tmp/Informe.TXT (Disco lleno)");
     EXPECT_EQ(platform::CannotPrintMessage(), c.noImprime);
+    EXPECT_EQ(platform::CannotOpenMessage("/datos/rotulon.bmp", 0), std::string(c.noAbreFichero) + "/datos/rotulon.bmp");
   }
 }
 
@@ -272,6 +280,41 @@ TEST_F(InicioTest, AMissingFileEndsTheStartAtTheCheckAfterItsGroup) {
     EXPECT_EQ(inicio::Registro().back(), "fin: faltan ficheros");
     ASSERT_NE(form0, nullptr);
     EXPECT_FALSE(form0->Visible());
+  }
+}
+
+// The main window's sign there but damaged is said not to open, in the
+// run's language and with no reason taken from an earlier call; the window
+// goes on without it.
+TEST_F(InicioTest, ADamagedSignIsSaidNotToOpenAndTheStartGoesOn) {
+  const std::string rotulon = carpeta.data() + "rotulon.bmp";
+  std::string entero;
+  {
+    std::ifstream in(rotulon, std::ios::binary);
+    entero.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(entero.size(), 1000u);
+  std::string azar(entero.size(), '\0');
+  std::mt19937 generador(2023);
+  for (char& b : azar) b = static_cast<char>(generador());
+  const struct {
+    const char* dano;
+    std::string bytes;
+  } casos[] = {{"cut in half", entero.substr(0, entero.size() / 2)}, {"random bytes", azar}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.dano);
+    TearDown();
+    SetUp();
+    std::ofstream(rotulon, std::ios::binary | std::ios::trunc) << c.bytes;
+    opciones.datos.argumentos = {"N", "2"};
+    const std::size_t antes = dialogs->Messages.size();
+    EXPECT_EQ(inicio::Ejecutar(opciones), 0);
+    std::vector<std::string> sobreElRotulo;
+    for (std::size_t i = antes; i < dialogs->Messages.size(); ++i)
+      if (dialogs->Messages[i].Text.find("rotulon") != std::string::npos) sobreElRotulo.push_back(dialogs->Messages[i].Text);
+    EXPECT_EQ(sobreElRotulo, std::vector<std::string>{"Non se pode abrir o ficheiro " + rotulon});
+    EXPECT_FALSE(enlace::FaltanFicheros);
+    EXPECT_EQ(Creadas().back(), "Flomce");
   }
 }
 

@@ -48,6 +48,7 @@ TEST(TablaIdiomas, EachRowHasItsFolderItsSourcesAndItsWords) {
     EXPECT_FALSE(idioma.noSePuedeAbrir.empty());
     EXPECT_FALSE(idioma.sinImpresora.empty());
     EXPECT_FALSE(idioma.impresoEnFichero.empty());
+    EXPECT_FALSE(idioma.noSePuedeAbrirFichero.empty());
     // The message boxes answer with the notice dialog's words (UI texts 141
     // and 140) and accept with UI text 19.
     const std::vector<std::string> textos = Lineas(datos / idioma.carpeta / "textos");
