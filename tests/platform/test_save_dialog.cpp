@@ -1,19 +1,24 @@
 // Where the save dialog opens, and the toolkit's dialog itself: the name typed
 // gets the default extension before the dialog asks about replacing a file,
-// after No the next name typed or row clicked is the one saved, and the
-// chosen path comes back in the system's bytes.
+// after No the next name typed or row clicked is the one saved (offscreen and
+// on an X screen), and the chosen path comes back in the system's bytes.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -79,16 +84,20 @@ TEST(SaveDialogFolder, DocumentsThenHomeThenTheLastFolderOfTheRun) {
 
 // Acts as the user in the toolkit's dialogs as each one shows: types a name
 // key by key in the focused name field of the save dialog and presses Enter
-// there; answers the first question with `answer` and any later one with
-// Yes, clicking the button or, for No, with the keyboard as `way` says. After
-// No the user types `thenTyped` or clicks the row of `thenRow`, and presses
-// Enter where the keyboard focus is; with neither, cancels the dialog. The
-// work is queued to the dialogs' own loops, so nothing waits on a clock.
+// there, or clicks the dialog's Save button when `clickSave`; answers the
+// first question with `answer` and any later one with Yes, clicking the
+// button or, for No, with the keyboard as `way` says. After No the user types
+// `thenTyped` or clicks the row of `thenRow`, and presses Enter where the
+// keyboard focus is; with neither, cancels the dialog. The work is queued to
+// the dialogs' own loops; what waits for the keyboard focus waits for the
+// window system to give it, which on a screen comes later than on the
+// offscreen platform.
 class User : public QObject {
  public:
   enum class Way { Click, Escape, Return };
 
   std::string typed;
+  bool clickSave = false;
   QMessageBox::StandardButton answer = QMessageBox::Yes;
   Way way = Way::Click;
   std::string thenTyped;
@@ -111,7 +120,13 @@ class User : public QObject {
         WhenFocused(Field(), [this](bool focused) {
           typedWithFocus = focused;
           Field()->selectAll();
-          TypeAndEnter(Field(), typed);
+          Type(Field(), typed);
+          if (clickSave) {
+            QPushButton* save = SaveButton();
+            Click(save, save->rect().center());
+          } else {
+            Key(Field(), Qt::Key_Return, QLatin1Char('\r'));
+          }
         });
       }, Qt::QueuedConnection);
     } else if (auto* box = qobject_cast<QMessageBox*>(o)) {
@@ -124,19 +139,24 @@ class User : public QObject {
 
  private:
   QLineEdit* Field() const { return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+  QPushButton* SaveButton() const {
+    return dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save);
+  }
 
+  // Presses `button` once the question has the keyboard focus, as the pupil
+  // answers it only once it shows; after No, what the user does next waits
+  // until the question is gone and the dialog's own loop runs again.
   void Answer(QMessageBox* box, QMessageBox::StandardButton button) {
     QAbstractButton* pressed = box->button(button);
-    if (button == QMessageBox::No) {
-      QMetaObject::invokeMethod(dialog, [this] { AfterNo(); }, Qt::QueuedConnection);
-    }
-    if (button == QMessageBox::Yes || way == Way::Click) {
-      Click(pressed, pressed->rect().center());
-      return;
-    }
+    box->activateWindow();
     pressed->setFocus();
-    WhenFocused(pressed, [this, pressed](bool) {
-      if (way == Way::Escape) {
+    WhenFocused(pressed, [this, pressed, button](bool) {
+      if (button == QMessageBox::No) {
+        QMetaObject::invokeMethod(dialog, [this] { AfterNo(); }, Qt::QueuedConnection);
+      }
+      if (button == QMessageBox::Yes || way == Way::Click) {
+        Click(pressed, pressed->rect().center());
+      } else if (way == Way::Escape) {
         Key(pressed, Qt::Key_Escape, QChar(0x1B));
       } else {
         Key(pressed, Qt::Key_Return, QLatin1Char('\r'));
@@ -155,22 +175,35 @@ class User : public QObject {
         ClickRow(thenRow);
         rowFilled = Field()->text();
       }
-      TypeAndEnter(Focused(), thenTyped);
+      Type(Focused(), thenTyped);
+      Key(Focused(), Qt::Key_Return, QLatin1Char('\r'));
       // A dialog that Enter left open is cancelled: the test fails, not hangs.
       QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
     });
   }
 
-  // Runs `then` once `w` has the keyboard focus (the window system says so
-  // through the event loop), or once the loop has turned often enough
-  // without it; `then` is told which.
-  void WhenFocused(QWidget* w, std::function<void(bool)> then, int turns = 100) {
-    if (!w->hasFocus() && turns > 0) {
-      QMetaObject::invokeMethod(w, [this, w, then, turns] { WhenFocused(w, then, turns - 1); },
-                                Qt::QueuedConnection);
+  // Runs `then` once `w` has the keyboard focus, or, when the window system
+  // has not given it within five seconds, without it (a bound that only a
+  // fault reaches); `then` is told which.
+  static void WhenFocused(QWidget* w, std::function<void(bool)> then) {
+    if (w->hasFocus()) {
+      then(true);
       return;
     }
-    then(w->hasFocus());
+    auto* bound = new QTimer(w);
+    bound->setSingleShot(true);
+    const auto done = [w, bound, then](bool focused) {
+      QObject::disconnect(qApp, nullptr, bound, nullptr);
+      bound->stop();
+      bound->deleteLater();
+      // Out of the focus change itself: `then` may open a nested dialog.
+      QMetaObject::invokeMethod(w, [then, focused] { then(focused); }, Qt::QueuedConnection);
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, bound, [w, done](QWidget*, QWidget* now) {
+      if (now == w) done(true);
+    });
+    QObject::connect(bound, &QTimer::timeout, [done] { done(false); });
+    bound->start(5000);
   }
 
   // Where the keyboard sends what is typed now.
@@ -188,9 +221,8 @@ class User : public QObject {
     }
   }
 
-  static void TypeAndEnter(QWidget* w, const std::string& text) {
+  static void Type(QWidget* w, const std::string& text) {
     for (const QChar ch : QString::fromUtf8(text)) Key(w, Qt::Key_unknown, ch);
-    Key(w, Qt::Key_Return, QLatin1Char('\r'));
   }
 
   // A key pressed and released on `w`, as the keyboard sends it (a key the
@@ -301,14 +333,17 @@ TEST(SaveDialogReal, AfterNoTheNextNameOrClickedRowIsSaved) {
 
   const struct {
     const char* typed;
+    bool clickSave;  // else Enter in the name field
     std::string refused;
     const char* thenTyped;
     std::string thenRow;
     std::string saved;
   } cases[] = {
-      {"Ana P\xC3\xA9rez", ana, "Zoe Ruiz", "", carpeta + "/Zoe Ruiz.TXT"},
-      {"informe.txt", informe, "Luis Gil", "", carpeta + "/Luis Gil.TXT"},
-      {"Ana P\xC3\xA9rez", ana, "", informe, informe},
+      {"Ana P\xC3\xA9rez", false, ana, "Zoe Ruiz", "", carpeta + "/Zoe Ruiz.TXT"},
+      {"informe.txt", false, informe, "Luis Gil", "", carpeta + "/Luis Gil.TXT"},
+      {"Ana P\xC3\xA9rez", false, ana, "", informe, informe},
+      // The Save button clicked has the keyboard focus when the question shows.
+      {"Ana P\xC3\xA9rez", true, ana, "Zoe Ruiz", "", carpeta + "/Zoe Ruiz.TXT"},
   };
   const struct {
     User::Way way;
@@ -317,7 +352,7 @@ TEST(SaveDialogReal, AfterNoTheNextNameOrClickedRowIsSaved) {
       {User::Way::Click, "No clicked"}, {User::Way::Escape, "Escape"}, {User::Way::Return, "Enter on No"}};
   for (const auto& c : cases) {
     for (const auto& w : ways) {
-      SCOPED_TRACE(std::string(c.typed) + ", " + w.name + ", then " +
+      SCOPED_TRACE(std::string(c.typed) + (c.clickSave ? ", Save clicked, " : ", ") + w.name + ", then " +
                    (c.thenRow.empty() ? c.thenTyped : "a row"));
       WriteFileBytes(ana, "Ana antes\r\n");
       WriteFileBytes(informe, "informe antes\r\n");
@@ -325,6 +360,7 @@ TEST(SaveDialogReal, AfterNoTheNextNameOrClickedRowIsSaved) {
       fs::remove(carpeta + "/Luis Gil.TXT");
       const std::string before = Bytes(c.refused);
       user.typed = c.typed;
+      user.clickSave = c.clickSave;
       user.answer = QMessageBox::No;
       user.way = w.way;
       user.thenTyped = c.thenTyped;
@@ -338,7 +374,7 @@ TEST(SaveDialogReal, AfterNoTheNextNameOrClickedRowIsSaved) {
       const bool chosen = dlg.Execute();
       if (chosen) WriteFileBytes(dlg.FileName, "despues");  // as the window saves it
 
-      EXPECT_TRUE(user.readyAfterNo);
+      EXPECT_TRUE(user.readyAfterNo) << "after No the name field had no keyboard focus with its text selected";
       const QString refused = NameOf(c.refused), row = NameOf(c.thenRow);
       EXPECT_EQ(user.questions.size(), c.thenRow.empty() ? 1 : 2)
           << user.questions.join(QLatin1Char('|')).toStdString();
@@ -355,6 +391,51 @@ TEST(SaveDialogReal, AfterNoTheNextNameOrClickedRowIsSaved) {
   }
   qApp->removeEventFilter(&user);
   SetDialogService(std::move(previous));
+}
+
+// The test above on a virtual X screen of its own: there the keyboard focus
+// comes from the window system, later than offscreen, and after the question
+// nothing but the dialog itself gives it back to the name field. This
+// program runs again on that screen with that test alone.
+TEST(SaveDialogReal, AfterNoTheNextNameOrClickedRowIsSavedOnAnXScreen) {
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  if (xvfb.isEmpty()) GTEST_SKIP() << "no virtual screen (Xvfb) to run the dialog on";
+  QProcess screen;
+  screen.setStandardErrorFile(QProcess::nullDevice());
+  // The screen writes its number on its output once it takes connections.
+  screen.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("1280x800x24")});
+  while (!screen.canReadLine() && screen.waitForReadyRead(30000)) {
+  }
+  const QByteArray number = screen.readLine().trimmed();
+  ASSERT_FALSE(number.isEmpty()) << "the virtual screen did not start";
+
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  // No desktop bus: the bus library would otherwise try to start one for
+  // this screen, and where it cannot, the buffer it loses is what the leak
+  // check of the sanitizer build reports.
+  env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+  run.setProcessEnvironment(env);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=SaveDialogReal.AfterNoTheNextNameOrClickedRowIsSaved")});
+  // A bound that only a hung dialog reaches: the run takes a second or two.
+  const bool ended = run.waitForFinished(120000);
+  if (!ended) {
+    run.kill();
+    run.waitForFinished();
+  }
+  const QString output = QString::fromUtf8(run.readAll());
+  EXPECT_TRUE(ended) << "still running after two minutes";
+  EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 &&
+              output.contains(QStringLiteral("[  PASSED  ] 1 test.")))
+      << output.toStdString();
+  screen.terminate();
+  screen.waitForFinished();
 }
 
 }  // namespace
