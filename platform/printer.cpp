@@ -2,8 +2,10 @@
 
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPdfWriter>
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QSaveFile>
 #include <set>
@@ -72,6 +74,82 @@ class CheckedOutput : public QIODevice {
   bool cut_ = false;
 };
 
+// Keeps nothing of what is written on it.
+class NullOutput : public QIODevice {
+ public:
+  NullOutput() { open(QIODevice::WriteOnly); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64 size) override { return size; }
+};
+
+// The pages of one job. Those the print dialog chose reach the device; the
+// others are drawn on a writer with the device's page that keeps nothing,
+// so a listing lays out every page and numbers them as in the whole
+// listing. The device's painter begins at the first page that reaches it
+// and stays open until the job ends, so a job whose pages after the range
+// fail is still given up whole.
+class JobPages {
+ public:
+  // An empty `chosen` prints every page.
+  JobPages(QPagedPaintDevice& pages, const QPageLayout& layout, int dotsPerInch, QPageRanges chosen)
+      : pages_(pages), chosen_(std::move(chosen)) {
+    skipped_.setPageLayout(layout);
+    skipped_.setResolution(dotsPerInch);
+  }
+  ~JobPages() { End(); }
+  JobPages(const JobPages&) = delete;
+  JobPages& operator=(const JobPages&) = delete;
+
+  // Page 1; false when the device's painter cannot begin.
+  bool Begin() { return Turn(1); }
+  // The next page; false when the device's painter cannot begin.
+  bool Next() { return Turn(page_ + 1); }
+  QPainter& Painter() { return *current_; }
+  bool Reached() const { return reached_; }
+  // Ends the painters; true when a page reached the device.
+  bool End() {
+    if (onDevice_.isActive()) onDevice_.end();
+    if (offDevice_.isActive()) offDevice_.end();
+    return reached_;
+  }
+
+ private:
+  bool Chosen(int page) const { return chosen_.isEmpty() || chosen_.contains(page); }
+  bool Turn(int page) {
+    page_ = page;
+    if (Chosen(page)) {
+      if (onDevice_.isActive()) {
+        pages_.newPage();
+      } else if (!onDevice_.begin(&pages_)) {
+        return false;
+      }
+      reached_ = true;
+      current_ = &onDevice_;
+    } else {
+      if (offDevice_.isActive()) {
+        skipped_.newPage();
+      } else {
+        offDevice_.begin(&skipped_);
+      }
+      current_ = &offDevice_;
+    }
+    return true;
+  }
+
+  QPagedPaintDevice& pages_;
+  QPageRanges chosen_;
+  NullOutput nothing_;
+  QPdfWriter skipped_{&nothing_};
+  // Painters go before what they paint on.
+  QPainter onDevice_;
+  QPainter offDevice_;
+  QPainter* current_ = &onDevice_;
+  int page_ = 0;
+  bool reached_ = false;
+};
+
 // One job written as a PDF file, through a temporary file in its folder
 // that takes the file's place only once the whole document reached the
 // disk: a job that fails or is given up leaves the file of that name as it
@@ -92,11 +170,14 @@ class PdfFileJob {
   QPdfWriter& Writer() { return *writer_; }
   QString File() const { return file_.fileName(); }
 
-  // Puts the document in place of the file, once its painter has ended;
-  // false when the disk did not take it whole.
-  bool Commit() { return !out_.Cut() && file_.flush() && file_.commit(); }
+  // Puts the document in place of the file, once its painter has ended.
+  // Raises EPrinter, naming the file, when the disk did not take it whole.
+  void Commit() {
+    if (out_.Cut() || !file_.flush() || !file_.commit()) throw EPrinter(CannotWriteMessage(File()));
+  }
 
  private:
+
   // The writer goes before what it writes on.
   QSaveFile file_;
   CheckedOutput out_;
@@ -143,19 +224,35 @@ QPrinter* SharedQPrinter() {
 
 namespace {
 
-// A job on a QPrinter: the painter stays open from BeginDoc to EndDoc. A
-// job the print dialog sent to a file is written by a job of its own on the
+// The pages the print dialog chose for the jobs after it: none (every page)
+// unless it chose a range. On paper, a range the print server picks itself
+// (among the job's options for it) is left to the server.
+QPageRanges ChosenPages(QPrinter& printer) {
+  if (printer.printRange() != QPrinter::PageRange) return {};
+  if (printer.outputFormat() == QPrinter::NativeFormat) {
+    // The key under which the print dialog hands the print server its
+    // options, as name and value pairs.
+    constexpr auto kServerOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    const QStringList options = printer.printEngine()->property(kServerOptions).toStringList();
+    for (qsizetype i = 0; i < options.size(); i += 2) {
+      if (options[i] == QLatin1String("page-ranges")) return {};
+    }
+  }
+  return printer.pageRanges();
+}
+
+// A job on a QPrinter: a painter stays open from BeginDoc to EndDoc. A job
+// the print dialog sent to a file is written by a job of its own on the
 // printer's page, never by the printer itself: the printer keeps the first
-// failure of its file for every later job of the run.
+// failure of its file for every later job of the run. Only the pages chosen
+// in the print dialog reach the paper or the file.
 class QtPrinter : public PrinterToFile {
  public:
   explicit QtPrinter(QPrinter* printer) : printer_(printer) {}
-  ~QtPrinter() override {
-    if (painter_.isActive()) painter_.end();
-  }
+  ~QtPrinter() override { EndOfJob(); }
 
   void BeginDoc() override {
-    if (painter_.isActive()) throw EPrinter("El trabajo de impresion ya esta en marcha");
+    if (pages_) throw EPrinter("El trabajo de impresion ya esta en marcha");
     ApplyOrientation();
     printer_->setDocName(Q(Title));
     const QString chosen = printer_->outputFileName();
@@ -165,46 +262,59 @@ class QtPrinter : public PrinterToFile {
       file_ = std::make_unique<PdfFileJob>(file, printer_->pageLayout(), printer_->resolution(), Q(Title));
       chosenFile_ = chosen;
     }
-    if (!painter_.begin(&Device())) {
+    pages_ = std::make_unique<JobPages>(Device(), Device().pageLayout(), Resolution(), ChosenPages(*printer_));
+    if (!pages_->Begin()) {
       EndOfJob();
       throw EPrinter(CannotPrintMessage());
     }
     canvas_.Font = platform::Font{};
     canvas_.Brush = platform::Brush{};
     canvas_.Pen = platform::Pen{};
-    canvas_.impl().AttachPainter(&painter_, file_ ? file_->Writer().resolution() : printer_->resolution());
+    canvas_.impl().AttachPainter(&pages_->Painter(), Resolution());
     page_ = 1;
   }
 
   void NewPage() override {
-    if (!painter_.isActive()) return;
-    Device().newPage();
+    if (!pages_) return;
+    if (!pages_->Next()) {
+      Abort();
+      throw EPrinter(CannotPrintMessage());
+    }
+    canvas_.impl().AttachPainter(&pages_->Painter(), Resolution());
     ++page_;
   }
 
   void EndDoc() override {
-    if (!painter_.isActive()) return;
-    painter_.end();
+    if (!pages_) return;
+    const bool reached = pages_->End();
     canvas_.impl().Detach();
-    if (!file_) return;
+    if (!file_ || !reached) {
+      // No page chosen: nothing reached the paper, and the file stays as it was.
+      EndOfJob();
+      return;
+    }
     const QString file = file_->File();
     const QString chosen = chosenFile_;
-    const bool written = file_->Commit();
+    try {
+      file_->Commit();
+    } catch (...) {
+      EndOfJob();
+      throw;
+    }
     EndOfJob();
-    if (!written) throw EPrinter(CannotWriteMessage(file));
     Written(file, chosen);
   }
 
   void Abort() override {
-    if (!painter_.isActive()) return;
-    if (!file_) printer_->abort();
-    painter_.end();
+    if (!pages_) return;
+    if (!file_ && pages_->Reached()) printer_->abort();
+    pages_->End();
     canvas_.impl().Detach();
     EndOfJob();
   }
 
   std::string ChosenFile() const override { return FromQPath(printer_->outputFileName()); }
-  bool Printing() const override { return painter_.isActive(); }
+  bool Printing() const override { return pages_ != nullptr; }
   int PageNumber() const override { return page_; }
 
   int PageWidth() const override {
@@ -221,18 +331,20 @@ class QtPrinter : public PrinterToFile {
   platform::Canvas& Canvas() override { return canvas_; }
 
  private:
-  // What the job draws on: its file, or the printer.
+  // What the job's pages go to: its file, or the printer.
   QPagedPaintDevice& Device() const {
     if (file_) return file_->Writer();
     return *printer_;
   }
+  int Resolution() const { return file_ ? file_->Writer().resolution() : printer_->resolution(); }
   void ApplyOrientation() const {
-    if (painter_.isActive()) return;
+    if (pages_) return;
     printer_->setPageOrientation(Orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
                                                                                  : QPageLayout::Portrait);
   }
   // A file not committed goes with its temporary file.
   void EndOfJob() {
+    pages_.reset();
     file_.reset();
     chosenFile_.clear();
   }
@@ -240,7 +352,7 @@ class QtPrinter : public PrinterToFile {
   QPrinter* printer_;
   std::unique_ptr<PdfFileJob> file_;  // the job printing to a file
   QString chosenFile_;                // the file chosen for it
-  QPainter painter_;
+  std::unique_ptr<JobPages> pages_;   // the job under way
   platform::Canvas canvas_;
   int page_ = 0;
 };
@@ -248,60 +360,73 @@ class QtPrinter : public PrinterToFile {
 // A job written as a PDF file. Qt's PDF writer draws the same pages as a
 // printer in PDF mode (A4, 10 mm margins) without loading the system's
 // print support, which would leave the printing service's client and its
-// threads in the process for the rest of the run.
+// threads in the process for the rest of the run. Like a print dialog, it
+// may have chosen a range of pages.
 class PdfPrinter : public PrinterToFile {
  public:
-  PdfPrinter(std::string path, int dotsPerInch) : path_(std::move(path)), dpi_(dotsPerInch) {
+  PdfPrinter(std::string path, int dotsPerInch, QPageRanges chosen)
+      : path_(std::move(path)), dpi_(dotsPerInch), chosen_(std::move(chosen)) {
     // Between jobs a writer that writes nothing gives the page metrics.
     pageSetup_.setPageSize(QPageSize(QPageSize::A4));
     pageSetup_.setResolution(dpi_);
   }
-  ~PdfPrinter() override {
-    if (painter_.isActive()) painter_.end();
-  }
+  ~PdfPrinter() override { EndOfJob(); }
 
   void BeginDoc() override {
-    if (painter_.isActive()) throw EPrinter("El trabajo de impresion ya esta en marcha");
+    if (pages_) throw EPrinter("El trabajo de impresion ya esta en marcha");
     ApplyOrientation();
     file_ = std::make_unique<PdfFileJob>(StartJob(QPath(path_)), pageSetup_.pageLayout(), dpi_, Q(Title));
-    if (!painter_.begin(&file_->Writer())) {
-      file_.reset();
+    pages_ = std::make_unique<JobPages>(file_->Writer(), pageSetup_.pageLayout(), dpi_, chosen_);
+    if (!pages_->Begin()) {
+      EndOfJob();
       throw EPrinter(CannotPrintMessage());
     }
     canvas_.Font = platform::Font{};
     canvas_.Brush = platform::Brush{};
     canvas_.Pen = platform::Pen{};
-    canvas_.impl().AttachPainter(&painter_, dpi_);
+    canvas_.impl().AttachPainter(&pages_->Painter(), dpi_);
     page_ = 1;
   }
 
   void NewPage() override {
-    if (!painter_.isActive()) return;
-    file_->Writer().newPage();
+    if (!pages_) return;
+    if (!pages_->Next()) {
+      Abort();
+      throw EPrinter(CannotPrintMessage());
+    }
+    canvas_.impl().AttachPainter(&pages_->Painter(), dpi_);
     ++page_;
   }
 
   void EndDoc() override {
-    if (!painter_.isActive()) return;
-    painter_.end();
+    if (!pages_) return;
+    const bool reached = pages_->End();
     canvas_.impl().Detach();
+    if (!reached) {
+      EndOfJob();
+      return;
+    }
     const QString file = file_->File();
-    const bool written = file_->Commit();
-    file_.reset();
-    if (!written) throw EPrinter(CannotWriteMessage(file));
+    try {
+      file_->Commit();
+    } catch (...) {
+      EndOfJob();
+      throw;
+    }
+    EndOfJob();
     Written(file, QPath(path_));
   }
 
   // An interrupted job leaves any earlier file as it was.
   void Abort() override {
-    if (!painter_.isActive()) return;
-    painter_.end();
+    if (!pages_) return;
+    pages_->End();
     canvas_.impl().Detach();
-    file_.reset();
+    EndOfJob();
   }
 
   std::string ChosenFile() const override { return path_; }
-  bool Printing() const override { return painter_.isActive(); }
+  bool Printing() const override { return pages_ != nullptr; }
   int PageNumber() const override { return page_; }
   int PageWidth() const override {
     ApplyOrientation();
@@ -318,16 +443,21 @@ class PdfPrinter : public PrinterToFile {
  private:
   const QPdfWriter& Device() const { return file_ ? file_->Writer() : pageSetup_; }
   void ApplyOrientation() const {
-    if (painter_.isActive()) return;
+    if (pages_) return;
     pageSetup_.setPageOrientation(Orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
                                                                                    : QPageLayout::Portrait);
+  }
+  void EndOfJob() {
+    pages_.reset();
+    file_.reset();
   }
 
   std::string path_;
   int dpi_;
+  QPageRanges chosen_;
   mutable QPdfWriter pageSetup_{QString()};   // never begun: writes nothing
   std::unique_ptr<PdfFileJob> file_;         // the job under way
-  QPainter painter_;
+  std::unique_ptr<JobPages> pages_;          // its pages
   platform::Canvas canvas_;
   int page_ = 0;
 };
@@ -341,8 +471,10 @@ std::unique_ptr<Printer>& Current() {
 
 std::unique_ptr<Printer> MakeSystemPrinter() { return std::make_unique<QtPrinter>(SharedQPrinter()); }
 
-std::unique_ptr<Printer> MakePdfPrinter(const std::string& path, int dotsPerInch) {
-  return std::make_unique<PdfPrinter>(path, dotsPerInch);
+std::unique_ptr<Printer> MakePdfPrinter(const std::string& path, int dotsPerInch, int fromPage, int toPage) {
+  QPageRanges chosen;
+  if (fromPage > 0) chosen.addRange(fromPage, std::max(fromPage, toPage));
+  return std::make_unique<PdfPrinter>(path, dotsPerInch, std::move(chosen));
 }
 
 Printer& ThePrinter() {

@@ -343,7 +343,6 @@ void RichEdit::Print(const std::string& title) {
   // The page is laid out for portrait, whatever the last job used.
   printer.Orientation = TPrinterOrientation::poPortrait;
   printer.BeginDoc();
-  QPainter* p = printer.Canvas().impl().painter;
   std::unique_ptr<QTextDocument> doc(EditOf(*this)->document()->clone());
   // The text is laid out as on the screen and scaled to the printer.
   const double scale = printer.PixelsPerInchX() / static_cast<double>(kScreenDpi);
@@ -352,6 +351,9 @@ void RichEdit::Print(const std::string& title) {
   const int pages = std::max(1, doc->pageCount());
   for (int i = 0; i < pages; ++i) {
     if (i > 0) printer.NewPage();
+    // Each page's own painter: a page the print dialog left out is drawn
+    // where nothing is kept.
+    QPainter* p = printer.Canvas().impl().painter;
     if (!p) continue;
     p->save();
     p->scale(scale, scale);

@@ -3,9 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <filesystem>
 #include <optional>
 
 #include "disco_lleno.h"
@@ -50,6 +52,27 @@ std::string PdfText(const std::string& path) {
   return p.readAllStandardOutput().trimmed().toStdString();
 }
 
+std::string PdfPageText(const std::string& path, int page) {
+  QProcess p;
+  const QString n = QString::number(page);
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QString::fromStdString(path),
+                                        QStringLiteral("-")});
+  p.waitForFinished(10000);
+  return p.readAllStandardOutput().trimmed().toStdString();
+}
+
+// One page of a PDF file as the screen would show it at `dpi`.
+QImage PdfPage(const std::string& path, int page, int dpi = 40) {
+  QProcess p;
+  const QString n = QString::number(page);
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-r"),
+                                       QString::number(dpi), QString::fromStdString(path)});
+  p.waitForFinished(10000);
+  QImage image;
+  image.loadFromData(p.readAllStandardOutput(), "PPM");
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
 // The two ways a job lands in a file: the PDF printer, and the system's
 // printer with "print to file" chosen in its dialog.
 struct WayToAFile {
@@ -58,18 +81,24 @@ struct WayToAFile {
 };
 constexpr WayToAFile kWaysToAFile[] = {{"pdf printer", false}, {"system printer to a file", true}};
 
-// The printer in use prints to `path` that way for the scope of a test;
+// The printer in use prints to `path` that way for the scope of a test (with
+// a first page, as after a print dialog that chose pages fromPage..toPage);
 // then the printer before it, and the shared system printer as it was,
 // come back.
 class PrinterToFile {
  public:
-  PrinterToFile(const WayToAFile& way, const std::string& path) : system_(way.system) {
+  PrinterToFile(const WayToAFile& way, const std::string& path, int fromPage = 0, int toPage = 0)
+      : system_(way.system) {
     if (!system_) {
-      previous_ = SetPrinter(MakePdfPrinter(path, 72));
+      previous_ = SetPrinter(MakePdfPrinter(path, 72, fromPage, toPage));
       return;
     }
     SharedQPrinter()->setOutputFormat(QPrinter::PdfFormat);
     SharedQPrinter()->setOutputFileName(QPath(path));
+    if (fromPage > 0) {
+      SharedQPrinter()->setPrintRange(QPrinter::PageRange);
+      SharedQPrinter()->setFromTo(fromPage, toPage);
+    }
     previous_ = SetPrinter(MakeSystemPrinter());
   }
   ~PrinterToFile() {
@@ -77,6 +106,9 @@ class PrinterToFile {
     if (!system_) return;
     SharedQPrinter()->setOutputFileName(QString());
     SharedQPrinter()->setOutputFormat(QPrinter::NativeFormat);
+    SharedQPrinter()->setPrintRange(QPrinter::AllPages);
+    SharedQPrinter()->setFromTo(0, 0);
+    SharedQPrinter()->setColorMode(QPrinter::Color);
   }
   PrinterToFile(const PrinterToFile&) = delete;
   PrinterToFile& operator=(const PrinterToFile&) = delete;
@@ -96,6 +128,19 @@ bool Holds(const std::string& path, const std::string& bytes) {
 
 QStringList FilesIn(const testsupport::FixtureFolder& dir) {
   return QDir(QPath(dir.path())).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// The files of the folder the process holds open, as the system names them
+// (an unnamed temporary file as "#... (deleted)").
+std::vector<std::string> OpenFilesIn(const testsupport::FixtureFolder& dir) {
+  std::vector<std::string> open;
+  const std::string folder = dir.PathOf("");
+  std::error_code error;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    const std::string target = std::filesystem::read_symlink(fd.path(), error).string();
+    if (!error && target.rfind(folder, 0) == 0) open.push_back(target);
+  }
+  return open;
 }
 
 // Ways a job ends before its document is whole.
@@ -390,4 +435,94 @@ TEST(Printer, PdfJobsLeaveNothingOfThePrintingServiceBehind) {
   }
   EXPECT_FALSE(printingServiceLoaded());
   EXPECT_EQ(ReadPdfInfo(dir.PathOf("job.pdf")).pages, 1);
+}
+
+namespace {
+
+// A job of `pages` pages, each with its number and a box as wide as its
+// text, as the listings measure their lines on the page.
+void NumberedJob(Printer& printer, int pages) {
+  printer.BeginDoc();
+  for (int page = 1; page <= pages; ++page) {
+    if (page > 1) printer.NewPage();
+    Canvas& c = printer.Canvas();
+    c.Font = Font{"Arial", 14, clBlack, 0};
+    const std::string text = "Pagina " + std::to_string(page) + " del listado";
+    c.TextOut(100, 100, text);
+    c.Rectangle(100, 200, 100 + c.TextWidth(text), 260);
+  }
+  printer.EndDoc();
+}
+
+}  // namespace
+
+// Pages chosen in the print dialog: only those reach the file, as they
+// would be in the whole job; a range past the job's end prints nothing and
+// keeps the earlier file.
+TEST(Printer, OnlyThePagesChosenInTheDialogReachTheFile) {
+  const struct {
+    int from, to;
+    std::vector<int> pages;  // of the whole job, in the file
+  } cases[] = {
+      {2, 2, {2}},
+      {1, 2, {1, 2}},
+      {2, 9, {2, 3}},
+      {4, 5, {}},
+  };
+  for (const WayToAFile& way : kWaysToAFile) {
+    ResetRegisteredState();
+    testsupport::FixtureFolder dir;
+    const std::string whole = dir.PathOf("entero.pdf");
+    {
+      const PrinterToFile printer(way, whole);
+      NumberedJob(*printer, 3);
+    }
+    for (const auto& range : cases) {
+      SCOPED_TRACE(std::string(way.name) + ", pages " + std::to_string(range.from) + " to " +
+                   std::to_string(range.to));
+      ResetRegisteredState();
+      const std::string chosen = dir.PathOf("informe.pdf");
+      dir.WriteBytes("informe.pdf", "anterior");
+      const PrinterToFile printer(way, chosen, range.from, range.to);
+      NumberedJob(*printer, 3);
+      EXPECT_FALSE(printer->Printing());
+      if (range.pages.empty()) {
+        EXPECT_TRUE(Holds(chosen, "anterior"));
+        EXPECT_EQ(printer->FileWrittenInstead(), "");
+        EXPECT_EQ(OpenFilesIn(dir), std::vector<std::string>{});
+        continue;
+      }
+      ASSERT_EQ(ReadPdfInfo(chosen).pages, static_cast<int>(range.pages.size()));
+      for (std::size_t i = 0; i < range.pages.size(); ++i) {
+        const int page = static_cast<int>(i) + 1;
+        EXPECT_EQ(PdfPageText(chosen, page), "Pagina " + std::to_string(range.pages[i]) + " del listado");
+        EXPECT_EQ(PdfPage(chosen, page), PdfPage(whole, range.pages[i])) << "page " << page;
+      }
+    }
+  }
+  ResetRegisteredState();
+}
+
+// A job given up on a page after the chosen ones leaves the earlier file as
+// it was and holds nothing open.
+TEST(Printer, AJobAbortedAfterTheChosenPagesLeavesTheEarlierFile) {
+  for (const WayToAFile& way : kWaysToAFile) {
+    SCOPED_TRACE(way.name);
+    ResetRegisteredState();
+    testsupport::FixtureFolder dir;
+    const std::string chosen = dir.PathOf("informe.pdf");
+    dir.WriteBytes("informe.pdf", "anterior");
+    const PrinterToFile printer(way, chosen, 1, 1);
+    printer->BeginDoc();
+    printer->Canvas().TextOut(100, 100, "Primera pagina");
+    printer->NewPage();
+    printer->NewPage();
+    printer->Canvas().TextOut(100, 100, "Tercera pagina");
+    printer->Abort();
+    EXPECT_FALSE(printer->Printing());
+    EXPECT_TRUE(Holds(chosen, "anterior"));
+    EXPECT_EQ(FilesIn(dir), QStringList{QStringLiteral("informe.pdf")});
+    EXPECT_EQ(OpenFilesIn(dir), std::vector<std::string>{});
+  }
+  ResetRegisteredState();
 }

@@ -425,6 +425,48 @@ TEST_F(PrintJob, AJobThatWentToAnotherFileSaysWhere) {
   }
 }
 
+// Pages chosen in the print dialog: of a three-page listing printed with
+// pages 2 to 2, the file holds the second page alone, as it is in the whole
+// listing (the three-column listing's circle still shows 2, the one-column
+// listing's second page has no header).
+TEST_F(PrintJob, OnlyTheChosenPagesOfAListingArePrinted) {
+  platform::ScopedScriptedDialogs dialogs;
+  platform::Form form;
+  form.SetClientSize(400, 300);
+  auto* masters = new platform::RichEdit(&form);
+  masters->SetBounds(0, 0, 400, 300);
+  for (int i = 1; i <= 220; ++i) masters->AddLine("Master universitario numero " + std::to_string(i));
+  const struct {
+    const char* name;
+    std::function<void()> print;
+  } routines[] = {
+      {"one column",
+       [&] {
+         Fill(150, "Grados");
+         PrintListing(ImpBuffer, 150, false, 12);
+       }},
+      {"three columns",
+       [&] {
+         Fill(400, "Grados");
+         PrintListing3Col(ImpBuffer, 400, true);
+       }},
+      {"formatted text", [&] { PrintRichText(*masters, "Master"); }},
+  };
+  for (const auto& routine : routines) {
+    SCOPED_TRACE(routine.name);
+    testsupport::FixtureFolder folder;
+    const std::string whole = folder.PathOf("entero.pdf"), chosen = folder.PathOf("pagina2.pdf");
+    platform::SetPrinter(platform::MakePdfPrinter(whole, 300));
+    routine.print();
+    platform::SetPrinter(platform::MakePdfPrinter(chosen, 300, 2, 2));
+    routine.print();
+    ASSERT_EQ(PdfPageCount(whole), 3);
+    ASSERT_EQ(PdfPageCount(chosen), 1);
+    // The same text where it was, the three-column page's number among it.
+    EXPECT_EQ(PdfPageText(chosen, 1), PdfPageText(whole, 2));
+  }
+}
+
 // A printer that records what the listings ask of it, and can fail.
 class RecordingPrinter : public platform::Printer {
  public:
