@@ -3,8 +3,11 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageRanges>
+#include <QPaintEngine>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPageSize>
+#include <QPixmap>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QSaveFile>
@@ -84,6 +87,146 @@ class NullOutput : public QIODevice {
   qint64 writeData(const char*, qint64 size) override { return size; }
 };
 
+// Shades of grey, as the printing engine turns a page grey on a printer in
+// grey mode.
+QColor Grey(const QColor& color) {
+  const int g = qGray(color.rgb());
+  return QColor(g, g, g, color.alpha());
+}
+
+QImage Grey(const QImage& image) {
+  QImage out = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < out.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x) {
+      const int g = qGray(line[x]);
+      line[x] = qRgba(g, g, g, qAlpha(line[x]));
+    }
+  }
+  return out;
+}
+
+QBrush Grey(const QBrush& brush) {
+  QBrush out = brush;
+  if (const QGradient* gradient = brush.gradient()) {
+    QGradient grey = *gradient;
+    QGradientStops stops = grey.stops();
+    for (auto& stop : stops) stop.second = Grey(stop.second);
+    grey.setStops(stops);
+    out = QBrush(grey);
+    out.setTransform(brush.transform());
+  } else if (brush.style() == Qt::TexturePattern) {
+    out.setTextureImage(Grey(brush.textureImage()));
+  } else if (brush.style() != Qt::NoBrush) {
+    out.setColor(Grey(brush.color()));
+  }
+  return out;
+}
+
+QPen Grey(const QPen& pen) {
+  QPen out = pen;
+  out.setBrush(Grey(pen.brush()));
+  return out;
+}
+
+QPixmap Grey(const QPixmap& pixmap) {
+  if (pixmap.depth() == 1) return pixmap;  // a mask takes the pen's colour
+  return QPixmap::fromImage(Grey(pixmap.toImage()));
+}
+
+// Paints on `target` what is painted on it, in shades of grey: pens,
+// brushes, text and pictures. The PDF writer has no grey mode of its own,
+// and a job to a file writes through one.
+class GreyEngine : public QPaintEngine {
+ public:
+  explicit GreyEngine(QPaintDevice& target) : QPaintEngine(AllFeatures), target_(target) {}
+
+  bool begin(QPaintDevice*) override { return out_.begin(&target_); }
+  bool end() override { return out_.end(); }
+  Type type() const override { return Pdf; }
+
+  void updateState(const QPaintEngineState& state) override {
+    const DirtyFlags dirty = state.state();
+    if (dirty & DirtyPen) out_.setPen(Grey(state.pen()));
+    if (dirty & DirtyBrush) out_.setBrush(Grey(state.brush()));
+    if (dirty & DirtyBrushOrigin) out_.setBrushOrigin(state.brushOrigin());
+    if (dirty & DirtyBackground) out_.setBackground(Grey(state.backgroundBrush()));
+    if (dirty & DirtyBackgroundMode) out_.setBackgroundMode(state.backgroundMode());
+    if (dirty & DirtyFont) out_.setFont(state.font());
+    // The transform first: a clip is given in the coordinates it sets.
+    if (dirty & DirtyTransform) out_.setTransform(state.transform());
+    if (dirty & DirtyClipRegion) out_.setClipRegion(state.clipRegion(), state.clipOperation());
+    if (dirty & DirtyClipPath) out_.setClipPath(state.clipPath(), state.clipOperation());
+    if (dirty & DirtyClipEnabled) out_.setClipping(state.isClipEnabled());
+    if (dirty & DirtyHints) {
+      out_.setRenderHints(out_.renderHints(), false);
+      out_.setRenderHints(state.renderHints(), true);
+    }
+    if (dirty & DirtyCompositionMode) out_.setCompositionMode(state.compositionMode());
+    if (dirty & DirtyOpacity) out_.setOpacity(state.opacity());
+  }
+
+  void drawRects(const QRectF* rects, int count) override { out_.drawRects(rects, count); }
+  void drawLines(const QLineF* lines, int count) override { out_.drawLines(lines, count); }
+  void drawEllipse(const QRectF& rect) override { out_.drawEllipse(rect); }
+  void drawPath(const QPainterPath& path) override { out_.drawPath(path); }
+  void drawPoints(const QPointF* points, int count) override { out_.drawPoints(points, count); }
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+    switch (mode) {
+      case PolylineMode: out_.drawPolyline(points, count); break;
+      case ConvexMode: out_.drawConvexPolygon(points, count); break;
+      case WindingMode: out_.drawPolygon(points, count, Qt::WindingFill); break;
+      case OddEvenMode: out_.drawPolygon(points, count, Qt::OddEvenFill); break;
+    }
+  }
+  void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override {
+    out_.drawPixmap(r, Grey(pixmap), source);
+  }
+  void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& offset) override {
+    out_.drawTiledPixmap(r, Grey(pixmap), offset);
+  }
+  void drawImage(const QRectF& r, const QImage& image, const QRectF& source,
+                 Qt::ImageConversionFlags flags) override {
+    out_.drawImage(r, Grey(image), source, flags);
+  }
+  // The glyphs as they were shaped, in the pen's grey.
+  void drawTextItem(const QPointF& p, const QTextItem& text) override { out_.drawTextItem(p, text); }
+
+ private:
+  QPaintDevice& target_;
+  QPainter out_;
+};
+
+// A page drawn in grey on `target`, with its metrics.
+class GreyPage : public QPaintDevice {
+ public:
+  explicit GreyPage(QPaintDevice& target) : target_(target), engine_(target) {}
+  QPaintEngine* paintEngine() const override { return &engine_; }
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return target_.width();
+      case PdmHeight: return target_.height();
+      case PdmWidthMM: return target_.widthMM();
+      case PdmHeightMM: return target_.heightMM();
+      case PdmNumColors: return target_.colorCount();
+      case PdmDepth: return target_.depth();
+      case PdmDpiX: return target_.logicalDpiX();
+      case PdmDpiY: return target_.logicalDpiY();
+      case PdmPhysicalDpiX: return target_.physicalDpiX();
+      case PdmPhysicalDpiY: return target_.physicalDpiY();
+      case PdmDevicePixelRatio: return qRound(target_.devicePixelRatio());
+      case PdmDevicePixelRatioScaled: return qRound(target_.devicePixelRatio() * devicePixelRatioFScale());
+    }
+    return QPaintDevice::metric(m);
+  }
+
+ private:
+  QPaintDevice& target_;
+  mutable GreyEngine engine_;
+};
+
 // The pages of one job. Those the print dialog chose reach the device; the
 // others are drawn on a writer with the device's page that keeps nothing,
 // so a listing lays out every page and numbers them as in the whole
@@ -92,9 +235,11 @@ class NullOutput : public QIODevice {
 // fail is still given up whole.
 class JobPages {
  public:
-  // An empty `chosen` prints every page.
-  JobPages(QPagedPaintDevice& pages, const QPageLayout& layout, int dotsPerInch, QPageRanges chosen)
-      : pages_(pages), chosen_(std::move(chosen)) {
+  // `drawOn` paints on `pages` (itself, or a grey page on it). An empty
+  // `chosen` prints every page.
+  JobPages(QPaintDevice& drawOn, QPagedPaintDevice& pages, const QPageLayout& layout, int dotsPerInch,
+           QPageRanges chosen)
+      : drawOn_(drawOn), pages_(pages), chosen_(std::move(chosen)) {
     skipped_.setPageLayout(layout);
     skipped_.setResolution(dotsPerInch);
   }
@@ -122,7 +267,7 @@ class JobPages {
     if (Chosen(page)) {
       if (onDevice_.isActive()) {
         pages_.newPage();
-      } else if (!onDevice_.begin(&pages_)) {
+      } else if (!onDevice_.begin(&drawOn_)) {
         return false;
       }
       reached_ = true;
@@ -138,6 +283,7 @@ class JobPages {
     return true;
   }
 
+  QPaintDevice& drawOn_;
   QPagedPaintDevice& pages_;
   QPageRanges chosen_;
   NullOutput nothing_;
@@ -154,20 +300,23 @@ class JobPages {
 // that takes the file's place only once the whole document reached the
 // disk: a job that fails or is given up leaves the file of that name as it
 // was. Each job has a writer of its own, so nothing of a failed job stays
-// for the next one.
+// for the next one. A job in grey draws its pages grey on the writer.
 class PdfFileJob {
  public:
   // Raises EPrinter when the file cannot be written.
-  PdfFileJob(const QString& file, const QPageLayout& layout, int dotsPerInch, const QString& title)
+  PdfFileJob(const QString& file, const QPageLayout& layout, int dotsPerInch, const QString& title, bool grey)
       : file_(file), out_(file_) {
     if (!file_.open(QIODevice::WriteOnly)) throw EPrinter(CannotPrintMessage());
     writer_ = std::make_unique<QPdfWriter>(&out_);
     writer_->setPageLayout(layout);
     writer_->setResolution(dotsPerInch);
     writer_->setTitle(title);
+    if (grey) grey_ = std::make_unique<GreyPage>(*writer_);
   }
 
   QPdfWriter& Writer() { return *writer_; }
+  // What the job's pages are drawn on.
+  QPaintDevice& Page() { return grey_ ? static_cast<QPaintDevice&>(*grey_) : *writer_; }
   QString File() const { return file_.fileName(); }
 
   // Puts the document in place of the file, once its painter has ended.
@@ -182,6 +331,7 @@ class PdfFileJob {
   QSaveFile file_;
   CheckedOutput out_;
   std::unique_ptr<QPdfWriter> writer_;
+  std::unique_ptr<GreyPage> grey_;
 };
 
 // What both printers keep about printing to a file: the file the user
@@ -245,7 +395,8 @@ QPageRanges ChosenPages(QPrinter& printer) {
 // the print dialog sent to a file is written by a job of its own on the
 // printer's page, never by the printer itself: the printer keeps the first
 // failure of its file for every later job of the run. Only the pages chosen
-// in the print dialog reach the paper or the file.
+// in the print dialog reach the paper or the file, and a job to a file in
+// grey is drawn grey.
 class QtPrinter : public PrinterToFile {
  public:
   explicit QtPrinter(QPrinter* printer) : printer_(printer) {}
@@ -259,10 +410,13 @@ class QtPrinter : public PrinterToFile {
     const QString file = StartJob(chosen);
     if (!file.isEmpty()) {
       // The chosen name stays on the printer for the next print dialog.
-      file_ = std::make_unique<PdfFileJob>(file, printer_->pageLayout(), printer_->resolution(), Q(Title));
+      file_ = std::make_unique<PdfFileJob>(file, printer_->pageLayout(), printer_->resolution(), Q(Title),
+                                           printer_->colorMode() == QPrinter::GrayScale);
       chosenFile_ = chosen;
     }
-    pages_ = std::make_unique<JobPages>(Device(), Device().pageLayout(), Resolution(), ChosenPages(*printer_));
+    QPaintDevice& drawOn = file_ ? file_->Page() : *printer_;
+    pages_ = std::make_unique<JobPages>(drawOn, Device(), Device().pageLayout(), Resolution(),
+                                        ChosenPages(*printer_));
     if (!pages_->Begin()) {
       EndOfJob();
       throw EPrinter(CannotPrintMessage());
@@ -375,8 +529,8 @@ class PdfPrinter : public PrinterToFile {
   void BeginDoc() override {
     if (pages_) throw EPrinter("El trabajo de impresion ya esta en marcha");
     ApplyOrientation();
-    file_ = std::make_unique<PdfFileJob>(StartJob(QPath(path_)), pageSetup_.pageLayout(), dpi_, Q(Title));
-    pages_ = std::make_unique<JobPages>(file_->Writer(), pageSetup_.pageLayout(), dpi_, chosen_);
+    file_ = std::make_unique<PdfFileJob>(StartJob(QPath(path_)), pageSetup_.pageLayout(), dpi_, Q(Title), false);
+    pages_ = std::make_unique<JobPages>(file_->Page(), file_->Writer(), pageSetup_.pageLayout(), dpi_, chosen_);
     if (!pages_->Begin()) {
       EndOfJob();
       throw EPrinter(CannotPrintMessage());

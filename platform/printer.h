@@ -72,7 +72,8 @@ std::unique_ptr<Printer> SetPrinter(std::unique_ptr<Printer> printer);
 // its file and puts it in that file's place only once the disk took the
 // whole document: one the disk did not take whole raises EPrinter naming
 // the file, and a job that fails or is aborted leaves the file of that name
-// as it was.
+// as it was. A job to a file on a printer set to grey in the print dialog
+// prints its pages grey.
 //
 // Pages: when the print dialog chose a range of pages, only those pages of
 // each job reach the paper or the file; the job draws every page, so the

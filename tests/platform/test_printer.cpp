@@ -526,3 +526,56 @@ TEST(Printer, AJobAbortedAfterTheChosenPagesLeavesTheEarlierFile) {
   }
   ResetRegisteredState();
 }
+
+// "Grey" chosen in the print dialog for a job to a file: a red area, red
+// text and the logo come out grey, the text still text; in colour they keep
+// their colours. The page is the same either way.
+TEST(Printer, AGreyJobToAFileIsGreyAndAColourJobKeepsItsColours) {
+  ResetRegisteredState();
+  testsupport::FixtureFolder dir;
+  Bitmap logo;
+  logo.LoadFromFile(std::string(RUMBORA_SAMPLE_DATA_DIR) + "/chica.bmp");
+  ASSERT_FALSE(logo.Empty());
+  auto print = [&](const std::string& file, bool grey) {
+    const PrinterToFile printer(kWaysToAFile[1], file);
+    SharedQPrinter()->setColorMode(grey ? QPrinter::GrayScale : QPrinter::Color);
+    printer->BeginDoc();
+    Canvas& c = printer->Canvas();
+    c.Brush.Color = clRed;
+    c.FillRect(Rect(200, 200, 2000, 1200));
+    c.Pen.Color = clBlue;
+    c.Pen.Width = 20;
+    c.Brush.Color = clLime;
+    c.Ellipse(200, 1400, 1400, 2200);
+    c.Brush.Style = TBrushStyle::bsClear;
+    c.Font = Font{"Arial", 24, clRed, fsBold};
+    c.TextOut(200, 2400, "Informe de Marta");
+    c.StretchDraw(Rect(2200, 200, 3200, 1800), logo);
+    printer->EndDoc();
+  };
+  const std::string colour = dir.PathOf("color.pdf"), grey = dir.PathOf("gris.pdf");
+  print(colour, false);
+  print(grey, true);
+
+  auto colours = [](const QImage& page) {
+    int coloured = 0, red = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const QRgb p = page.pixel(x, y);
+        if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) ++coloured;
+        if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) ++red;
+      }
+    }
+    return std::pair{coloured, red};
+  };
+  const QImage greyPage = PdfPage(grey, 1), colourPage = PdfPage(colour, 1);
+  ASSERT_FALSE(greyPage.isNull());
+  EXPECT_EQ(colours(greyPage).first, 0) << "pixels with colour in the grey job";
+  EXPECT_GT(colours(colourPage).second, 1000) << "the colour job lost its red";
+  EXPECT_EQ(greyPage.size(), colourPage.size());
+  EXPECT_EQ(PdfText(grey), "Informe de Marta");
+  const PdfInfo g = ReadPdfInfo(grey), c = ReadPdfInfo(colour);
+  EXPECT_EQ(g.width, c.width);
+  EXPECT_EQ(g.height, c.height);
+  ResetRegisteredState();
+}
