@@ -50,31 +50,46 @@ QString JobFile(const QString& chosen, bool confirmed) {
   }
 }
 
-// The printing engine keeps no reason when the disk took only part of a
-// document: both printers name the file alone.
-std::string CannotWriteMessage(const QString& file) {
-  return platform::CannotWriteMessage(FromQPath(file));
+// The message of a job's file that cannot be written, with the system's
+// reason when there is one.
+std::string CannotWriteMessage(const QString& file, const QString& reason) {
+  return platform::CannotWriteMessage(FromQPath(file), FromQ(reason));
 }
 
 // Passes the writer's bytes on to a file and remembers a write the disk
-// took only in part (a file-size limit): that is no error of the file, and
-// the writer stops writing after it without a word.
+// took only in part (a full disk, a file-size limit), with the system's
+// reason: the writer stops writing after it without a word.
 class CheckedOutput : public QIODevice {
  public:
   explicit CheckedOutput(QIODevice& file) : file_(file) { open(QIODevice::WriteOnly); }
   bool Cut() const { return cut_; }
+  const QString& Reason() const { return reason_; }
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
   qint64 writeData(const char* data, qint64 size) override {
-    const qint64 written = file_.write(data, size);
-    if (written != size) cut_ = true;
-    return written;
+    // A disk with little room takes part of a write without a word:
+    // writing on from where it stopped brings its refusal and the reason.
+    qint64 done = 0;
+    for (int refused = 0; done < size && refused < 2;) {
+      const qint64 n = file_.write(data + done, size - done);
+      if (n > 0) {
+        done += n;
+      } else {
+        ++refused;
+      }
+    }
+    if (done < size && !cut_) {
+      cut_ = true;
+      reason_ = file_.errorString();
+    }
+    return done;
   }
 
  private:
   QIODevice& file_;
   bool cut_ = false;
+  QString reason_;
 };
 
 // Keeps nothing of what is written on it.
@@ -303,10 +318,11 @@ class JobPages {
 // for the next one. A job in grey draws its pages grey on the writer.
 class PdfFileJob {
  public:
-  // Raises EPrinter when the file cannot be written.
+  // Raises EPrinter, naming the file and the system's reason, when the file
+  // cannot be written (its folder is gone or takes nothing).
   PdfFileJob(const QString& file, const QPageLayout& layout, int dotsPerInch, const QString& title, bool grey)
       : file_(file), out_(file_) {
-    if (!file_.open(QIODevice::WriteOnly)) throw EPrinter(CannotPrintMessage());
+    if (!file_.open(QIODevice::WriteOnly)) throw EPrinter(CannotWriteMessage(file, file_.errorString()));
     writer_ = std::make_unique<QPdfWriter>(&out_);
     writer_->setPageLayout(layout);
     writer_->setResolution(dotsPerInch);
@@ -320,12 +336,21 @@ class PdfFileJob {
   QString File() const { return file_.fileName(); }
 
   // Puts the document in place of the file, once its painter has ended.
-  // Raises EPrinter, naming the file, when the disk did not take it whole.
+  // Raises EPrinter, naming the file and the system's reason, when the disk
+  // did not take it whole.
   void Commit() {
-    if (out_.Cut() || !file_.flush() || !file_.commit()) throw EPrinter(CannotWriteMessage(File()));
+    if (out_.Cut()) throw EPrinter(CannotWriteMessage(File(), out_.Reason()));
+    // A flush cut short is tried again while the disk takes more: its
+    // refusal brings the system's reason.
+    for (qint64 left = file_.bytesToWrite(); !file_.flush();) {
+      if (file_.bytesToWrite() == 0 || file_.bytesToWrite() >= left) Fail();
+      left = file_.bytesToWrite();
+    }
+    if (!file_.commit()) Fail();
   }
 
  private:
+  [[noreturn]] void Fail() { throw EPrinter(CannotWriteMessage(File(), file_.errorString())); }
 
   // The writer goes before what it writes on.
   QSaveFile file_;

@@ -70,9 +70,10 @@ std::unique_ptr<Printer> SetPrinter(std::unique_ptr<Printer> printer);
 // "<name>-3.pdf" and so on, skipping names a file already has, and
 // FileWrittenInstead names the file it wrote. A job writes a temporary file beside
 // its file and puts it in that file's place only once the disk took the
-// whole document: one the disk did not take whole raises EPrinter naming
-// the file, and a job that fails or is aborted leaves the file of that name
-// as it was. A job to a file on a printer set to grey in the print dialog
+// whole document: one the disk did not take whole, or whose file cannot be
+// written at all, raises EPrinter naming the file and the system's reason,
+// and a job that fails or is aborted leaves the file of that name as it
+// was. A job to a file on a printer set to grey in the print dialog
 // prints its pages grey.
 //
 // Pages: when the print dialog chose a range of pages, only those pages of

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -143,6 +144,10 @@ std::vector<std::string> OpenFilesIn(const testsupport::FixtureFolder& dir) {
   return open;
 }
 
+// The message of a file that cannot be written because the disk (here, the
+// file-size limit) refused it.
+std::string DiskRefusedMessage(const std::string& file) { return CannotWriteMessage(file, SystemReason(EFBIG)); }
+
 // Ways a job ends before its document is whole.
 struct JobFailure {
   const char* name;
@@ -270,7 +275,7 @@ TEST(Printer, APdfTheDiskRefusesRaisesAndLeavesNoFile) {
         error = e.what();
       }
     }
-    EXPECT_EQ(error, "No se puede escribir el fichero " + chosen);
+    EXPECT_EQ(error, DiskRefusedMessage(chosen));
     EXPECT_FALSE(printer->Printing());
     EXPECT_FALSE(QFile::exists(QPath(chosen)));
     EXPECT_EQ(QDir(QPath(dir.path())).entryList(QDir::Files), QStringList());
@@ -301,7 +306,7 @@ TEST(Printer, AFailedJobLeavesTheEarlierFileAsItWasAndFreesItsName) {
       const PrinterToFile printer(way, chosen);
 
       const std::string error = FailedJob(*printer, failure);
-      EXPECT_EQ(error, failure.aborted ? "" : "No se puede escribir el fichero " + chosen);
+      EXPECT_EQ(error, failure.aborted ? "" : DiskRefusedMessage(chosen));
       EXPECT_TRUE(Holds(chosen, earlier)) << "the earlier file was touched";
       EXPECT_EQ(FilesIn(dir), QStringList{QStringLiteral("informe.pdf")});
 
@@ -398,20 +403,36 @@ TEST(Printer, LandscapeJobsAreWiderThanHigh) {
   EXPECT_GT(info.width, info.height);
 }
 
-// The printing error speaks the run's language.
-TEST(Printer, JobThatCannotStartRaisesPrintingError) {
-  PrintTexts texts;
-  texts.cannotPrint = "Non se pode imprimir na impresora escollida";
-  SetPrintTexts(texts);
-  auto printer = MakePdfPrinter("/nonexistent-folder/x/job.pdf");
-  std::string error;
-  try {
-    printer->BeginDoc();
-  } catch (const EPrinter& e) {
-    error = e.what();
+// A file whose folder went away after the print dialog (a report's second
+// listing prints with no dialog of its own) cannot be written: the error
+// names the file and the system's reason, in the run's language, and is not
+// the one of a printer that refuses a job.
+TEST(Printer, AFileThatCannotBeWrittenIsNamedWithTheReason) {
+  for (const WayToAFile& way : kWaysToAFile) {
+    SCOPED_TRACE(way.name);
+    ResetRegisteredState();
+    SetFileTexts({"Non se pode escribir o ficheiro"});
+    PrintTexts texts;
+    texts.cannotPrint = "Non se pode imprimir na impresora escollida";
+    SetPrintTexts(texts);
+    testsupport::FixtureFolder dir;
+    const std::string folder = dir.PathOf("informes");
+    const std::string chosen = folder + "/informe.pdf";
+    ASSERT_TRUE(QDir().mkpath(QPath(folder)));
+    const PrinterToFile printer(way, chosen);
+    ASSERT_TRUE(QDir(QPath(folder)).removeRecursively());
+    std::string error;
+    try {
+      printer->BeginDoc();
+    } catch (const EPrinter& e) {
+      error = e.what();
+    }
+    const std::string start = "Non se pode escribir o ficheiro " + chosen + " (";
+    EXPECT_EQ(error.substr(0, start.size()), start);
+    EXPECT_GT(error.size(), start.size() + 1) << "no reason";
+    EXPECT_EQ(error.back(), ')');
+    EXPECT_FALSE(printer->Printing());
   }
-  EXPECT_EQ(error, "Non se pode imprimir na impresora escollida");
-  EXPECT_FALSE(printer->Printing());
   ResetRegisteredState();
 }
 
