@@ -291,8 +291,8 @@ TEST(Printer, APdfTheDiskRefusesRaisesAndLeavesNoFile) {
 
 // A job that does not end whole never touches the file of that name from
 // before (the pupil agreed only to a whole replacement), leaves nothing else
-// in the folder, and frees the name: the next job, with no dialog of its
-// own, writes that name again and says nothing.
+// in the folder nor holds anything of it open, and frees the name: the next
+// job, with no dialog of its own, writes that name again and says nothing.
 TEST(Printer, AFailedJobLeavesTheEarlierFileAsItWasAndFreesItsName) {
   for (const WayToAFile& way : kWaysToAFile) {
     for (const JobFailure& failure : kJobFailures) {
@@ -309,6 +309,7 @@ TEST(Printer, AFailedJobLeavesTheEarlierFileAsItWasAndFreesItsName) {
       EXPECT_EQ(error, failure.aborted ? "" : DiskRefusedMessage(chosen));
       EXPECT_TRUE(Holds(chosen, earlier)) << "the earlier file was touched";
       EXPECT_EQ(FilesIn(dir), QStringList{QStringLiteral("informe.pdf")});
+      EXPECT_EQ(OpenFilesIn(dir), std::vector<std::string>{}) << "the job's temporary file is still open";
 
       printer->BeginDoc();
       printer->Canvas().TextOut(100, 100, "Informe de Marta");
