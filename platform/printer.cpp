@@ -254,10 +254,7 @@ class JobPages {
   // `chosen` prints every page.
   JobPages(QPaintDevice& drawOn, QPagedPaintDevice& pages, const QPageLayout& layout, int dotsPerInch,
            QPageRanges chosen)
-      : drawOn_(drawOn), pages_(pages), chosen_(std::move(chosen)) {
-    skipped_.setPageLayout(layout);
-    skipped_.setResolution(dotsPerInch);
-  }
+      : drawOn_(drawOn), pages_(pages), chosen_(std::move(chosen)), layout_(layout), dpi_(dotsPerInch) {}
   ~JobPages() { End(); }
   JobPages(const JobPages&) = delete;
   JobPages& operator=(const JobPages&) = delete;
@@ -271,7 +268,7 @@ class JobPages {
   // Ends the painters; true when a page reached the device.
   bool End() {
     if (onDevice_.isActive()) onDevice_.end();
-    if (offDevice_.isActive()) offDevice_.end();
+    if (skipped_ && skipped_->painter.isActive()) skipped_->painter.end();
     return reached_;
   }
 
@@ -288,24 +285,34 @@ class JobPages {
       reached_ = true;
       current_ = &onDevice_;
     } else {
-      if (offDevice_.isActive()) {
-        skipped_.newPage();
+      if (skipped_) {
+        skipped_->writer.newPage();
       } else {
-        offDevice_.begin(&skipped_);
+        skipped_ = std::make_unique<Skipped>();
+        skipped_->writer.setPageLayout(layout_);
+        skipped_->writer.setResolution(dpi_);
+        skipped_->painter.begin(&skipped_->writer);
       }
-      current_ = &offDevice_;
+      current_ = &skipped_->painter;
     }
     return true;
   }
 
+  // Where the pages left out are drawn, made for the first of them. The
+  // painter goes before what it paints on.
+  struct Skipped {
+    NullOutput nothing;
+    QPdfWriter writer{&nothing};
+    QPainter painter;
+  };
+
   QPaintDevice& drawOn_;
   QPagedPaintDevice& pages_;
   QPageRanges chosen_;
-  NullOutput nothing_;
-  QPdfWriter skipped_{&nothing_};
-  // Painters go before what they paint on.
+  QPageLayout layout_;
+  int dpi_;
   QPainter onDevice_;
-  QPainter offDevice_;
+  std::unique_ptr<Skipped> skipped_;
   QPainter* current_ = &onDevice_;
   int page_ = 0;
   bool reached_ = false;
