@@ -92,7 +92,10 @@ bool BitmapIsWhole(QFile& file) {
   const qint64 width = qint32(number(18, 4)), height = qint32(number(22, 4)), bits = number(28, 2);
   if (headerSize < 40 || (compression != 0 && compression != 3) || width <= 0) return true;
   const qint64 row = (width * bits + 31) / 32 * 4;
-  return file.size() >= qint64(pixels) + row * qAbs(height);
+  const qint64 held = file.size() - qint64(pixels);  // the bytes from the first pixel on
+  if (held < 0) return false;
+  // Divided, not multiplied: a damaged header's sizes overflow any product.
+  return row == 0 || qAbs(height) <= held / row;
 }
 
 }  // namespace

@@ -222,6 +222,32 @@ TEST(Picture, ADamagedFileIsNamedWithoutABorrowedReason) {
   }
 }
 
+// A bitmap's header may count more rows than any file could hold: it is
+// refused as a damaged picture, and telling so must not overflow.
+TEST(Picture, ABitmapCountingMoreRowsThanAnyFileIsDamaged) {
+  testsupport::FixtureFolder dir;
+  QImage img(4, 4, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  img.save(&buffer, "BMP");
+  auto put = [&bytes](int at, quint32 v, int size) {
+    for (int i = 0; i < size; ++i) bytes[at + i] = char((v >> (8 * i)) & 0xFF);
+  };
+  put(18, 0x7FFFFFFF, 4);  // width
+  put(22, 0x7FFFFFFF, 4);  // height
+  put(28, 0xFFFF, 2);      // bits a pixel
+  const std::string path = dir.PathOf("rotulon.bmp");
+  std::ofstream(path, std::ios::binary) << bytes.toStdString();
+  try {
+    Bitmap().LoadFromFile(path);
+    ADD_FAILURE() << "no error raised";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.what(), "No se puede abrir el fichero " + PathText(path));
+  }
+}
+
 TEST(ImageList, CutsAStripAndDrawsIconsWithoutTheirMaskColour) {
   Bitmap strip;
   strip.SetSize(30, 10);
