@@ -21,15 +21,16 @@ def cuesgm_lines():
         sys.exit('cuesgm.tsv: 11 headings wanted')
     lines = []
     for h in heads:
-        if len(h) > 75:
-            sys.exit(f'cuesgm.tsv: heading longer than 75: {h}')
+        if len(h) > 65:
+            sys.exit(f'cuesgm.tsv: heading longer than 65: {h}')
         lines.append(h)
     for n, (num, h1, h2, text, _titles) in enumerate(items, 1):
         h1, h2 = int(h1), int(h2)
         if int(num) != n or not 1 <= h1 <= 10 or not 0 <= h2 <= 9 or h2 == h1:
             sys.exit(f'cuesgm.tsv: bad item {num}')
-        if len(text) > 70:
-            sys.exit(f'cuesgm.tsv: item {num} longer than 70')
+        if len(text) > 65:
+            # the questionnaire's printed report holds 65 characters a line
+            sys.exit(f'cuesgm.tsv: item {num} longer than 65')
         lines.append(f'{h1 % 10}{h2}{text}')
     return lines
 

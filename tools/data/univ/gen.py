@@ -147,7 +147,7 @@ def load_degrees():
             'spread': spread, 'professions': [p for p in f[9].split(';') if p], 'variants': variants,
         })
     # "carreran" is in alphabetical order; every other file follows it line for line
-    return sorted(degrees, key=lambda d: clave(d['name']))
+    return sorted(degrees, key=lambda d: clave(nombre_lista(d)))
 
 
 def load_pages():
@@ -234,6 +234,24 @@ def title_at(deg, u):
     return title if len(title) <= 54 else deg['name']
 
 
+# The double-degree list pads a degree's name and cuts it to 45 characters, the
+# narrowest place that shows the names of "carreran"; a longer name is listed
+# under a shorter one (its pages and official titles keep the whole name).
+ANCHO_LISTA = 45
+NOMBRE_LISTA = {
+    103: 'Conservación y Restauración del Patrimonio',
+    413: 'Ingeniería Electrónica y Automática',
+}
+
+
+def nombre_lista(deg):
+    name = NOMBRE_LISTA.get(deg['code'], deg['name'])
+    if len(name) > ANCHO_LISTA:
+        sys.exit('degree %d: "%s" is longer than the %d characters of the lists'
+                 % (deg['code'], name, ANCHO_LISTA))
+    return name
+
+
 def build():
     unis = load_universities()
     groups = load_groups()
@@ -264,7 +282,7 @@ def build():
             sys.exit('paginas.txt has no page for degree %d' % d['code'])
 
     # language folder
-    write_lines(os.path.join(LANG, 'carreran'), [d['name'] for d in degrees])
+    write_lines(os.path.join(LANG, 'carreran'), [nombre_lista(d) for d in degrees])
     write_lines(os.path.join(LANG, 'carreranb'), [g['name'] for g in groups])
     write_lines(os.path.join(LANG, 'carrenue'), titles)
     write_lines(os.path.join(LANG, 'materiasp'), subjects)

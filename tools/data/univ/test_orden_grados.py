@@ -15,7 +15,7 @@ def faults(data=check.DATA):
     for k in range(1, len(names)):
         if gen.clave(names[k - 1]) > gen.clave(names[k]):
             out.append('carreran line %d "%s" comes before "%s"' % (k, names[k - 1], names[k]))
-    code_of = {d['name']: d['code'] for d in gen.load_degrees()}
+    code_of = {gen.nombre_lista(d): d['code'] for d in gen.load_degrees()}
     codes = [int(l.split(';')[9]) for l in check.plain_lines(os.path.join(data, 'datgradosphp'))]
     for k, (name, code) in enumerate(zip(names, codes), 1):
         if code_of.get(name) != code:
