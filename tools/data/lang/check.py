@@ -4,8 +4,9 @@
 Checks: the file exists; valid Windows-1252 with CR LF line ends; the same
 number of lines; lines with no text identical; on lines with text the same
 fixed parts (codes, "-"/"|" header markers, fixed columns; see formats.py);
-no line longer than the program reads. Lines still in Castilian are counted
-and listed with --verbose. Exit status 1 on any fault.
+no line, in any language and Castilian too, longer than the program shows
+and prints of it (formats.WIDTHS). Lines still in Castilian are counted and
+listed with --verbose. Exit status 1 on any fault.
 
 Usage: check.py [--lang cat|gal|eus] [--verbose] [FILE...]
 """
@@ -63,10 +64,12 @@ def compare(name, src, dst):
         elif a[:1] in "-|" or b[:1] in "-|":
             if a[:2] != b[:2] and (a[:1] != b[:1] or a[1:2] in "|!" or b[1:2] in "|!"):
                 faults.append(f"line {n}: header marker {a[:2]!r} became {b[:2]!r}")
-        limit = max(formats.width(name, n), len(a))
-        if len(b) > limit:
-            faults.append(f"line {n}: {len(b)} characters, {limit} are read")
+    faults += wide(name, dst)
     return faults, same
+
+
+def wide(name, lines):
+    return [f"line {n}: {length} characters, {limit} are shown" for n, length, limit in formats.too_wide(name, lines)]
 
 
 def main():
@@ -78,6 +81,11 @@ def main():
     args = ap.parse_args()
     names = args.files or sorted(os.listdir(CAS))
     total = 0
+    for name in names:
+        # the translations follow the Castilian file, which must fit as well
+        for f in wide(name, load(os.path.join(CAS, name), [])) if name != "textos" else []:
+            print(f"cas {name}: {f}")
+            total += 1
     for lang in args.lang or sorted(formats.LANGS):
         folder = os.path.join(DATA, formats.LANGS[lang])
         untranslated = []

@@ -9,8 +9,10 @@ markers and the line numbering that other files point at stay as they are.
 
 PADDED files keep their text in a fixed-width field: a translation is padded
 with blanks to the width of the Castilian field and must not be longer.
-WIDTHS is the number of characters the program reads of a line; a translated
-line longer than that would be cut at run time.
+WIDTHS is the number of characters of a line that the program shows and
+prints whole: the narrowest of the width its reader keeps and the widths the
+windows and printed reports cut it to. A line of any language, Castilian too,
+that runs past it (trailing blanks aside) would be cut at run time.
 """
 import os
 import re
@@ -55,17 +57,29 @@ PADDED = {"fralargas", "profesio"}
 
 WIDTHS = {
     "activida": 60, "fracortas": 70, "fralargas": 134, "profesio": 56,
-    "carreran": 55, "carreranb": 60, "carrenue": 60, "otros": 55, "asignaot": 60,
-    "materiasp": 70, "itinerar": 54, "fp": 60, "fp2": 60, "fpba": 60, "reqfp": 55,
+    # a degree's name is padded and cut to 45 in the double-degree list
+    "carreran": 45, "carreranb": 60, "carrenue": 60, "otros": 55, "asignaot": 60,
+    "materiasp": 70, "itinerar": 54, "fpba": 60, "reqfp": 55,
+    # the professions report prints a title after six characters in its 65
+    "fp": 59, "fp2": 59,
     "asignafp": 60, "asignagm": 60, "asignaba": 60, "familias": 60,
-    "certifica": 60, "certificah": 90, "cualidad": 60, "interes": 60,
-    "cuestion": 50, "cuesgm": 75, "informa_l": 60, "materias_l": 60,
-    "artesplas": 90, "musica": 90, "danza": 90, "dramatico": 90,
+    # a certificate's description (columns 8..67) is printed in 60 characters
+    "certifica": 60, "certificah": 67, "cualidad": 60, "interes": 60,
+    # the questionnaire report prints an interest (from column 3) in 65 characters
+    "cuestion": 50, "cuesgm": 67, "informa_l": 60, "materias_l": 60,
+    # the arts lists keep 60 characters of a line on screen and in print
+    "artesplas": 60, "musica": 60, "danza": 60, "dramatico": 60,
     "cursespe": 120, "master.txt": 255,
 }
 
 # lines with a smaller limit than the rest of their file
-LINE_WIDTHS = {"itinerar": {n: 35 for n in range(21, 28)}}
+LINE_WIDTHS = {
+    "itinerar": {n: 35 for n in range(21, 28)},
+    # the headings are printed from column 1
+    "cuesgm": {n: 65 for n in range(1, 12)},
+    # a requirement of the legend is printed as its characters 2..26
+    "certificah": {n: 26 for n in range(1, 10)},
+}
 
 
 def rule(name):
@@ -74,6 +88,12 @@ def rule(name):
 
 def width(name, lineno):
     return LINE_WIDTHS.get(name, {}).get(lineno, WIDTHS.get(name, 255))
+
+
+def too_wide(name, lines):
+    """(line number, length, width) of every line whose text runs past its width."""
+    return [(n, len(l.rstrip(" ")), width(name, n)) for n, l in enumerate(lines, 1)
+            if len(l.rstrip(" ")) > width(name, n)]
 
 
 def translatable(text):

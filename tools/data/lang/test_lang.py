@@ -101,6 +101,24 @@ class Checker(unittest.TestCase):
             faults, _ = check.compare("fp", src, dst)
             self.assertEqual(len(faults), n, (dst, faults))
 
+    def test_a_line_is_as_wide_as_the_narrowest_place_that_shows_it(self):
+        item = "10" + "x" * 65                  # the interest is printed from column 3
+        cases = [
+            ("cuesgm", ["h" * 65, "h" * 66], [2]),          # headings are printed whole
+            ("cuesgm", ["h"] * 11 + [item, item + "x"], [13]),
+            ("carreran", ["d" * 45, "d" * 46], [2]),        # the double-degree list's cut
+            ("fp", ["t" * 59 + "   ", "t" * 60], [2]),      # trailing blanks are not text
+            ("certificah", ["A" + "r" * 26] + ["x"] * 8 + ["AB 60 " + "d" * 61], [1]),
+            ("danza", ["a" * 61], [1]),
+        ]
+        for name, lines, faulty in cases:
+            with self.subTest(name=name, lines=len(lines)):
+                self.assertEqual([n for n, _, _ in formats.too_wide(name, lines)], faulty)
+
+    def test_a_translation_may_not_run_as_far_as_a_castilian_line_that_is_cut(self):
+        faults, _ = check.compare("carreran", ["d" * 50], ["e" * 50])
+        self.assertEqual(faults, ["line 1: 50 characters, 45 are shown"])
+
     def test_lines_still_in_castilian_are_counted_not_faults(self):
         faults, same = check.compare("fp", ["-Agraria", "Vivero"], ["-Nekazaritza", "Vivero"])
         self.assertEqual((faults, same), ([], [2]))

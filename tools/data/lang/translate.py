@@ -111,13 +111,13 @@ def translate_lines(name, source, table):
                 new = key
             new = new.ljust(len(text))
         result = pre + new + post
-        limit = max(formats.width(name, n), len(line))
+        limit = formats.width(name, n)
         again = formats.split(name, result, rx)
         if not again or (again[0], again[2]) != (pre, post):
             # e.g. a translation opening with digits or a "-" would read as a code or a header
             problems.append(f"{name} {n}: {new!r} would change the line's codes or markers")
             result = line
-        elif len(result) > limit:
+        elif len(result.rstrip(" ")) > limit and len(result.rstrip(" ")) > len(line.rstrip(" ")):
             problems.append(f"{name} {n}: {len(result)} characters, {limit} are read: {new!r}")
             result = line
         out.append(result)
