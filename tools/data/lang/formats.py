@@ -74,7 +74,8 @@ WIDTHS = {
 
 # lines with a smaller limit than the rest of their file
 LINE_WIDTHS = {
-    "itinerar": {n: 35 for n in range(21, 28)},
+    # the interests results show an area's name in 45 characters before its mark
+    "itinerar": {**{n: 45 for n in range(1, 14)}, **{n: 35 for n in range(21, 28)}},
     # the headings are printed from column 1
     "cuesgm": {n: 65 for n in range(1, 12)},
     # a requirement of the legend is printed as its characters 2..26

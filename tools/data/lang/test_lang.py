@@ -110,6 +110,7 @@ class Checker(unittest.TestCase):
             ("fp", ["t" * 59 + "   ", "t" * 60], [2]),      # trailing blanks are not text
             ("certificah", ["A" + "r" * 26] + ["x"] * 8 + ["AB 60 " + "d" * 61], [1]),
             ("danza", ["a" * 61], [1]),
+            ("itinerar", ["a" * 46] + ["b"] * 13 + ["c" * 54], [1]),   # an area's name beside its mark
         ]
         for name, lines, faulty in cases:
             with self.subTest(name=name, lines=len(lines)):
