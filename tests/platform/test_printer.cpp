@@ -15,9 +15,11 @@
 #include "platform/bitmap.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "platform/printer.h"
 #include "platform/qt_bridge.h"
 #include "platform/reset.h"
+#include "platform/richedit.h"
 #include "support/fixture_folder.h"
 
 using namespace platform;
@@ -550,54 +552,85 @@ TEST(Printer, AJobAbortedAfterTheChosenPagesLeavesTheEarlierFile) {
 }
 
 // "Grey" chosen in the print dialog for a job to a file: a red area, red
-// text and the logo come out grey, the text still text; in colour they keep
-// their colours. The page is the same either way.
+// text and the logo come out grey, the text still text, and everything where
+// the colour job has it (clipped text, the formatted text's scaled pages);
+// in colour they keep their colours. The page is the same either way.
 TEST(Printer, AGreyJobToAFileIsGreyAndAColourJobKeepsItsColours) {
   ResetRegisteredState();
   testsupport::FixtureFolder dir;
   Bitmap logo;
   logo.LoadFromFile(std::string(RUMBORA_SAMPLE_DATA_DIR) + "/chica.bmp");
   ASSERT_FALSE(logo.Empty());
-  auto print = [&](const std::string& file, bool grey) {
-    const PrinterToFile printer(kWaysToAFile[1], file);
-    SharedQPrinter()->setColorMode(grey ? QPrinter::GrayScale : QPrinter::Color);
-    printer->BeginDoc();
-    Canvas& c = printer->Canvas();
-    c.Brush.Color = clRed;
-    c.FillRect(Rect(200, 200, 2000, 1200));
-    c.Pen.Color = clBlue;
-    c.Pen.Width = 20;
-    c.Brush.Color = clLime;
-    c.Ellipse(200, 1400, 1400, 2200);
-    c.Brush.Style = TBrushStyle::bsClear;
-    c.Font = Font{"Arial", 24, clRed, fsBold};
-    c.TextOut(200, 2400, "Informe de Marta");
-    c.StretchDraw(Rect(2200, 200, 3200, 1800), logo);
-    printer->EndDoc();
+  Form form;
+  form.SetClientSize(400, 300);
+  auto* masters = new RichEdit(&form);
+  masters->SetBounds(0, 0, 400, 300);
+  masters->SelAttributes().SetColor(clRed);
+  masters->SelAttributes().SetSize(14);
+  for (int i = 1; i <= 3; ++i) masters->AddLine("Master en Ingenieria numero " + std::to_string(i));
+  const struct {
+    const char* name;
+    std::function<void(Printer&)> print;
+    std::string text;
+  } jobs[] = {
+      {"drawn on the canvas",
+       [&](Printer& printer) {
+         printer.BeginDoc();
+         Canvas& c = printer.Canvas();
+         c.Brush.Color = clRed;
+         c.FillRect(Rect(200, 200, 2000, 1200));
+         c.Pen.Color = clBlue;
+         c.Pen.Width = 20;
+         c.Brush.Color = clLime;
+         c.Ellipse(200, 1400, 1400, 2200);
+         c.Brush.Style = TBrushStyle::bsClear;
+         c.Font = Font{"Arial", 24, clRed, fsBold};
+         c.TextOut(200, 2400, "Informe de Marta");
+         c.TextRect(Rect(200, 2800, 1200, 3100), 200, 2800, "Recortado por su caja");
+         c.StretchDraw(Rect(2200, 200, 3200, 1800), logo);
+         printer.EndDoc();
+       },
+       "Informe de Marta\nRecortado por su caja"},
+      {"formatted text", [&](Printer& printer) { masters->Print("Master"); (void)printer; },
+       "Master en Ingenieria numero 1\nMaster en Ingenieria numero 2\nMaster en Ingenieria numero 3"},
   };
-  const std::string colour = dir.PathOf("color.pdf"), grey = dir.PathOf("gris.pdf");
-  print(colour, false);
-  print(grey, true);
-
-  auto colours = [](const QImage& page) {
-    int coloured = 0, red = 0;
+  // Pixels with colour, strong red ones, and those of `grey` that are not
+  // the grey of the same pixel of `colour`.
+  struct Count {
+    int coloured = 0, red = 0, moved = 0;
+  };
+  auto count = [](const QImage& page, const QImage& colour) {
+    Count n;
     for (int y = 0; y < page.height(); ++y) {
       for (int x = 0; x < page.width(); ++x) {
         const QRgb p = page.pixel(x, y);
-        if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) ++coloured;
-        if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) ++red;
+        if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) ++n.coloured;
+        if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) ++n.red;
+        if (std::abs(qGray(p) - qGray(colour.pixel(x, y))) > 24) ++n.moved;
       }
     }
-    return std::pair{coloured, red};
+    return n;
   };
-  const QImage greyPage = PdfPage(grey, 1), colourPage = PdfPage(colour, 1);
-  ASSERT_FALSE(greyPage.isNull());
-  EXPECT_EQ(colours(greyPage).first, 0) << "pixels with colour in the grey job";
-  EXPECT_GT(colours(colourPage).second, 1000) << "the colour job lost its red";
-  EXPECT_EQ(greyPage.size(), colourPage.size());
-  EXPECT_EQ(PdfText(grey), "Informe de Marta");
-  const PdfInfo g = ReadPdfInfo(grey), c = ReadPdfInfo(colour);
-  EXPECT_EQ(g.width, c.width);
-  EXPECT_EQ(g.height, c.height);
+  for (const auto& job : jobs) {
+    SCOPED_TRACE(job.name);
+    const std::string colour = dir.PathOf(std::string(job.name) + " en color.pdf");
+    const std::string grey = dir.PathOf(std::string(job.name) + " en gris.pdf");
+    for (const bool inGrey : {false, true}) {
+      const PrinterToFile printer(kWaysToAFile[1], inGrey ? grey : colour);
+      SharedQPrinter()->setColorMode(inGrey ? QPrinter::GrayScale : QPrinter::Color);
+      job.print(*printer);
+    }
+    const QImage greyPage = PdfPage(grey, 1), colourPage = PdfPage(colour, 1);
+    ASSERT_FALSE(greyPage.isNull());
+    ASSERT_EQ(greyPage.size(), colourPage.size());
+    const Count inGrey = count(greyPage, colourPage), inColour = count(colourPage, colourPage);
+    EXPECT_EQ(inGrey.coloured, 0) << "pixels with colour in the grey job";
+    EXPECT_GT(inColour.red, 20) << "the colour job lost its red";
+    EXPECT_LT(inGrey.moved, greyPage.width() * greyPage.height() / 1000) << "the grey job draws elsewhere";
+    EXPECT_EQ(PdfText(grey), job.text);
+    const PdfInfo g = ReadPdfInfo(grey), c = ReadPdfInfo(colour);
+    EXPECT_EQ(g.width, c.width);
+    EXPECT_EQ(g.height, c.height);
+  }
   ResetRegisteredState();
 }
