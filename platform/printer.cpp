@@ -406,7 +406,7 @@ QPrinter* SharedQPrinter() {
 
 namespace {
 
-// The pages the print dialog chose for the jobs after it: none (every page)
+// The pages the print dialog chose for the job after it: none (every page)
 // unless it chose a range. On paper, a range the print server picks itself
 // (among the job's options for it) is left to the server.
 QPageRanges ChosenPages(QPrinter& printer) {
@@ -447,8 +447,16 @@ class QtPrinter : public PrinterToFile {
       chosenFile_ = chosen;
     }
     QPaintDevice& drawOn = file_ ? file_->Page() : *printer_;
+    QPageRanges chosenPages = ChosenPages(*printer_);
+    if (!chosenPages.isEmpty()) {
+      // The range was chosen for this job: one that follows without a dialog
+      // of its own (a report's second listing) prints every page, and the
+      // next dialog opens on every page.
+      printer_->setPrintRange(QPrinter::AllPages);
+      printer_->setPageRanges(QPageRanges());
+    }
     pages_ = std::make_unique<JobPages>(drawOn, Device(), Device().pageLayout(), Resolution(),
-                                        ChosenPages(*printer_));
+                                        std::move(chosenPages));
     if (!pages_->Begin()) {
       EndOfJob();
       throw EPrinter(CannotPrintMessage());
@@ -547,7 +555,7 @@ class QtPrinter : public PrinterToFile {
 // printer in PDF mode (A4, 10 mm margins) without loading the system's
 // print support, which would leave the printing service's client and its
 // threads in the process for the rest of the run. Like a print dialog, it
-// may have chosen a range of pages.
+// may have chosen a range of pages for its first job.
 class PdfPrinter : public PrinterToFile {
  public:
   PdfPrinter(std::string path, int dotsPerInch, QPageRanges chosen)
@@ -562,7 +570,9 @@ class PdfPrinter : public PrinterToFile {
     if (pages_) throw EPrinter("El trabajo de impresion ya esta en marcha");
     ApplyOrientation();
     file_ = std::make_unique<PdfFileJob>(StartJob(QPath(path_)), pageSetup_.pageLayout(), dpi_, Q(Title), false);
-    pages_ = std::make_unique<JobPages>(file_->Page(), file_->Writer(), pageSetup_.pageLayout(), dpi_, chosen_);
+    // Like a dialog's, the range holds for the first job only.
+    pages_ = std::make_unique<JobPages>(file_->Page(), file_->Writer(), pageSetup_.pageLayout(), dpi_,
+                                        std::exchange(chosen_, QPageRanges()));
     if (!pages_->Begin()) {
       EndOfJob();
       throw EPrinter(CannotPrintMessage());

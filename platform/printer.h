@@ -77,9 +77,10 @@ std::unique_ptr<Printer> SetPrinter(std::unique_ptr<Printer> printer);
 // prints its pages grey.
 //
 // Pages: when the print dialog chose a range of pages, only those pages of
-// each job reach the paper or the file; the job draws every page, so the
-// pages keep their numbers and layout. A job none of whose pages is in the
-// range prints nothing (and writes no file).
+// the job after it reach the paper or the file; the job draws every page, so
+// the pages keep their numbers and layout. A job none of whose pages is in
+// the range prints nothing (and writes no file). A job that follows without
+// a dialog of its own prints every page.
 
 // The error of a job the chosen printer does not take, in the run's
 // language (set with the printing's texts, platform/dialogs.h).
@@ -90,8 +91,8 @@ std::unique_ptr<Printer> MakeSystemPrinter();
 // A printer that writes each job as a PDF file at `path` (A4, the given
 // resolution, the same page as the system's printer in PDF mode). It never
 // asks the system for its printers. Used by tests. With a first page, it
-// prints pages fromPage..toPage of each job, as after a print dialog that
-// chose them.
+// prints pages fromPage..toPage of its first job, as after a print dialog
+// that chose them.
 std::unique_ptr<Printer> MakePdfPrinter(const std::string& path, int dotsPerInch = 300, int fromPage = 0,
                                         int toPage = 0);
 

@@ -514,14 +514,19 @@ TEST(Printer, OnlyThePagesChosenInTheDialogReachTheFile) {
         EXPECT_TRUE(Holds(chosen, "anterior"));
         EXPECT_EQ(printer->FileWrittenInstead(), "");
         EXPECT_EQ(OpenFilesIn(dir), std::vector<std::string>{});
-        continue;
+      } else {
+        ASSERT_EQ(ReadPdfInfo(chosen).pages, static_cast<int>(range.pages.size()));
+        for (std::size_t i = 0; i < range.pages.size(); ++i) {
+          const int page = static_cast<int>(i) + 1;
+          EXPECT_EQ(PdfPageText(chosen, page), "Pagina " + std::to_string(range.pages[i]) + " del listado");
+          EXPECT_EQ(PdfPage(chosen, page), PdfPage(whole, range.pages[i])) << "page " << page;
+        }
       }
-      ASSERT_EQ(ReadPdfInfo(chosen).pages, static_cast<int>(range.pages.size()));
-      for (std::size_t i = 0; i < range.pages.size(); ++i) {
-        const int page = static_cast<int>(i) + 1;
-        EXPECT_EQ(PdfPageText(chosen, page), "Pagina " + std::to_string(range.pages[i]) + " del listado");
-        EXPECT_EQ(PdfPage(chosen, page), PdfPage(whole, range.pages[i])) << "page " << page;
-      }
+      // The range was the dialog's for that job: the job that follows it
+      // without a dialog (a report's second listing) prints every page.
+      NumberedJob(*printer, 3);
+      const std::string instead = printer->FileWrittenInstead();
+      EXPECT_EQ(ReadPdfInfo(instead.empty() ? chosen : instead).pages, 3);
     }
   }
   ResetRegisteredState();
