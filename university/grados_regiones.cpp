@@ -127,8 +127,18 @@ GridUniversidad ConstruyeGridUniversidad(int universidad) {
   return grid;
 }
 
-std::vector<LineaDoble> LineasDoblesDeGrado(int grado) {
-  std::vector<LineaDoble> lineas;
+namespace {
+
+// A line of the double degrees of a degree: the pair, then its mark (" >" and
+// the cut-off mark), which the printed list keeps together.
+struct ParDoble {
+  std::string par;
+  std::string marca;
+  bool cabecera = false;
+};
+
+std::vector<ParDoble> ParesDeGrado(int grado) {
+  std::vector<ParDoble> lineas;
   // A heading row carries no degree: it must not gather pairs with no degree in them.
   if (!GradoValido(grado)) return lineas;
   const std::string propio = Trim(platform::Copy(NombreGrado(grado), 1, 20));
@@ -136,17 +146,25 @@ std::vector<LineaDoble> LineasDoblesDeGrado(int grado) {
     bool primera = true;
     auto linea = [&](int otro, int j) {
       if (primera) {
-        if (!lineas.empty()) lineas.push_back({"", false});
-        lineas.push_back({std::string(8, ' ') + DoblesUniNames[d].str(), true});
+        if (!lineas.empty()) lineas.push_back({"", "", false});
+        lineas.push_back({std::string(8, ' ') + DoblesUniNames[d].str(), "", true});
         primera = false;
       }
-      lineas.push_back({Recorta(propio + ". + " + Trim(NombreGrado(otro)) + " >" + DoblesNota[d][j].str(), 90), false});
+      lineas.push_back({propio + ". + " + Trim(NombreGrado(otro)), " >" + DoblesNota[d][j].str(), false});
     };
     for (int j = 1; j <= Pares(d); ++j) {
       if (DoblesGradoA[d][j] == grado) linea(DoblesGradoB[d][j], j);
       if (DoblesGradoB[d][j] == grado) linea(DoblesGradoA[d][j], j);
     }
   }
+  return lineas;
+}
+
+}  // namespace
+
+std::vector<LineaDoble> LineasDoblesDeGrado(int grado) {
+  std::vector<LineaDoble> lineas;
+  for (const ParDoble& p : ParesDeGrado(grado)) lineas.push_back({Recorta(p.par + p.marca, 90), p.cabecera});
   return lineas;
 }
 
@@ -195,11 +213,27 @@ Listado Cortado(std::string titulo, const std::vector<std::string>& lineas) {
 }  // namespace
 
 Listado ListadoDoblesDeGrado(int grado) {
-  std::vector<std::string> lineas;
-  for (const LineaDoble& l : LineasDoblesDeGrado(grado)) lineas.push_back(l.texto);
-  Listado listado = Cortado(UI[242].str() + ": " + TrimRightSpaces(NombreGrado(grado)), lineas);
-  for (std::size_t i = 0; i < listado.lineas.size(); ++i)
-    if (listado.lineas[i].rfind("   ", 0) == 0) listado.negritas.push_back(static_cast<int>(i) + 1);
+  constexpr std::size_t kAncho = 65;  // a line of ImpBuffer
+  Listado listado;
+  listado.titulo = UI[242].str() + ": " + TrimRightSpaces(NombreGrado(grado));
+  for (const ParDoble& p : ParesDeGrado(grado)) {
+    std::vector<std::string> partes = {p.par + p.marca};
+    if (partes.front().size() > kAncho) {
+      // A line too long for the buffer goes on at a word on indented lines,
+      // a pair with its mark whole at the end: where the last line has no
+      // room for the mark, every line leaves it that room.
+      partes = PartePorPalabras(p.par, kAncho, "   ");
+      if (partes.back().size() + p.marca.size() > kAncho)
+        partes = PartePorPalabras(p.par, kAncho - p.marca.size(), "   ");
+      partes.back() += p.marca;
+    }
+    // A heading is bold on every line it takes; the bold lines are counted
+    // after the lines inserted above them.
+    for (std::string& s : partes) {
+      listado.lineas.push_back(std::move(s));
+      if (p.cabecera) listado.negritas.push_back(static_cast<int>(listado.lineas.size()));
+    }
+  }
   return listado;
 }
 

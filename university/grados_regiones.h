@@ -67,6 +67,9 @@ struct Listado {
 // returns the body lines copied.
 int PonEnImpBuffer(const Listado& listado);
 
+// The double degrees of a degree as printed: a line longer than the buffer's
+// 65 characters goes on at a word on an indented line below it, a pair's mark
+// whole at its end; the university headings print bold.
 Listado ListadoDoblesDeGrado(int grado);
 // The universities listing: its degrees grid under the column heads, a name
 // in 50 characters before its mark. A name that does not fit goes on at a

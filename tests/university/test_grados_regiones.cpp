@@ -150,6 +150,56 @@ TEST_F(Regiones, DoubleDegreesOfADegreeAreListedUniversityByUniversity) {
   EXPECT_EQ(l.negritas, (std::vector<int>{1, 4}));
 }
 
+TEST_F(Regiones, APrintedPairLongerThanALineGoesOnAtAWordWithItsMarkWhole) {
+  Grado(1, "Administracion y Direccion de Empresas", 4, 1);  // printed as "Administracion y Dir."
+  DoblesUniNames[1] = "Uni Uno";
+  struct Caso {
+    std::string pareja, nota;
+    std::vector<std::string> lineas;
+  };
+  const std::vector<Caso> casos = {
+      {"Derecho", " 9,5", {"Administracion y Dir. + Derecho > 9,5"}},
+      // 65 characters with the mark: still one line.
+      {"Ciencia Politica y Gestion Publicas", " 7,0",
+       {"Administracion y Dir. + Ciencia Politica y Gestion Publicas > 7,0"}},
+      // The pair fits the line, its mark does not: the last word goes down with it.
+      {"Relaciones Laborales y Recursos Humanos", " 8,0",
+       {"Administracion y Dir. + Relaciones Laborales y Recursos", "   Humanos > 8,0"}},
+      {"Ingenieria en Tecnologias de Telecomunicacion", "12,1",
+       {"Administracion y Dir. + Ingenieria en Tecnologias de", "   Telecomunicacion >12,1"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pareja);
+    Grado(2, c.pareja, 4, 1);
+    Par(1, 1, 2, 1, c.nota);
+    std::vector<std::string> esperadas = {"        Uni Uno"};
+    esperadas.insert(esperadas.end(), c.lineas.begin(), c.lineas.end());
+    const grados::Listado l = grados::ListadoDoblesDeGrado(1);
+    EXPECT_EQ(l.lineas, esperadas);
+    EXPECT_EQ(l.negritas, (std::vector<int>{1}));
+    for (const std::string& s : l.lineas) EXPECT_LE(s.size(), 65u) << s;
+    // The list on screen wraps by itself: its line stays whole.
+    EXPECT_EQ(grados::LineasDoblesDeGrado(1).back().texto, "Administracion y Dir. + " + c.pareja + " >" + c.nota);
+  }
+
+  // The bold lines are the university headings, wherever continuation lines
+  // (three blanks, as a heading's start) have moved them.
+  Grado(3, "Derecho", 4, 1);
+  DoblesUniNames[2] = "Uni Dos";
+  Par(1, 2, 1, 3, " 9,5");
+  Par(2, 1, 2, 1, " 6,0");
+  const grados::Listado l = grados::ListadoDoblesDeGrado(1);
+  EXPECT_EQ(l.lineas, (std::vector<std::string>{"        Uni Uno", "Administracion y Dir. + Ingenieria en Tecnologias de",
+                                                "   Telecomunicacion >12,1", "Administracion y Dir. + Derecho > 9,5", "",
+                                                "        Uni Dos", "Administracion y Dir. + Ingenieria en Tecnologias de",
+                                                "   Telecomunicacion > 6,0"}));
+  EXPECT_EQ(l.negritas, (std::vector<int>{1, 6}));
+  EXPECT_EQ(grados::PonEnImpBuffer(l), 8);
+  EXPECT_EQ(ImpBuffer[3].str(), "   Telecomunicacion >12,1");
+  EXPECT_EQ(ImpNegritas[0], 2);
+  EXPECT_EQ(ImpNegritas[2], 6);
+}
+
 TEST_F(Regiones, TheStarMapListsARegionsDoubleDegreesUnderThreeTitleRows) {
   UI[593] = "Universidades";
   Grado(1, "Derecho", 4, 1);
