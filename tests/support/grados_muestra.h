@@ -1,8 +1,9 @@
 #pragma once
 // Degrees of the loaded sample catalogue, one of each kind whose pages and
 // listing differ: subjects named or the remark instead, the most
-// universities, medium marks, part of a double degree, a name long enough to
-// head its listing alone.
+// universities, medium marks, part of a double degree, the longest name
+// (the listing's title with the most in it; no sample name is long enough to
+// head its listing alone, which the pages' own tests show with a fixture).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -40,13 +41,17 @@ inline std::vector<GradoMuestra> GradosDeMuestra() {
   int masUnis = primero([](int) { return true; });
   for (int d = 1; d <= n; ++d)
     if (GradoUnis[d][0] > GradoUnis[masUnis][0]) masUnis = d;
+  auto largo = [](int d) { return platform::Trim(GradosNames[d].str()).size(); };
+  int masLargo = masUnis;
+  for (int d = 1; d <= n; ++d)
+    if (largo(d) > largo(masLargo)) masLargo = d;
   return {
       {"subjects named", primero([&](int d) { return GradosData[d][11] > 0 && !materias(d, [](int m) { return m == 50; }); })},
       {"remark instead of subjects", primero([&](int d) { return materias(d, [](int m) { return m == 50; }); })},
       {"most universities", masUnis},
       {"medium marks", primero([](int d) { return grados::ValoraNotasCorte(d).medias; })},
       {"double degree", primero(enDoble)},
-      {"long name", primero([](int d) { return platform::Trim(GradosNames[d].str()).size() >= 50; })},
+      {"longest name", masLargo},
   };
 }
 
