@@ -487,16 +487,13 @@ class QtPrinter : public PrinterToFile {
       EndOfJob();
       return;
     }
-    const QString file = file_->File();
     const QString chosen = chosenFile_;
-    try {
-      file_->Commit();
-    } catch (...) {
-      EndOfJob();
-      throw;
-    }
+    // The job ends whatever its commit says: a file not put in place goes
+    // with its temporary file.
+    const std::unique_ptr<PdfFileJob> job = std::move(file_);
     EndOfJob();
-    Written(file, chosen);
+    job->Commit();
+    Written(job->File(), chosen);
   }
 
   void Abort() override {
@@ -602,15 +599,10 @@ class PdfPrinter : public PrinterToFile {
       EndOfJob();
       return;
     }
-    const QString file = file_->File();
-    try {
-      file_->Commit();
-    } catch (...) {
-      EndOfJob();
-      throw;
-    }
+    const std::unique_ptr<PdfFileJob> job = std::move(file_);
     EndOfJob();
-    Written(file, QPath(path_));
+    job->Commit();
+    Written(job->File(), QPath(path_));
   }
 
   // An interrupted job leaves any earlier file as it was.
