@@ -248,6 +248,62 @@ TEST(Picture, ABitmapCountingMoreRowsThanAnyFileIsDamaged) {
   }
 }
 
+// A Windows bitmap must hold every row its header counts, each padded to 4
+// bytes: one row short, it is refused (the reader would make the last row
+// up); whole, it reads. Widths 3 and 5 pad their rows at every depth below
+// 32 bits, so a count that leaves the padding out lets the short file
+// through; width 40 pads only at 1 bit.
+TEST(Picture, ABitmapOneRowShortIsRefusedAndAWholeOneReads) {
+  testsupport::FixtureFolder dir;
+  constexpr int kHeight = 20;
+  auto bitmap = [](int width, int bits, int rows) {
+    const int stride = (width * bits + 31) / 32 * 4;
+    const int colours = bits <= 8 ? 1 << bits : 0;
+    const int offset = 14 + 40 + 4 * colours;
+    std::string b;
+    auto put = [&b](quint32 v, int size) {
+      for (int i = 0; i < size; ++i) b.push_back(char((v >> (8 * i)) & 0xFF));
+    };
+    b += "BM";
+    put(quint32(offset + stride * rows), 4);
+    put(0, 4);
+    put(quint32(offset), 4);
+    put(40, 4);
+    put(quint32(width), 4);
+    put(kHeight, 4);  // the header counts every row
+    put(1, 2);
+    put(quint32(bits), 2);
+    put(0, 4);  // plain rows
+    put(0, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(quint32(colours), 4);
+    put(0, 4);
+    for (int c = 0; c < colours; ++c) put(quint32(c * 0x010203) & 0xFFFFFF, 4);
+    for (int y = 0; y < rows; ++y)
+      for (int i = 0; i < stride; ++i) b.push_back(char((y * 31 + i * 7) & 0xFF));
+    return b;
+  };
+  for (int width : {40, 3, 5}) {
+    for (int bits : {1, 4, 8, 16, 24, 32}) {
+      SCOPED_TRACE("width " + std::to_string(width) + ", " + std::to_string(bits) + " bits");
+      const std::string tag = std::to_string(width) + "-" + std::to_string(bits);
+      const std::string whole = dir.WriteBytes("whole" + tag, bitmap(width, bits, kHeight));
+      const std::string shortOne = dir.WriteBytes("short" + tag, bitmap(width, bits, kHeight - 1));
+      Bitmap read;
+      EXPECT_NO_THROW(read.LoadFromFile(whole));
+      EXPECT_EQ(read.Width(), width);
+      EXPECT_EQ(read.Height(), kHeight);
+      try {
+        Bitmap().LoadFromFile(shortOne);
+        ADD_FAILURE() << "a bitmap one row short was read";
+      } catch (const EInOutError& e) {
+        EXPECT_EQ(e.what(), "No se puede abrir el fichero " + PathText(shortOne));
+      }
+    }
+  }
+}
+
 TEST(ImageList, CutsAStripAndDrawsIconsWithoutTheirMaskColour) {
   Bitmap strip;
   strip.SetSize(30, 10);
