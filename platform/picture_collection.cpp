@@ -34,7 +34,7 @@ class Reader {
     return s;
   }
   [[noreturn]] void Fail(const std::string& why) const {
-    throw EPictureCollection(PathText(origin_) + ": " + why);
+    throw EPictureCollection(PathText(origin_) + ": " + why, origin_);
   }
 
  private:
@@ -78,15 +78,15 @@ Bitmap CollectionPicture::Pattern(int index) const {
 void CollectionPicture::Draw(Canvas& canvas, int x, int y, int index) const { canvas.Draw(x, y, Pattern(index)); }
 
 void PictureCollection::Add(CollectionPicture picture) {
-  if (picture.name.empty()) throw EPictureCollection("a picture without a name");
-  if (TryFind(picture.name)) throw EPictureCollection("the picture " + picture.name + " is there twice");
-  if (picture.image.Empty()) throw EPictureCollection("the picture " + picture.name + " has no image");
+  if (picture.name.empty()) throw EPictureCollection("a picture without a name", origin_);
+  if (TryFind(picture.name)) throw EPictureCollection("the picture " + picture.name + " is there twice", origin_);
+  if (picture.image.Empty()) throw EPictureCollection("the picture " + picture.name + " has no image", origin_);
   if (picture.patternWidth <= 0 || picture.patternHeight <= 0) {
     picture.patternWidth = picture.Width();
     picture.patternHeight = picture.Height();
   }
   if (picture.Width() % picture.patternWidth != 0 || picture.Height() % picture.patternHeight != 0)
-    throw EPictureCollection("the pattern size of " + picture.name + " does not divide the picture");
+    throw EPictureCollection("the pattern size of " + picture.name + " does not divide the picture", origin_);
   picture.drawable.impl().image = MakeDrawable(picture.image.impl().image, picture.transparent);
   pictures_.push_back(std::move(picture));
 }
@@ -98,6 +98,7 @@ PictureCollection PictureCollection::LoadFromBytes(std::string_view bytes, const
   r.U(2);  // flags
   const std::uint32_t count = r.U(4);
   PictureCollection out;
+  out.origin_ = origin;
   for (std::uint32_t i = 0; i < count; ++i) {
     CollectionPicture pic;
     pic.name = std::string(r.Take(r.U(2)));
@@ -132,7 +133,8 @@ PictureCollection PictureCollection::LoadFromFile(const std::string& path) {
 
 PictureCollection PictureCollection::LoadFromFolder(const std::string& dir) {
   PictureCollection out;
-  for (const std::string& line : ReadAllTextLines(JoinPath(dir, "pictures.tsv"))) {
+  out.origin_ = JoinPath(dir, "pictures.tsv");
+  for (const std::string& line : ReadAllTextLines(out.origin_)) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> f;
     std::size_t start = 0;
@@ -150,7 +152,7 @@ PictureCollection PictureCollection::LoadFromFolder(const std::string& dir) {
       pic.patternHeight = f[2].empty() ? 0 : std::stoi(f[2]);
       if (!f[3].empty()) pic.transparent = std::uint32_t(std::stoul(f[3], nullptr, 16));
     } catch (const std::exception&) {
-      throw EPictureCollection(PathText(JoinPath(dir, "pictures.tsv")) + ": a bad line for " + f[0]);
+      throw EPictureCollection(PathText(out.origin_) + ": a bad line for " + f[0], out.origin_);
     }
     const std::string file = JoinPath(dir, f[0] + ".png");
     int error = 0;
@@ -170,7 +172,7 @@ const CollectionPicture* PictureCollection::TryFind(std::string_view name) const
 
 const CollectionPicture& PictureCollection::Find(std::string_view name) const {
   if (const CollectionPicture* p = TryFind(name)) return *p;
-  throw EPictureNotFound(std::string(name));
+  throw EPictureNotFound(std::string(name), origin_);
 }
 
 }  // namespace platform

@@ -8,27 +8,38 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap.h"
 
 namespace platform {
 
-// A collection file that is not a valid picture collection.
+// A collection file that is not a valid picture collection. `path` is the
+// file that holds the fault (a folder's list, for a stored collection), so a
+// message to the user can name it.
 class EPictureCollection : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  EPictureCollection(const std::string& message, std::string path)
+      : std::runtime_error(message), path_(std::move(path)) {}
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
 };
 
-// A picture name that the collection does not hold.
+// A picture name that the collection does not hold; `origin` is the file the
+// collection was read from (empty for one built in memory).
 class EPictureNotFound : public std::out_of_range {
  public:
-  explicit EPictureNotFound(const std::string& name)
-      : std::out_of_range("Picture not found: " + name), name_(name) {}
+  EPictureNotFound(const std::string& name, std::string origin)
+      : std::out_of_range("Picture not found: " + name), name_(name), origin_(std::move(origin)) {}
   const std::string& name() const { return name_; }
+  const std::string& origin() const { return origin_; }
 
  private:
   std::string name_;
+  std::string origin_;
 };
 
 struct CollectionPicture {
@@ -73,8 +84,13 @@ class PictureCollection {
   int Count() const { return int(pictures_.size()); }
   const CollectionPicture& At(int index) const { return pictures_.at(std::size_t(index)); }
 
+  // The file the collection was read from: the collection file, or the
+  // list of a folder's pictures.
+  const std::string& Origin() const { return origin_; }
+
  private:
   std::vector<CollectionPicture> pictures_;
+  std::string origin_;
 };
 
 }  // namespace platform
