@@ -227,6 +227,9 @@ int Ejecutar(const Opciones& opciones) {
   }
 
   Pausa(opciones.pausaMs);
+  // A world whose set-up failed has told the program to end: it ends here,
+  // failing like a start that stops on missing data.
+  if (enlace::AnimacionActiva && form9 && !form9->Preparado()) return Fin("sin animacion", kCodigoFaltanFicheros);
   if (!opciones.bucle) return Fin("sin bucle");
   const int codigo = platform::Application::Run();
   // Nothing runs a handler any more: the shared data can go.

@@ -42,6 +42,21 @@ const char* const kPerdido[4] = {"    Estas perdido...", "    \xA1\xA1\xA1\xA1  
 
 std::string MensajeSinAnimacion() { return "No funcionar\xE1 la animaci\xF3n."; }
 
+std::string MensajeSinAnimacion(std::exception_ptr error) {
+  std::string motivo;
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const platform::EInOutError& e) {
+    motivo = e.what();
+  } catch (const platform::EPictureCollection& e) {
+    motivo = platform::CannotOpenMessage(e.path(), 0);
+  } catch (const platform::EPictureNotFound& e) {
+    if (!e.origin().empty()) motivo = platform::CannotOpenMessage(e.origin(), 0);
+  } catch (...) {
+  }
+  return motivo.empty() ? MensajeSinAnimacion() : MensajeSinAnimacion() + "\n" + motivo;
+}
+
 void SetCarpetaMundo(const std::string& carpeta) { CarpetaFijada() = carpeta; }
 
 std::string CarpetaMundo() {
@@ -91,8 +106,8 @@ void Tform9::FormCreate(platform::Component*) {
     preparado_ = true;
   } catch (...) {
     // Whatever is missing, the world cannot run: the program ends before
-    // any frame could stumble on it.
-    platform::ShowMessage(MensajeSinAnimacion());
+    // any frame could stumble on it, and the start's end fails.
+    platform::ShowMessage(MensajeSinAnimacion(std::current_exception()));
     DXDraw->Finalize();
     DXTimer->SetEnabled(false);
     platform::Application::Terminate();

@@ -5,6 +5,7 @@
 // moves and draws it with the captions of its signs, and going through a
 // door opens that door's section.
 #include <array>
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,6 +54,12 @@ extern EstadoMundo Mundo;
 
 // "No funcionará la animación.": the world's set-up failed.
 std::string MensajeSinAnimacion();
+// The same, followed on a line of its own by the file that stopped the
+// set-up and why, in the words a file that does not open or read is named
+// with: the system's reason, or none when the file opened but what it holds
+// does not read (not a picture, not a collection, a picture it lacks). An
+// error of no file gives the message alone.
+std::string MensajeSinAnimacion(std::exception_ptr error);
 
 // Where the pictures stored with the world window are kept: the folder
 // "world" next to the program, or the one set for tests.

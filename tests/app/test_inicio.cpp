@@ -8,10 +8,15 @@
 #include <QImage>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "app/inicio.h"
 #include "carpeta_programa.h"
@@ -364,6 +369,64 @@ TEST_F(InicioTest, APictureThatDoesNotReadIsNamedOnceAndTheRunGoesOn) {
   EXPECT_EQ(dialogs->Messages.back().Text, enlace::MensajeFaltanFicheros(rota));
   EXPECT_FALSE(enlace::FaltanFicheros);
   EXPECT_FALSE(platform::Application::Terminated());
+}
+
+// A world picture or collection there but damaged ends the program after
+// the world's message, which names the file and, in the run's language, why
+// it does not read; the start's end then fails. Each row damages one file of
+// a copy of the world's pictures and of the data folder (a collection file
+// that is no file at all turns the world off at the start instead).
+TEST_F(InicioTest, ADamagedWorldFileIsNamedWithItsReasonAndTheStartFails) {
+  namespace fs = std::filesystem;
+  const std::string mundo = carpeta.exe() + "world/";
+  fs::copy(CarpetaMundo(), mundo, fs::copy_options::recursive);
+  const std::string dxg = carpeta.data() + "segdxg1.DXG";
+  const auto carpetaEnSuSitio = [](const std::string& p) {
+    fs::remove(p);
+    fs::create_directory(p);
+  };
+  const auto cortado = [](const std::string& p) { fs::resize_file(p, fs::file_size(p) / 2); };
+  const auto azar = [](const std::string& p) {
+    std::mt19937 generador(60);
+    std::string bytes(fs::file_size(p), '\0');
+    for (char& b : bytes) b = static_cast<char>(generador());
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  const std::string carpetaMotivo = " (" + platform::SystemReason(EISDIR) + ")";
+  const struct {
+    std::string fichero;
+    const char* dano;
+    std::function<void(const std::string&)> danar;
+    std::string motivo;  // after the file's name
+  } casos[] = {
+      {mundo + "puertab.png", "a folder", carpetaEnSuSitio, carpetaMotivo},
+      {mundo + "puertab.png", "random bytes", azar, ""},
+      {mundo + "pictures.tsv", "a folder", carpetaEnSuSitio, carpetaMotivo},
+      {dxg, "cut in half", cortado, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fichero + ", " + c.dano);
+    const std::string copia = carpeta.exe() + "copia";
+    fs::copy(c.fichero, copia, fs::copy_options::overwrite_existing);
+    c.danar(c.fichero);
+    SetCarpetaMundo(mundo);
+    opciones.datos.argumentos = {"S", "2"};
+    const std::size_t antes = dialogs->Messages.size();
+
+    EXPECT_EQ(inicio::Ejecutar(opciones), 1);
+    EXPECT_EQ(inicio::Registro().back(), "fin: sin animacion");
+    EXPECT_TRUE(platform::Application::Terminated());
+    std::vector<std::string> delMundo;
+    for (std::size_t i = antes; i < dialogs->Messages.size(); ++i)
+      if (dialogs->Messages[i].Text.rfind(MensajeSinAnimacion(), 0) == 0) delMundo.push_back(dialogs->Messages[i].Text);
+    EXPECT_EQ(delMundo, std::vector<std::string>{MensajeSinAnimacion() + "\nNon se pode abrir o ficheiro " +
+                                                  platform::PathText(c.fichero) + c.motivo});
+
+    fs::remove_all(c.fichero);
+    fs::rename(copia, c.fichero);
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(InicioTest, AMissingStartUpFileEndsBeforeAnyWindow) {

@@ -26,6 +26,7 @@
 #include "core/ui/principal.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/system.h"
 #include "platform/surface_qt.h"
 #include "support/clean_state.h"
@@ -165,7 +166,8 @@ TEST_F(MundoTest, SetUpBuildsTheWholeSceneInOrder) {
 }
 
 // Every picture that a frame asks for later is looked for at the set-up; a
-// collection without one ends the program with the world's message.
+// collection without one ends the program with the world's message, which
+// names the collection's file.
 TEST_F(MundoTest, AMissingPictureEndsTheSetUpWithItsMessage) {
   const std::string muestra = std::string(RUMBORA_SAMPLE_DATA_DIR) + "/segdxg1.DXG";
   std::ifstream in(muestra, std::ios::binary);
@@ -186,7 +188,8 @@ TEST_F(MundoTest, AMissingPictureEndsTheSetUpWithItsMessage) {
     Crear();
     EXPECT_FALSE(form9->Preparado());
     ASSERT_FALSE(dialogs->Messages.empty());
-    EXPECT_EQ(dialogs->Messages.back().Text, "No funcionar\xE1 la animaci\xF3n.");
+    EXPECT_EQ(dialogs->Messages.back().Text, "No funcionar\xE1 la animaci\xF3n.\nNo se puede abrir el fichero " +
+                                                  platform::PathText(enlace::DataDir + "segdxg1.DXG"));
     EXPECT_TRUE(platform::Application::Terminated());
     EXPECT_FALSE(form9->DXDraw->CanDraw());
     EXPECT_FALSE(form9->DXTimer->Enabled());
@@ -235,7 +238,8 @@ TEST_F(MundoTest, AStoredCollectionWithoutTheTallerBoardKeepsTheOlderSigns) {
     if (!c.arranca) {
       EXPECT_FALSE(form9->Preparado());
       ASSERT_FALSE(dialogs->Messages.empty());
-      EXPECT_EQ(dialogs->Messages.back().Text, MensajeSinAnimacion());
+      EXPECT_EQ(dialogs->Messages.back().Text, MensajeSinAnimacion() + "\nNo se puede abrir el fichero " +
+                                                    platform::PathText(carpeta.PathOf(dir + "pictures.tsv")));
       EXPECT_TRUE(platform::Application::Terminated());
     } else {
       ASSERT_TRUE(form9->Preparado());
