@@ -406,20 +406,38 @@ QPrinter* SharedQPrinter() {
 
 namespace {
 
-// The pages the print dialog chose for the job after it: none (every page)
-// unless it chose a range. On paper, a range the print server picks itself
-// (among the job's options for it) is left to the server.
-QPageRanges ChosenPages(QPrinter& printer) {
-  if (printer.printRange() != QPrinter::PageRange) return {};
-  if (printer.outputFormat() == QPrinter::NativeFormat) {
-    // The key under which the print dialog hands the print server its
-    // options, as name and value pairs.
-    constexpr auto kServerOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-    const QStringList options = printer.printEngine()->property(kServerOptions).toStringList();
-    for (qsizetype i = 0; i < options.size(); i += 2) {
-      if (options[i] == QLatin1String("page-ranges")) return {};
-    }
+// The key under which the print dialog hands the print server its options,
+// as name and value pairs.
+constexpr auto kServerOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+const QLatin1String kServerRange("page-ranges");
+
+// Whether the print dialog left the job's range of pages to the print
+// server, among the job's options for it.
+bool ServerPicksPages(QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::NativeFormat) return false;
+  const QStringList options = printer.printEngine()->property(kServerOptions).toStringList();
+  for (qsizetype i = 0; i < options.size(); i += 2) {
+    if (options[i] == kServerRange) return true;
   }
+  return false;
+}
+
+// The print server prints every page of the next job; the other options the
+// dialog chose stay.
+void ForgetServerRange(QPrinter& printer) {
+  const QStringList options = printer.printEngine()->property(kServerOptions).toStringList();
+  QStringList kept;
+  for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+    if (options[i] != kServerRange) kept << options[i] << options[i + 1];
+  }
+  printer.printEngine()->setProperty(kServerOptions, kept);
+}
+
+// The pages the print dialog chose for the job after it: none (every page)
+// unless it chose a range. A range the print server picks itself is left
+// to it.
+QPageRanges ChosenPages(QPrinter& printer) {
+  if (printer.printRange() != QPrinter::PageRange || ServerPicksPages(printer)) return {};
   return printer.pageRanges();
 }
 
@@ -448,10 +466,12 @@ class QtPrinter : public PrinterToFile {
     }
     QPaintDevice& drawOn = file_ ? file_->Page() : *printer_;
     QPageRanges chosenPages = ChosenPages(*printer_);
-    if (!chosenPages.isEmpty()) {
-      // The range was chosen for this job: one that follows without a dialog
-      // of its own (a report's second listing) prints every page, and the
-      // next dialog opens on every page.
+    // The range was chosen for this job: one that follows without a dialog
+    // of its own (a report's second listing) prints every page, and the
+    // next dialog opens on every page. The server reads its range when the
+    // job is sent, at its end.
+    serverRange_ = ServerPicksPages(*printer_);
+    if (!chosenPages.isEmpty() || serverRange_) {
       printer_->setPrintRange(QPrinter::AllPages);
       printer_->setPageRanges(QPageRanges());
     }
@@ -533,17 +553,20 @@ class QtPrinter : public PrinterToFile {
     printer_->setPageOrientation(Orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
                                                                                  : QPageLayout::Portrait);
   }
-  // A file not committed goes with its temporary file.
+  // A file not committed goes with its temporary file. A range left to the
+  // server goes once the job was sent or given up.
   void EndOfJob() {
     pages_.reset();
     file_.reset();
     chosenFile_.clear();
+    if (std::exchange(serverRange_, false)) ForgetServerRange(*printer_);
   }
 
   QPrinter* printer_;
   std::unique_ptr<PdfFileJob> file_;  // the job printing to a file
   QString chosenFile_;                // the file chosen for it
   std::unique_ptr<JobPages> pages_;   // the job under way
+  bool serverRange_ = false;          // its range is the print server's
   platform::Canvas canvas_;
   int page_ = 0;
 };

@@ -199,6 +199,52 @@ class Paper : public testsupport::CleanStateTest {
   std::unique_ptr<platform::Printer> previous_;
 };
 
+// Both ways the dialog offers a range on a printer of the server: the range
+// holds for the job right after the dialog; a report's second listing,
+// printed without a dialog, and the job after the next dialog print every
+// page, and the dialog opens on every page.
+TEST_F(Paper, ARangeChosenInTheDialogHoldsForTheJobAfterItAlone) {
+  const struct {
+    const char* way;
+    UserAction choose;
+    bool typedInPages;
+  } ways[] = {
+      {"from 2 to 2", [](QPrintDialog& d) { ChooseFromTo(d, 2, 2); }, false},
+      {"pages 2", [](QPrintDialog&) {}, true},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    PrintThroughTheDialog(way.choose);
+    if (way.typedInPages) TypedInPages("2");
+    QStringList otherOptions = ServerOptions();
+    NumberedJob(3);
+    PaperInfo paper = Printed();
+    EXPECT_EQ(paper.pages, 1);
+    EXPECT_EQ(PageText(server_.Paper(), 1), "Pagina 2");
+
+    NumberedJob(3);  // the second listing, without a dialog
+    paper = Printed();
+    EXPECT_EQ(paper.pages, 3);
+    EXPECT_EQ(PageText(server_.Paper(), 1), "Pagina 1");
+    EXPECT_EQ(SharedQPrinter()->printRange(), QPrinter::AllPages);
+    EXPECT_TRUE(SharedQPrinter()->pageRanges().isEmpty());
+    // Every other option the dialog gave the server stays.
+    for (qsizetype i = 0; i + 1 < otherOptions.size();) {
+      if (otherOptions[i] == QLatin1String("page-ranges")) {
+        otherOptions.remove(i, 2);
+      } else {
+        i += 2;
+      }
+    }
+    EXPECT_EQ(ServerOptions().join(QLatin1Char(' ')).toStdString(),
+              otherOptions.join(QLatin1Char(' ')).toStdString());
+
+    EXPECT_TRUE(PrintThroughTheDialog([](QPrintDialog&) {})) << "the next dialog opens on every page";
+    NumberedJob(3);
+    EXPECT_EQ(Printed().pages, 3);
+  }
+}
+
 // The words of a page, sorted: the same text whatever order a reader
 // takes it in. The page number, a lone figure in its circle, the reader
 // does not find on a turned page: words of one character are left out.
