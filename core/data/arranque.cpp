@@ -231,7 +231,7 @@ bool SaveSettings(const std::string& path) {
     if (!ini.Valor(kClaveCentro)) ini.Poner(kClaveCentro, platform::cp1252::ToUtf8(NombreCentro));
     ok = ini.Escribir(path);
   }
-  if (!ok) MostrarAviso(MensajeNoPuedoGrabar(path, ini.Motivo()));
+  if (!ok) MostrarAviso(MensajeNoPuedoGrabar(ini.Donde().empty() ? path : ini.Donde(), ini.Motivo()));
   return ok;
 }
 

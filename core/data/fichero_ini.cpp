@@ -1,10 +1,15 @@
 #include "core/data/fichero_ini.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <system_error>
 
 #include "platform/files.h"
@@ -110,6 +115,45 @@ bool Resolver(fs::path& destino, bool& enlace, std::error_code& ec) {
   }
   ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
   return false;
+}
+
+// Creates, empty, a file of a name nobody holds beside `fichero`, for this save
+// alone: a file or a link someone left there is never opened, followed or
+// reused. Returns its descriptor and sets `nuevo` to its path; -1 with errno.
+int CrearNuevo(const std::string& fichero, mode_t modo, std::string& nuevo) {
+  static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device azar;
+  std::uniform_int_distribution<std::size_t> letra(0, sizeof kLetras - 2);
+  for (int intento = 0; intento < 100; ++intento) {
+    nuevo = fichero + ".new-";
+    for (int i = 0; i < 6; ++i) nuevo += kLetras[letra(azar)];
+    const int fd = ::open(nuevo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Gives the new file the old one's permission bits and group. A group the
+// user may not give stays the user's own, with no more rights than everyone
+// else had, so that the save opens the file to nobody new.
+bool Permisos(int fd, const struct stat& antes) {
+  mode_t modo = antes.st_mode & 0777;
+  if (::fchown(fd, static_cast<uid_t>(-1), antes.st_gid) != 0) modo &= ~(070 & ~((modo & 07) << 3));
+  return ::fchmod(fd, modo) == 0;
+}
+
+bool EscribirTodo(int fd, const std::string& datos) {
+  for (std::size_t hecho = 0; hecho < datos.size();) {
+    const ssize_t n = ::write(fd, datos.data() + hecho, datos.size() - hecho);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    hecho += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 }  // namespace
@@ -221,6 +265,7 @@ std::string FicheroIni::Texto() const {
 
 bool FicheroIni::Escribir(const std::string& path) const {
   motivo_.clear();
+  donde_.clear();
   std::error_code ec;
   // A settings file that is a link to one elsewhere stays a link: the file it
   // points to is written, in its own folder, which must be there.
@@ -233,32 +278,38 @@ bool FicheroIni::Escribir(const std::string& path) const {
   }
   const std::string fichero = destino.string();
   // A file the user may not write stays as it is.
-  if (fs::exists(destino, ec)) {
+  struct stat antes {};
+  const bool habia = ::stat(fichero.c_str(), &antes) == 0;
+  if (!habia && errno != ENOENT) return Falla(errno);
+  if (habia) {
     errno = 0;
     std::FILE* f = std::fopen(fichero.c_str(), "r+b");
     if (f == nullptr) return Falla(errno);
     std::fclose(f);
   }
-  const std::string nuevo = fichero + ".new";
-  {
-    errno = 0;
-    std::ofstream f(nuevo, std::ios::binary | std::ios::trunc);
-    if (!f) return Falla(errno);
-    const std::string datos = Texto();
-    f.write(datos.data(), static_cast<std::streamsize>(datos.size()));
-    f.close();
-    if (!f) {
-      const int error = errno;
-      fs::remove(nuevo, ec);
-      return Falla(error);
-    }
-  }
-  fs::rename(nuevo, destino, ec);
-  if (ec) {
-    const int error = ec.value();
-    fs::remove(nuevo, ec);
+  // The new file is made whole beside the old one, then put in its place, so
+  // that the settings are either the old ones or the new ones. It is made
+  // closed to others until it has the old file's permissions; a first file
+  // gets the user's usual ones.
+  std::string nuevo;
+  int fd = CrearNuevo(fichero, habia ? 0600 : 0666, nuevo);
+  if (fd < 0) {
+    const int error = errno;
+    // A folder that is there but takes no new file is the one to mend.
+    const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+    if (fs::is_directory(carpeta, ec)) donde_ = carpeta.string();
     return Falla(error);
   }
+  const auto falla = [&](int error) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(nuevo.c_str());
+    return Falla(error);
+  };
+  if (habia && !Permisos(fd, antes)) return falla(errno);
+  if (!EscribirTodo(fd, Texto()) || ::fsync(fd) != 0) return falla(errno);
+  const int cerrado = ::close(fd);
+  fd = -1;
+  if (cerrado != 0 || ::rename(nuevo.c_str(), fichero.c_str()) != 0) return falla(errno);
   return true;
 }
 

@@ -31,10 +31,13 @@ class FicheroIni {
   // last line of the general part.
   void Poner(const std::string& clave, const std::string& valor);
 
-  // Writes the lines to `path` through a new file put in its place, creating
-  // the folder when needed. A `path` that is a link stays one: the file at the
-  // end of its links is written the same way in its own folder, which is not
-  // created. False when the file cannot be written; it is then left as it was.
+  // Writes the lines to `path` through a new file of a name of its own, made
+  // beside it and put in its place, creating the folder when needed. The file
+  // keeps its permission bits and, where the user may give it, its group. A
+  // `path` that is a link stays one: the file at the end of its links is
+  // written the same way in its own folder, which is not created. False when
+  // the file cannot be written; it is then left as it was, with nothing new
+  // beside it.
   bool Escribir(const std::string& path) const;
 
   // The file's bytes as they would be written.
@@ -43,6 +46,10 @@ class FicheroIni {
   // Why the last Leer or Escribir failed, in the system's words
   // (Windows-1252); empty after one that succeeded.
   const std::string& Motivo() const { return motivo_; }
+
+  // The folder to name when the last Escribir failed because it took no new
+  // file; empty when the failure is the file's own.
+  const std::string& Donde() const { return donde_; }
 
  private:
   struct Linea {
@@ -57,6 +64,7 @@ class FicheroIni {
 
   std::vector<Linea> lineas_;
   mutable std::string motivo_;
+  mutable std::string donde_;
 };
 
 }  // namespace enlace
