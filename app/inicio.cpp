@@ -172,7 +172,8 @@ void TextosPlataforma() {
   platform::SetShellTexts(shell);
   platform::SetMessageButtonTexts({std::string(idioma.si), std::string(idioma.no), std::string(idioma.aceptar)});
   platform::SetPrintTexts({std::string(idioma.sinImpresora), std::string(idioma.impresoEnFichero),
-                           std::string(idioma.noSePuedeImprimir)});
+                           std::string(idioma.noSePuedeImprimir), std::string(idioma.ningunaPaginaDeUna),
+                           std::string(idioma.ningunaPaginaDeVarias)});
   platform::SetFileTexts({std::string(idioma.noSePuedeEscribir), std::string(idioma.noSePuedeAbrirFichero)});
   // A picture that turns out not to read when it is first drawn is named
   // like a missing file, but FaltanFicheros stays clear: set, it would close

@@ -169,6 +169,12 @@ std::string PrintedToFileMessage(const std::string& path) {
   return PrintMessages().printedToFile + " " + PathText(path);
 }
 std::string CannotPrintMessage() { return PrintMessages().cannotPrint; }
+std::string NoChosenPageMessage(int pages) {
+  if (pages == 1) return PrintMessages().noChosenPageOfOne;
+  std::string text = PrintMessages().noChosenPageOfMany;
+  if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, std::to_string(pages));
+  return text;
+}
 
 namespace {
 

@@ -77,6 +77,10 @@ struct PrintTexts {
   std::string printedToFile = "Este listado se ha impreso en el fichero";
   // A job the chosen printer does not take.
   std::string cannotPrint = "No se puede imprimir en la impresora elegida";
+  // A job none of whose pages is among those chosen in the print dialog: of
+  // one page, and of several ("%1" their number).
+  std::string noChosenPageOfOne = "Ninguna de las p\xE1ginas elegidas est\xE1 en el listado, que tiene 1 p\xE1gina";
+  std::string noChosenPageOfMany = "Ninguna de las p\xE1ginas elegidas est\xE1 en el listado, que tiene %1 p\xE1ginas";
 };
 void SetPrintTexts(const PrintTexts& texts);
 std::string NoPrinterMessage();

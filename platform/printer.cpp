@@ -502,8 +502,13 @@ class QtPrinter : public PrinterToFile {
     if (!pages_) return;
     const bool reached = pages_->End();
     canvas_.impl().Detach();
-    if (!file_ || !reached) {
-      // No page chosen: nothing reached the paper, and the file stays as it was.
+    if (!reached) {
+      // No page chosen: nothing reached the paper, and the file stays as it
+      // was. The pupil is told, not left to take an earlier print for this one.
+      EndOfJob();
+      throw EPrinter(NoChosenPageMessage(page_));
+    }
+    if (!file_) {
       EndOfJob();
       return;
     }
@@ -620,7 +625,7 @@ class PdfPrinter : public PrinterToFile {
     canvas_.impl().Detach();
     if (!reached) {
       EndOfJob();
-      return;
+      throw EPrinter(NoChosenPageMessage(page_));
     }
     const std::unique_ptr<PdfFileJob> job = std::move(file_);
     EndOfJob();

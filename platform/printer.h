@@ -79,12 +79,16 @@ std::unique_ptr<Printer> SetPrinter(std::unique_ptr<Printer> printer);
 // Pages: when the print dialog chose a range of pages, only those pages of
 // the job after it reach the paper or the file; the job draws every page, so
 // the pages keep their numbers and layout. A job none of whose pages is in
-// the range prints nothing (and writes no file). A job that follows without
-// a dialog of its own prints every page.
+// the range prints nothing: its EndDoc raises EPrinter saying so (and the
+// file of that name stays as it was). A job that follows without a dialog
+// of its own prints every page.
 
 // The error of a job the chosen printer does not take, in the run's
 // language (set with the printing's texts, platform/dialogs.h).
 std::string CannotPrintMessage();
+// The error of a job of `pages` pages none of which was chosen, in the
+// run's language.
+std::string NoChosenPageMessage(int pages);
 
 // The system's printer, as the print dialog set it up.
 std::unique_ptr<Printer> MakeSystemPrinter();

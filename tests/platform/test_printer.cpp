@@ -481,8 +481,9 @@ void NumberedJob(Printer& printer, int pages) {
 }  // namespace
 
 // Pages chosen in the print dialog: only those reach the file, as they
-// would be in the whole job; a range past the job's end prints nothing and
-// keeps the earlier file.
+// would be in the whole job. A range past the job's end (a listing shorter
+// than the pupil thought) prints nothing, says so with the job's number of
+// pages, and keeps the earlier file as it was.
 TEST(Printer, OnlyThePagesChosenInTheDialogReachTheFile) {
   const struct {
     int from, to;
@@ -508,13 +509,22 @@ TEST(Printer, OnlyThePagesChosenInTheDialogReachTheFile) {
       const std::string chosen = dir.PathOf("informe.pdf");
       dir.WriteBytes("informe.pdf", "anterior");
       const PrinterToFile printer(way, chosen, range.from, range.to);
-      NumberedJob(*printer, 3);
+      const QStringList before = FilesIn(dir);
+      std::string error;
+      try {
+        NumberedJob(*printer, 3);
+      } catch (const EPrinter& e) {
+        error = e.what();
+      }
       EXPECT_FALSE(printer->Printing());
       if (range.pages.empty()) {
+        EXPECT_EQ(error, "Ninguna de las p\xE1ginas elegidas est\xE1 en el listado, que tiene 3 p\xE1ginas");
         EXPECT_TRUE(Holds(chosen, "anterior"));
+        EXPECT_EQ(FilesIn(dir), before);
         EXPECT_EQ(printer->FileWrittenInstead(), "");
         EXPECT_EQ(OpenFilesIn(dir), std::vector<std::string>{});
       } else {
+        EXPECT_EQ(error, "");
         ASSERT_EQ(ReadPdfInfo(chosen).pages, static_cast<int>(range.pages.size()));
         for (std::size_t i = 0; i < range.pages.size(); ++i) {
           const int page = static_cast<int>(i) + 1;

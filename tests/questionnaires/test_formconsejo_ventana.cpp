@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QWidget>
@@ -316,6 +317,35 @@ TEST_F(VentanaConsejo, ReportPrintsToPdfThenAsksForTheStudies) {
   EXPECT_EQ(FormCon->AyudaLineas()[0], Linea(378));
   EXPECT_TRUE(FormCon->ListResul->Visible());
   Mira("consejo_impresion_fallida");
+  FormCon->acabarCua->Click();
+}
+
+// The one-page report printed with pages 2 to 2 chosen in the print
+// dialog: nothing is printed, and the pupil is told so. It is a failed
+// print: no file, the mean view's help and grid, and no question about the
+// studies, whose listing would otherwise be printed whole in its place.
+TEST_F(VentanaConsejo, AReportWithNoneOfTheChosenPagesIsAFailedPrint) {
+  Contesta();
+  testsupport::FixtureFolder salida;
+  const std::string pdf = salida.PathOf("informe.pdf");
+  auto previa = platform::SetPrinter(platform::MakePdfPrinter(pdf, 300, 2, 2));
+  (*dialogs_)->PrintAnswers.push_back(true);
+  (*dialogs_)->Answers.push_back(platform::mrYes);  // were the studies asked for
+  const auto antes = (*dialogs_)->Messages.size();
+  {
+    auto r = Nombre("Marta");
+    FormCon->ImpResul->Click();
+  }
+  platform::SetPrinter(std::move(previa));
+  ASSERT_EQ((*dialogs_)->Messages.size(), antes + 1) << "a question followed the message";
+  EXPECT_EQ((*dialogs_)->Messages.back().Text,
+            "Ninguna de las p\xE1ginas elegidas est\xE1 en el listado, que tiene 1 p\xE1gina");
+  EXPECT_EQ((*dialogs_)->Answers.size(), 1u) << "the question about the studies was asked";
+  EXPECT_TRUE(QDir(QString::fromStdString(salida.path())).isEmpty()) << "a file was written";
+  EXPECT_NE(ImpBuffer[0].str(), UI[340].str()) << "the studies' listing was made ready";
+  EXPECT_EQ(FormCon->AyudaLineas()[0], Linea(378));
+  EXPECT_TRUE(FormCon->ListResul->Visible());
+  (*dialogs_)->Answers.clear();
   FormCon->acabarCua->Click();
 }
 

@@ -49,6 +49,8 @@ TEST(TablaIdiomas, EachRowHasItsFolderItsSourcesAndItsWords) {
     EXPECT_FALSE(idioma.sinImpresora.empty());
     EXPECT_FALSE(idioma.impresoEnFichero.empty());
     EXPECT_FALSE(idioma.noSePuedeAbrirFichero.empty());
+    EXPECT_FALSE(idioma.ningunaPaginaDeUna.empty());
+    EXPECT_NE(idioma.ningunaPaginaDeVarias.find("%1"), std::string_view::npos);
     // The message boxes answer with the notice dialog's words (UI texts 141
     // and 140) and accept with UI text 19.
     const std::vector<std::string> textos = Lineas(datos / idioma.carpeta / "textos");
