@@ -61,7 +61,7 @@ std::string CannotWriteMessage(const QString& file, const QString& reason) {
 // reason: the writer stops writing after it without a word.
 class CheckedOutput : public QIODevice {
  public:
-  explicit CheckedOutput(QIODevice& file) : file_(file) { open(QIODevice::WriteOnly); }
+  explicit CheckedOutput(QFileDevice& file) : file_(file) { open(QIODevice::WriteOnly); }
   bool Cut() const { return cut_; }
   const QString& Reason() const { return reason_; }
 
@@ -81,13 +81,17 @@ class CheckedOutput : public QIODevice {
     }
     if (done < size && !cut_) {
       cut_ = true;
+      // A flush of the file's buffer that the disk took in part fails with
+      // no reason ("Unknown error"): flushing what it still holds brings the
+      // disk's refusal, and the system's reason with it.
+      file_.flush();
       reason_ = file_.errorString();
     }
     return done;
   }
 
  private:
-  QIODevice& file_;
+  QFileDevice& file_;
   bool cut_ = false;
   QString reason_;
 };

@@ -480,6 +480,38 @@ void NumberedJob(Printer& printer, int pages) {
 
 }  // namespace
 
+// A disk with a little room left takes the first part of the document and
+// refuses the rest: the message gives the system's reason, as when it takes
+// nothing, not "Unknown error". The pages are text alone, so the writer's
+// bytes reach the file through its buffer, and the document (about 38 kB)
+// outgrows it (16 kB) while the job draws: the disk cuts that buffer's
+// first flush.
+TEST(Printer, APdfTheDiskTakesInPartNamesTheSystemsReason) {
+  for (const WayToAFile& way : kWaysToAFile) {
+    for (const rlim_t room : {rlim_t{1000}, rlim_t{8192}}) {
+      SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(room) + " bytes of room");
+      ResetRegisteredState();
+      testsupport::FixtureFolder dir;
+      const std::string chosen = dir.PathOf("informe.pdf");
+      const PrinterToFile printer(way, chosen);
+      std::string error;
+      {
+        testsupport::DiscoLleno casiLleno(room);
+        ASSERT_TRUE(casiLleno.activo());
+        try {
+          NumberedJob(*printer, 40);
+        } catch (const EPrinter& e) {
+          error = e.what();
+        }
+      }
+      EXPECT_EQ(error, DiskRefusedMessage(chosen));
+      EXPECT_FALSE(printer->Printing());
+      EXPECT_EQ(FilesIn(dir), QStringList{});
+    }
+  }
+  ResetRegisteredState();
+}
+
 // Pages chosen in the print dialog: only those reach the file, as they
 // would be in the whole job. A range past the job's end (a listing shorter
 // than the pupil thought) prints nothing, says so with the job's number of
