@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/files.h"
@@ -199,21 +200,36 @@ class GreyEngine : public QPaintEngine {
     }
   }
   void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override {
-    out_.drawPixmap(r, Grey(pixmap), source);
+    out_.drawPixmap(r, GreyOf(pixmap), source);
   }
   void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& offset) override {
-    out_.drawTiledPixmap(r, Grey(pixmap), offset);
+    out_.drawTiledPixmap(r, GreyOf(pixmap), offset);
   }
   void drawImage(const QRectF& r, const QImage& image, const QRectF& source,
                  Qt::ImageConversionFlags flags) override {
-    out_.drawImage(r, Grey(image), source, flags);
+    out_.drawImage(r, GreyOf(image), source, flags);
   }
   // The glyphs as they were shaped, in the pen's grey.
   void drawTextItem(const QPointF& p, const QTextItem& text) override { out_.drawTextItem(p, text); }
 
  private:
+  // One grey copy of each picture for the whole job: the PDF writer stores
+  // a picture once and refers to it on later pages by its key, so a logo on
+  // every page is stored once, as in colour. A picture's key changes with
+  // its pixels and is never given to another.
+  template <typename Picture>
+  static const Picture& GreyCopy(std::unordered_map<qint64, Picture>& copies, const Picture& picture) {
+    auto [copy, added] = copies.try_emplace(picture.cacheKey());
+    if (added) copy->second = Grey(picture);
+    return copy->second;
+  }
+  const QPixmap& GreyOf(const QPixmap& pixmap) { return GreyCopy(pixmaps_, pixmap); }
+  const QImage& GreyOf(const QImage& image) { return GreyCopy(images_, image); }
+
   QPaintDevice& target_;
   QPainter out_;
+  std::unordered_map<qint64, QPixmap> pixmaps_;
+  std::unordered_map<qint64, QImage> images_;
 };
 
 // A page drawn in grey on `target`, with its metrics.

@@ -681,3 +681,38 @@ TEST(Printer, AGreyJobToAFileIsGreyAndAColourJobKeepsItsColours) {
   }
   ResetRegisteredState();
 }
+
+// A grey job turns each picture grey once: the PDF stores the logo of a
+// four-page job once and refers to it on every page, as the colour job does.
+TEST(Printer, AGreyJobStoresEachPictureOnce) {
+  ResetRegisteredState();
+  testsupport::FixtureFolder dir;
+  Bitmap logo;
+  logo.LoadFromFile(std::string(RUMBORA_SAMPLE_DATA_DIR) + "/chica.bmp");
+  ASSERT_FALSE(logo.Empty());
+  // The image objects of a PDF file (Qt writes their dictionaries plain).
+  auto pictures = [](const std::string& path) {
+    QFile f(QPath(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().count("/Subtype /Image") : -1;
+  };
+  qsizetype stored[2] = {};
+  for (const bool inGrey : {false, true}) {
+    SCOPED_TRACE(inGrey ? "grey" : "colour");
+    const std::string path = dir.PathOf(inGrey ? "gris.pdf" : "color.pdf");
+    const PrinterToFile printer(kWaysToAFile[1], path);
+    SharedQPrinter()->setColorMode(inGrey ? QPrinter::GrayScale : QPrinter::Color);
+    printer->BeginDoc();
+    for (int page = 1; page <= 4; ++page) {
+      if (page > 1) printer->NewPage();
+      printer->Canvas().StretchDraw(Rect(200, 200, 700, 900), logo);
+      printer->Canvas().TextOut(900, 400, "Pagina " + std::to_string(page));
+    }
+    printer->EndDoc();
+    ASSERT_EQ(ReadPdfInfo(path).pages, 4);
+    stored[inGrey] = pictures(path);
+  }
+  EXPECT_EQ(stored[0], 1) << "in colour";
+  EXPECT_EQ(stored[1], 1) << "in grey";
+  ResetRegisteredState();
+}
+
