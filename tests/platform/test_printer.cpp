@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -599,9 +602,10 @@ TEST(Printer, AJobAbortedAfterTheChosenPagesLeavesTheEarlierFile) {
 }
 
 // "Grey" chosen in the print dialog for a job to a file: a red area, red
-// text and the logo come out grey, the text still text, and everything where
-// the colour job has it (clipped text, the formatted text's scaled pages);
-// in colour they keep their colours. The page is the same either way.
+// text, the logo, a pixmap and a gradient come out grey, the text still
+// text, and everything where the colour job has it (clipped text, an area
+// clipped under a scale, the formatted text's scaled pages); in colour they
+// keep their colours. The page is the same either way.
 TEST(Printer, AGreyJobToAFileIsGreyAndAColourJobKeepsItsColours) {
   ResetRegisteredState();
   testsupport::FixtureFolder dir;
@@ -635,6 +639,20 @@ TEST(Printer, AGreyJobToAFileIsGreyAndAColourJobKeepsItsColours) {
          c.TextOut(200, 2400, "Informe de Marta");
          c.TextRect(Rect(200, 2800, 1200, 3100), 200, 2800, "Recortado por su caja");
          c.StretchDraw(Rect(2200, 200, 3200, 1800), logo);
+         // What Qt draws itself on a page: a picture as a pixmap, a gradient,
+         // and an area clipped under a scale.
+         WithPainter(c, [](QPainter& p) {
+           QImage red(40, 40, QImage::Format_RGB32);
+           red.fill(Qt::red);
+           p.drawPixmap(QRect(2200, 2000, 1000, 500), QPixmap::fromImage(red));
+           QLinearGradient gradient(200, 3300, 2000, 3300);
+           gradient.setColorAt(0, Qt::red);
+           gradient.setColorAt(1, Qt::blue);
+           p.fillRect(QRect(200, 3300, 1800, 400), gradient);
+           p.scale(2, 2);
+           p.setClipRect(QRect(1100, 1300, 500, 300));
+           p.fillRect(QRect(1000, 1200, 800, 600), QColor(128, 0, 0));
+         });
          printer.EndDoc();
        },
        "Informe de Marta\nRecortado por su caja"},
