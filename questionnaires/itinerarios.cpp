@@ -67,7 +67,7 @@ void TForm2::FormCreate(Component*) {
     c->Hide();
 
   LoadItinerariosData();
-  enlace::LoadGMTitlesAtCentres(enlace::DataDir + "datluggmphp");
+  enlace::LoadGMTitlesAtCentres(enlace::DataDir + "datluggmphp", enlace::ListasDeCentros(enlace::DataDir));
   enlace::LoadDatFpmFile(enlace::DataDir + "datfpmphp");
 }
 

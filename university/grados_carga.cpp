@@ -111,11 +111,11 @@ void CargarTablasDatos() {
   LoadPerfilesCua(D("cuestiocua"));
   LoadPerfilesInt(D("cuestioint"));
   LoadPerfilesESO(D("cuestioESO"));
-  LoadDatCarnFile(D("datcarnphp"));
+  LoadDatCarnFile(D("datcarnphp"), L("carreran"));
   LoadDatGradosFile(D("datgradosphp"));
   for (int g = 1; g <= std::min(GradosCount, kMaxGrados); ++g) RamaGrado[g] = GradosData[g][1];
   LoadDatFpsFile(D("datfpsphp"));
-  LoadGSTitlesAtCentres(D("datluggsphp"));
+  LoadGSTitlesAtCentres(D("datluggsphp"), ListasDeCentros(DataDir));
   LoadDoblesFile(D("dobles"), DoblesCount);
 }
 

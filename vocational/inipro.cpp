@@ -50,7 +50,7 @@ void TFIniPro::FormCreate(Component*) {
   PonTextos();
   // A missing list file is reported by its reader and ends the start-up; the
   // offer table or a group line that does not read raises and stops here.
-  enlace::LoadBasTitlesAtCentres(enlace::DataDir + "datlugbasphp");
+  enlace::LoadBasTitlesAtCentres(enlace::DataDir + "datlugbasphp", enlace::ListasDeCentros(enlace::DataDir));
   enlace::LoadLines60(enlace::DataDir + enlace::LangSuffix + "fpba", enlace::TitulosFPBas, enlace::TitulosFPBasCount,
                       enlace::AnchoTitulo);
   enlace::LoadBlocks25(enlace::DataDir + enlace::LangSuffix + "asignaba", enlace::AsignaturasBas,

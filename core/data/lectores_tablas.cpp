@@ -66,17 +66,27 @@ int LineasUtiles(int lineas, int room, InformeDatos& informe) {
   return lineas;
 }
 
-void LoadOfertas(const std::string& path, TablaOferta* tablas[4]) {
+// True when a data fault of the file at `path` was named in this run.
+bool YaNombrado(const std::string& path) {
+  return !path.empty() && std::any_of(ErroresDatos().begin(), ErroresDatos().end(),
+                                      [&path](const ErrorDatos& e) { return e.path == path; });
+}
+
+void LoadOfertas(const std::string& path, TablaOferta* tablas[4], const ListasCentros& listas) {
   const int lineas = ReadAllLines(path);
   InformeDatos informe(path);
   const int counts[4] = {CentrosFPCount1, CentrosFPCount2, CentrosFPCount3, CentrosFPCount4};
+  // A centre list whose own reader found it faulty (more centres than its
+  // table holds) counts centres this file has no lines for: the fault is
+  // the list's, named already, not this file's.
+  const bool listaDanada = std::any_of(listas.begin(), listas.end(), YaNombrado);
   int linea = 0;
   for (int g = 0; g < 4; ++g) {
     const int centros = std::clamp(counts[g], 0, kMaxLista);
     for (int k = 1; k <= centros; ++k) {
       ++linea;
       if (linea > lineas) {
-        informe.Error(linea, "faltan lineas de centros");
+        if (!listaDanada) informe.Error(linea, "faltan lineas de centros");
         return;
       }
       const std::vector<int> v = LineaContada(linea, kMaxTitulosOferta, informe);
@@ -170,19 +180,23 @@ int GradoPorCodigo(int codigo) {
   return 0;
 }
 
-void LoadGSTitlesAtCentres(const std::string& path) {
+ListasCentros ListasDeCentros(const std::string& carpeta) {
+  return {carpeta + "lu1", carpeta + "lu2", carpeta + "lu3", carpeta + "lu4"};
+}
+
+void LoadGSTitlesAtCentres(const std::string& path, const ListasCentros& listas) {
   TablaOferta* t[4] = {&OfertaGS1, &OfertaGS2, &OfertaGS3, &OfertaGS4};
-  LoadOfertas(path, t);
+  LoadOfertas(path, t, listas);
 }
 
-void LoadGMTitlesAtCentres(const std::string& path) {
+void LoadGMTitlesAtCentres(const std::string& path, const ListasCentros& listas) {
   TablaOferta* t[4] = {&OfertaGM1, &OfertaGM2, &OfertaGM3, &OfertaGM4};
-  LoadOfertas(path, t);
+  LoadOfertas(path, t, listas);
 }
 
-void LoadBasTitlesAtCentres(const std::string& path) {
+void LoadBasTitlesAtCentres(const std::string& path, const ListasCentros& listas) {
   TablaOferta* t[4] = {&OfertaBas1, &OfertaBas2, &OfertaBas3, &OfertaBas4};
-  LoadOfertas(path, t);
+  LoadOfertas(path, t, listas);
 }
 
 void LoadDatFpsFile(const std::string& path) { LoadRegistrosFijos(path, ReadAllLines(path), DatosFPGS, 24, true); }
@@ -193,12 +207,45 @@ void LoadDatGradosFile(const std::string& path) {
   LoadRegistrosFijos(path, ReadAllLines2(path), GradosData, 14, false);
 }
 
-void LoadDatCarnFile(const std::string& path) {
+namespace {
+
+// True when LineasBuf[1..lineas] are three blocks of one line per degree
+// that agree among themselves: each degree's line counts as many values in
+// every block (its universities, their marks, their titles).
+bool BloquesEnteros(int lineas) {
+  if (lineas <= 0 || lineas % 3 != 0) return false;
+  const int g = lineas / 3;
+  for (int k = 1; k <= g; ++k) {
+    int n[3] = {};
+    for (int b = 0; b < 3; ++b) {
+      const TArreglo campos = SplitLine(LineasBuf[b * g + k], ';');
+      if (!CampoEntero(campos[0], n[b])) return false;
+    }
+    if (n[0] != n[1] || n[0] != n[2]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void LoadDatCarnFile(const std::string& path, const std::string& listaGrados) {
   const int lineas = ReadAllLines2(path);
   InformeDatos informe(path);
-  const int grados = std::clamp(GradosCount, 0, kMaxGrados);
-  if (GradosCount > kMaxGrados) informe.Error(kMaxGrados + 1, "mas grados que la tabla");
-  const int G = std::max(GradosCount, 0);
+  int G = std::max(GradosCount, 0);  // the lines of each block
+  int conLineas = G;                 // the degrees of the list that have lines
+  // Lines that are not three blocks of the list's degrees: when the blocks
+  // agree among themselves the file is whole and the list is wrong. The list
+  // is named at its first line past the degrees they share (unless its
+  // reader named it already), and the blocks are read as the file has them.
+  if (lineas != 3 * G && BloquesEnteros(lineas)) {
+    const int propios = lineas / 3;
+    if (!YaNombrado(listaGrados) && !listaGrados.empty())
+      InformeDatos(listaGrados).Error(std::min(G, propios) + 1, "grados distintos de los bloques");
+    conLineas = std::min(G, propios);
+    G = propios;
+  }
+  const int grados = std::clamp(conLineas, 0, kMaxGrados);
+  if (conLineas > kMaxGrados) informe.Error(kMaxGrados + 1, "mas grados que la tabla");
   for (int k = 1; k <= grados; ++k) {
     for (int bloque = 0; bloque < 3; ++bloque) {
       const int linea = bloque * G + k;

@@ -14,6 +14,7 @@
 // Lines that do not fit their record (a count above its room, fewer values than
 // the count, more lines than the table) are clamped or skipped and reported once
 // per file as a data error (ErroresDatos); nothing is written outside a table.
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,12 +49,18 @@ bool IntInList(int value, int n, std::span<const int> list);
 // The first degree (1..GradosCount) whose code (field 10) is `codigo`; 0 when none.
 int GradoPorCodigo(int codigo);
 
+// The centre lists "lu1".."lu4" of a folder (ending in "/").
+using ListasCentros = std::array<std::string, 4>;
+ListasCentros ListasDeCentros(const std::string& carpeta);
+
 // "datluggsphp", "datluggmphp", "datlugbasphp": one counted line per centre,
 // the centres of CentrosFP1..CentrosFP4 in order; a negative count leaves the
-// row as it was.
-void LoadGSTitlesAtCentres(const std::string& path);
-void LoadGMTitlesAtCentres(const std::string& path);
-void LoadBasTitlesAtCentres(const std::string& path);
+// row as it was. `listas` are the files the four counts were read from: when
+// one of them was found faulty by its own reader, a file short of lines for
+// its centres is not reported (the list was).
+void LoadGSTitlesAtCentres(const std::string& path, const ListasCentros& listas = {});
+void LoadGMTitlesAtCentres(const std::string& path, const ListasCentros& listas = {});
+void LoadBasTitlesAtCentres(const std::string& path, const ListasCentros& listas = {});
 
 // "datfpsphp": records 1..m cleared, then fields 1..24 from each line.
 void LoadDatFpsFile(const std::string& path);
@@ -63,7 +70,11 @@ void LoadDatFpmFile(const std::string& path);
 void LoadDatGradosFile(const std::string& path);
 // "datcarnphp": three blocks of GradosCount counted lines (universities,
 // cut-off marks, official titles), then each degree's set of distinct titles.
-void LoadDatCarnFile(const std::string& path);
+// `listaGrados` is the degree list GradosCount was read from: when the file's
+// lines are not three blocks of that many but its own three blocks agree, the
+// list is reported at its first line past the degrees both hold (unless its
+// own reader reported it), and the blocks are read as the file has them.
+void LoadDatCarnFile(const std::string& path, const std::string& listaGrados = {});
 
 // "cuestiocua", "cuestioint", "cuestioESO": one counted line per area; values
 // above 0 are written, others leave their byte as it was.

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,62 @@ TEST_F(InicioTest, AMissingSemicolonTableShowsTheErrorAndTheStartGoesOn) {
   EXPECT_EQ(inicio::Registro().back(), "fin: sin bucle");
   // The rest of the degrees window's load was skipped.
   EXPECT_EQ(enlace::DoblesCount, 0);
+}
+
+// A degree or centre list with lines its tables do not have is named with
+// the line where it parts from them, never the undamaged tables whose lines
+// follow its lines ("datcarnphp" holds three blocks of a line per degree, the
+// offer files a line per centre of the four lists).
+TEST_F(InicioTest, ADamagedListIsNamedNotTheTablesKeyedByItsLines) {
+  const auto lineas = [](const std::string& path) {
+    std::vector<std::string> v;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string l; std::getline(in, l);) v.push_back(l);
+    return v;
+  };
+  // Its own lines over and over, past the 1100 entries of any list.
+  const auto repetida = [&lineas](const std::string& path) {
+    const std::vector<std::string> v = lineas(path);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (int i = 0; i < 2000; ++i) out << v[std::size_t(i) % v.size()] << "\n";
+  };
+  const auto cortada = [&lineas](const std::string& path) {
+    const std::vector<std::string> v = lineas(path);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (std::size_t i = 0; i < 100; ++i) out << v[i] << "\n";
+  };
+  const struct {
+    const char* lista;
+    const char* dano;
+    std::function<void(const std::string&)> danar;
+    int linea;
+  } casos[] = {
+      {"cas/carreran", "cut after line 100", cortada, 101},
+      {"cas/carreran", "repeated past its table", repetida, 1101},
+      {"lu1", "repeated past its table", repetida, 1101},
+      {"lu2", "repeated past its table", repetida, 1101},
+      {"lu3", "repeated past its table", repetida, 1101},
+      {"lu4", "repeated past its table", repetida, 1101},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.lista) + ", " + c.dano);
+    TearDown();
+    SetUp();
+    programa_test::CarpetaPrograma copia;
+    opciones.datos.exeDir = copia.exe();
+    opciones.datos.settingsPath = copia.settings();
+    opciones.carpetaInstancia = copia.exe();
+    opciones.datos.argumentos = {"N"};
+    const std::string lista = copia.data() + c.lista;
+    c.danar(lista);
+    const std::size_t antes = dialogs->Messages.size();
+    EXPECT_EQ(inicio::Ejecutar(opciones), 0);
+    EXPECT_EQ(inicio::Registro().back(), "fin: sin bucle");
+    std::set<std::string> datos;
+    for (std::size_t i = antes; i < dialogs->Messages.size(); ++i)
+      if (dialogs->Messages[i].Text.rfind("Datos err", 0) == 0) datos.insert(dialogs->Messages[i].Text);
+    EXPECT_EQ(datos, std::set<std::string>{enlace::MensajeErrorDatos(lista, c.linea)});
+  }
 }
 
 // A picture of an image list cut off inside its pixels reads its header at

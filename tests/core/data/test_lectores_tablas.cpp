@@ -102,6 +102,47 @@ TEST_F(Tablas, DatCarnClampsLinesThatDoNotFitAndReportsTheFileOnce) {
   EXPECT_EQ(Mensajes(), std::vector<std::string>{MensajeErrorDatos(path, 1)});
 }
 
+// Lines that are not three blocks of the list's degrees: blocks that agree
+// among themselves make the list the one named, at its first line past the
+// degrees both hold, and are read as the file has them; blocks that do not
+// agree leave the file itself named. The list has two degrees.
+TEST_F(Tablas, DatCarnNamesTheDegreeListWhenItsOwnBlocksAgree) {
+  const struct {
+    const char* que;
+    std::vector<std::string> lineas;
+    bool laLista;  // else the file
+    int linea;
+  } casos[] = {
+      {"blocks of one degree", {"2;4;5", "2;65;70", "2;9;9"}, true, 2},
+      {"blocks of three degrees", {"2;4;5", "1;6", "1;7", "2;65;70", "1;50", "1;55", "2;9;9", "1;3", "1;8"}, true, 3},
+      {"blocks that do not agree", {"2;4;5", "1;6", "1;65", "2;9;9"}, false, 5},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    ResetAll();
+    dialogs_->Messages.clear();
+    GradosCount = 2;
+    const std::string lista = dir_.Write("carreran", Lines({"Uno", "Dos"}));
+    std::string texto;
+    for (const std::string& l : c.lineas) texto += l + "\n";
+    const std::string path = dir_.Write("datcarnphp", texto);
+    LoadDatCarnFile(path, lista);
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{MensajeErrorDatos(c.laLista ? lista : path, c.linea)});
+    if (c.laLista) {
+      EXPECT_EQ(GradoUnis[1][2], 5);
+      EXPECT_EQ(GradoCortes[1][2], 70) << "the marks of the file's own second block";
+      EXPECT_EQ(GradoTitulos[1][1], 9);
+    }
+  }
+  // A list its own reader named already is not named again.
+  ResetAll();
+  dialogs_->Messages.clear();
+  GradosCount = 2;
+  InformeDatos("carreran").Error(1101, "mas lineas que la tabla");
+  LoadDatCarnFile(dir_.Write("datcarnphp", Lines({"2;4;5", "2;65;70", "2;9;9"})), "carreran");
+  EXPECT_EQ(Mensajes().size(), 1u);
+}
+
 TEST_F(Tablas, TitleSetsHoldFifteenTitlesWithoutAnyOddMessage) {
   GradosCount = 1;
   LoadDatCarnFile(dir_.Write("doce", Lines({"12;1;2;3;4;5;6;7;8;9;10;11;12", "12;50;50;50;50;50;50;50;50;50;50;50;50",
@@ -209,11 +250,11 @@ TEST_F(Tablas, AConversionErrorNamesTheFileAndTheLine) {
     std::string valor;  // as the message shows it
   };
   const Case cases[] = {
-      {"datcarnphp", LoadDatCarnFile, "1;1\n99999999999;1\n1;80\n1;95\n1;0\n1;0\n", "99999999999"},
+      {"datcarnphp", [](const std::string& p) { LoadDatCarnFile(p); }, "1;1\n99999999999;1\n1;80\n1;95\n1;0\n1;0\n", "99999999999"},
       {"datgradosphp", LoadDatGradosFile, "1;2;3;4;5;6;7;8;9;10;11;12;13;14\n1;x;3\n", "x"},
       {"datfpsphp", LoadDatFpsFile, "1\n1;2;3; 4z\n", " 4z"},
       {"datfpmphp", LoadDatFpmFile, "1\n1;;3\n", ""},
-      {"datluggsphp", LoadGSTitlesAtCentres, "0\n2;1;-\n", "-"},
+      {"datluggsphp", [](const std::string& p) { LoadGSTitlesAtCentres(p); }, "0\n2;1;-\n", "-"},
       {"cuestiocua", LoadPerfilesCua, "1;3\n1;3.5\n", "3.5"},
       // Bytes below 0x20 show as "?": a zero byte would cut the message.
       {"datgradosphp", LoadDatGradosFile, "1;2;3;4;5;6;7;8;9;10;11;12;13;14\n1;\0" "1\t2;3\n"s, "?1?2"},
