@@ -644,14 +644,14 @@ TEST(Printer, AGreyJobToAFileIsGreyAndAColourJobKeepsItsColours) {
          WithPainter(c, [](QPainter& p) {
            QImage red(40, 40, QImage::Format_RGB32);
            red.fill(Qt::red);
-           p.drawPixmap(QRect(2200, 2000, 1000, 500), QPixmap::fromImage(red));
-           QLinearGradient gradient(200, 3300, 2000, 3300);
+           p.drawPixmap(QRect(2200, 4000, 1000, 500), QPixmap::fromImage(red));
+           QLinearGradient gradient(200, 4000, 2000, 4000);
            gradient.setColorAt(0, Qt::red);
            gradient.setColorAt(1, Qt::blue);
-           p.fillRect(QRect(200, 3300, 1800, 400), gradient);
+           p.fillRect(QRect(200, 4000, 1800, 400), gradient);
            p.scale(2, 2);
-           p.setClipRect(QRect(1100, 1300, 500, 300));
-           p.fillRect(QRect(1000, 1200, 800, 600), QColor(128, 0, 0));
+           p.setClipRect(QRect(1100, 2300, 500, 300));
+           p.fillRect(QRect(1000, 2200, 800, 600), QColor(128, 0, 0));
          });
          printer.EndDoc();
        },
