@@ -128,23 +128,6 @@ class AnchosDeTitulos : public testsupport::VentanaFixture {
   }
 };
 
-// A line known to run past a box, and the width it may take there. The
-// official name of this Grado Superior title is 2 pixels wider than its bar:
-// the bar clips the tail of its last letter, and it reads whole.
-struct Conocida {
-  const char* donde;
-  const char* fichero;
-  int numero;
-  int ancho;
-};
-constexpr Conocida kConocidas[] = {{"Grado Superior title bar", "cas/fp", 107, 512}};
-
-int AnchoPermitido(const Caja& caja, const std::string& fichero, int numero) {
-  for (const Conocida& c : kConocidas)
-    if (caja.donde == c.donde && fichero == c.fichero && numero == c.numero) return c.ancho;
-  return caja.sitio;
-}
-
 TEST_F(AnchosDeTitulos, EveryTitleStandsWholeInTheBoxesThatShowIt) {
   for (const Caja& caja : Cajas()) {
     SCOPED_TRACE(caja.donde + ", " + Describe(caja.fuente) + ", " + std::to_string(caja.sitio) + " px");
@@ -156,7 +139,7 @@ TEST_F(AnchosDeTitulos, EveryTitleStandsWholeInTheBoxesThatShowIt) {
       EXPECT_GT(lineas.size(), 10u) << fichero;
       for (const TituloLeido& l : lineas) {
         const int ancho = medida.TextWidth(l.texto);
-        EXPECT_LE(ancho, AnchoPermitido(caja, fichero, l.numero))
+        EXPECT_LE(ancho, caja.sitio)
             << fichero << " line " << l.numero << ", \"" << platform::cp1252::ToUtf8(l.texto) << "\": " << ancho
             << " px in " << caja.sitio << " px";
       }

@@ -55,9 +55,19 @@ CORTE = "\u2026"   # marks a title cut to fit its line
 ENLACES = {"y", "e", "i", "de", "del", "la", "las", "en", "da", "do", "dos", "das", "a", "eta", "d'"}
 
 
+# Titles within the 60 characters whose wide letters still run past the bold title bar
+# that shows them (510 pixels in the Grado Superior window): the words their line keeps.
+MAS_CORTOS = {
+    "Mantenimiento Aeromecánico de Aviones con Motor de Turbina": "Mantenimiento Aeromecánico de Aviones",
+}
+
+
 def cortar(name, width=60):
     """The official name, or its longest run of whole words that fits with the cut mark
     (without a dangling "y" or "de")."""
+    if name in MAS_CORTOS:
+        assert name.startswith(MAS_CORTOS[name] + " "), name
+        return MAS_CORTOS[name] + CORTE
     if len(name) <= width:
         return name
     words = name[:width].split(" ")[:-1]

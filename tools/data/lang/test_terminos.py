@@ -12,7 +12,8 @@ from translate import DATA
 
 # The co-official language subject of each folder's subject list.
 LENGUA_PROPIA = {'catVal': 'Llengua Catalana', 'galego': 'Lingua Galega', 'euskera': 'Euskara'}
-# Official names of the FP titles longer than the 60 characters of a title line.
+# Official names of the FP titles cut to fit a title line (most are longer than its 60
+# characters; one is too wide for its title bar).
 OFICIALES = [
     'Programación de la Producción en Moldeo de Metales y Polímeros',
     'Organización del Mantenimiento de Maquinaria de Buques y Embarcaciones',
@@ -20,6 +21,7 @@ OFICIALES = [
     'Mantenimiento de Sistemas Electrónicos y Aviónicos en Aeronaves',
     'Fabricación de Productos Farmacéuticos, Biotecnológicos y Afines',
     'Mantenimiento y Control de la Maquinaria de Buques y Embarcaciones',
+    'Mantenimiento Aeromecánico de Aviones con Motor de Turbina',
 ]
 CORTE = '\u2026'
 # Families of the art-and-design teachings (Real Decreto 596/2007).
