@@ -72,7 +72,8 @@ bool AnimacionGuardada(const std::optional<std::string>& valor) {
 
 // Reads language, animation and centre name. A store that does not exist yet
 // is written with the first-run values; one that exists but cannot be read
-// says so and sets FaltanFicheros.
+// says so, with the system's reason on a line of its own, and sets
+// FaltanFicheros.
 void LeerSettings(const std::string& path) {
   FicheroIni ini;
   std::error_code ec;
@@ -88,7 +89,8 @@ void LeerSettings(const std::string& path) {
     // A first run goes on with these values even when they cannot be written.
     ini.Escribir(path);
   } else if (!ini.Leer(path)) {
-    MostrarAviso("No se puede leer la configuraci\xF3n del programa (" + platform::PathText(path) + ")");
+    MostrarAviso("No se puede leer la configuraci\xF3n del programa (" + platform::PathText(path) + ")\n" +
+                 ini.Motivo());
     FaltanFicheros = true;
     return;
   }

@@ -259,13 +259,16 @@ TEST_F(Arranque, AFirstRunWritesDefaultsAndGoesOn) {
 // the start says it cannot read it and ends at once, and leaves it as it was.
 TEST_F(Arranque, AStoreThatCannotBeReadStopsTheStartWithAClearMessage) {
   namespace fs = std::filesystem;
+  // The reason: the system's for what it cannot look at, "is a folder" for a
+  // folder, "invalid argument" for anything else that is no file.
   const struct {
     const char* nombre;
     std::function<void(const std::string&)> poner;
+    int error;
   } cases[] = {
-      {"folder", [](const std::string& p) { fs::create_directories(p); }},
-      {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-      {"link to a device", [](const std::string& p) { fs::create_symlink("/dev/null", p); }},
+      {"folder", [](const std::string& p) { fs::create_directories(p); }, EISDIR},
+      {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, EINVAL},
+      {"link to a device", [](const std::string& p) { fs::create_symlink("/dev/null", p); }, EINVAL},
       {"socket", [](const std::string& p) {
          sockaddr_un a{};
          a.sun_family = AF_UNIX;
@@ -274,7 +277,10 @@ TEST_F(Arranque, AStoreThatCannotBeReadStopsTheStartWithAClearMessage) {
          const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
          ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a), 0);
          ::close(s);
-       }},
+       }, EINVAL},
+      {"link to a folder", [](const std::string& p) { fs::create_directory_symlink(fs::path(p).parent_path(), p); },
+       EISDIR},
+      {"loop of links", [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); }, ELOOP},
   };
   Escribir();
   for (const auto& c : cases) {
@@ -290,8 +296,8 @@ TEST_F(Arranque, AStoreThatCannotBeReadStopsTheStartWithAClearMessage) {
       Iniciar();
     }
     EXPECT_TRUE(FaltanFicheros);
-    EXPECT_EQ(Mensajes(),
-              std::vector<std::string>{"No se puede leer la configuraci\xF3n del programa (" + settings_ + ")"});
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{"No se puede leer la configuraci\xF3n del programa (" + settings_ +
+                                                   ")\n" + platform::SystemReason(c.error)});
     EXPECT_EQ(Textos[0].str(), "");  // nothing after the settings is loaded
     EXPECT_TRUE(FileModeSoloLectura);  // nothing opened it to write
     EXPECT_EQ(fs::symlink_status(settings_).type(), tipo);
