@@ -174,12 +174,13 @@ void TextosPlataforma() {
   platform::SetPrintTexts({std::string(idioma.sinImpresora), std::string(idioma.impresoEnFichero),
                            std::string(idioma.noSePuedeImprimir), std::string(idioma.ningunaPaginaDeUna),
                            std::string(idioma.ningunaPaginaDeVarias)});
-  platform::SetFileTexts({std::string(idioma.noSePuedeEscribir), std::string(idioma.noSePuedeAbrirFichero)});
   // A picture that turns out not to read when it is first drawn is named
   // like a missing file, but FaltanFicheros stays clear: set, it would close
   // the entry screen on show, and the run can go on without the picture.
   platform::ImageList::SetBrokenPictureReport(
-      [](const std::string& path) { enlace::MostrarAviso(enlace::MensajeFaltanFicheros(path)); });
+      [](const std::string& path) {
+        enlace::MostrarAviso(enlace::MensajeFaltanFicheros(path, platform::CannotOpenMessage(path, 0)));
+      });
 }
 
 int Ejecutar(const Opciones& opciones) {

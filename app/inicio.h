@@ -48,7 +48,8 @@ int Ejecutar(const Opciones& opciones);
 // notice of a PDF the desktop has no viewer for, from the run's texts, and
 // the message boxes' buttons, from the run's language; and the notice of an
 // image list's picture that does not read, "Faltan ficheros (" + its path +
-// ")...", as the data store names a missing file.
+// ")..." followed by the line that says it does not read, as the data store
+// names a file that is there but does not read.
 void TextosPlataforma();
 
 // What the start-up did, step by step ("progreso 10", "pausa", "crear Form1",

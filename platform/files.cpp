@@ -89,12 +89,18 @@ std::vector<std::string> ReadAllTextLines(const std::string& path) {
 
 std::vector<unsigned char> ReadBlock(const std::string& path, std::size_t size) {
   errno = 0;
-  std::FILE* f = DirectoryExists(path) ? nullptr : std::fopen(path.c_str(), "rb");
+  std::FILE* f = nullptr;
+  if (DirectoryExists(path)) {
+    errno = EISDIR;
+  } else {
+    f = std::fopen(path.c_str(), "rb");
+  }
   if (!f) throw EInOutError(CannotOpenMessage(path), path);
   std::vector<unsigned char> data(size);
   const std::size_t got = size ? std::fread(data.data(), 1, size, f) : 0;
   std::fclose(f);
-  if (got != size) throw EInOutError("El fichero " + PathText(path) + " est\xE1 incompleto", path);
+  // Opened, but too short to read: no reason of the system's.
+  if (got != size) throw EInOutError(CannotOpenMessage(path, 0), path);
   return data;
 }
 

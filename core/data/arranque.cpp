@@ -108,14 +108,15 @@ void LeerSettings(const std::string& path) {
 }
 
 // Loads one shared picture. A file that is missing or is no picture is named
-// like any missing file (the start then ends) and leaves the bitmap empty.
+// like any missing file, with the reader's reason when it is there (the start
+// then ends), and leaves the bitmap empty.
 bool CargarBitmap(platform::Bitmap* bmp, const std::string& nombre) {
   const std::string path = DataDir + nombre;
   try {
     bmp->LoadFromFile(path);
     return true;
-  } catch (const platform::EInOutError&) {
-    FaltaFichero(path);
+  } catch (const platform::EInOutError& e) {
+    FaltaFichero(path, e.what());
     return false;
   }
 }
@@ -146,8 +147,8 @@ bool CargarMapas() {
   const std::string path = DataDir + "puntos3";
   try {
     LoadPuntosFile(path);
-  } catch (const platform::EInOutError&) {
-    FaltaFichero(path);
+  } catch (const platform::EInOutError& e) {
+    FaltaFichero(path, e.what());
     return false;
   }
   for (int x = 1; x <= kPuntosX; ++x) {
@@ -262,6 +263,9 @@ void IniciarEnlace(const OpcionesArranque& opciones) {
 
   // 5. Command line.
   AplicarLineaComandos(opciones.argumentos);
+  // The language is known from here: a file that does not read is named in it.
+  const Idioma& idioma = IdiomaDeLaEjecucion();
+  platform::SetFileTexts({std::string(idioma.noSePuedeEscribir), std::string(idioma.noSePuedeAbrirFichero)});
 
   // 6-7. Language texts.
   if (FaltanFicheros) return;

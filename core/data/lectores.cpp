@@ -17,8 +17,8 @@ using platform::TextFileReader;
 std::unique_ptr<TextFileReader> AbrirLista(const std::string& path) {
   try {
     return std::make_unique<TextFileReader>(path);
-  } catch (const platform::EInOutError&) {
-    FaltaFichero(path);
+  } catch (const platform::EInOutError& e) {
+    FaltaFichero(path, e.what());
     return nullptr;
   }
 }

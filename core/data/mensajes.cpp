@@ -1,5 +1,6 @@
 #include "core/data/mensajes.h"
 
+#include <filesystem>
 #include <set>
 
 #include "core/data/tablas.h"
@@ -46,13 +47,20 @@ AvisoFn SetAvisoHandler(AvisoFn fn) {
   return previo;
 }
 
-std::string MensajeFaltanFicheros(const std::string& path) {
-  return "Faltan ficheros (" + platform::PathText(path) + "). Vuelva a instalar el programa";
+std::string MensajeFaltanFicheros(const std::string& path, const std::string& motivo) {
+  std::string texto = "Faltan ficheros (" + platform::PathText(path) + "). Vuelva a instalar el programa";
+  if (!motivo.empty()) texto += "\n" + motivo;
+  return texto;
 }
 
-void FaltaFichero(const std::string& path) {
+void FaltaFichero(const std::string& path, const std::string& motivo) {
   // The catalogue reads some lists twice ("fp" as titles and as family headers).
-  if (Avisados().insert(path).second) MostrarAviso(MensajeFaltanFicheros(path));
+  if (Avisados().insert(path).second) {
+    // A link counts as something there, even one that leads nowhere.
+    std::error_code ec;
+    const bool falta = std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found;
+    MostrarAviso(MensajeFaltanFicheros(path, falta ? std::string() : motivo));
+  }
   FaltanFicheros = true;
 }
 

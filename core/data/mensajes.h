@@ -16,12 +16,17 @@ void MostrarAviso(const std::string& texto);
 using AvisoFn = std::function<void(const std::string&)>;
 AvisoFn SetAvisoHandler(AvisoFn fn);
 
-// "Faltan ficheros (" + path + "). Vuelva a instalar el programa"
-std::string MensajeFaltanFicheros(const std::string& path);
+// "Faltan ficheros (" + path + "). Vuelva a instalar el programa", followed
+// on a line of its own by `motivo` when there is one: the reader's own words
+// on why the file does not read (the system's reason, or that it opened but
+// what it holds does not read).
+std::string MensajeFaltanFicheros(const std::string& path, const std::string& motivo = {});
 
 // A list or text file that cannot be opened: shows the message above and sets
-// FaltanFicheros. A file is named once per start, however often it is read.
-void FaltaFichero(const std::string& path);
+// FaltanFicheros. `motivo` is shown only when something stands at the path: a
+// file that is not there at all is said to be missing and nothing more. A
+// file is named once per start, however often it is read.
+void FaltaFichero(const std::string& path, const std::string& motivo = {});
 
 // A line of a data file that does not fit its table (a count above the room of
 // its record, too few values, a number outside its table). The reader skips or

@@ -86,7 +86,7 @@ void LoadTextosFile(const std::string& path, Lista75& tabla) {
   LeerCadaLinea(lectura, [&tabla](int n, const std::string& linea) { tabla[n] = TrimRightSpaces(linea); });
   // A file cut short would leave doors and buttons without a word on them and
   // nobody could find the way: it is as good as missing.
-  if (lectura.Linea() < kUltimoTextoUI) FaltaFichero(path);
+  if (lectura.Linea() < kUltimoTextoUI) FaltaFichero(path, platform::CannotOpenMessage(path, 0));
 }
 
 void AsignaTextos() {

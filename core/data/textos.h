@@ -70,7 +70,8 @@ extern std::array<TextoUI, kUltimoTextoUI + 1> UI;
 // the path (cut to 75), entry n line n without its trailing blanks, cut to 75.
 // A file that cannot be opened shows "Faltan ficheros (path). Vuelva a
 // instalar el programa", sets FaltanFicheros and leaves the table as it was;
-// a file of fewer than 749 lines is read, then said and flagged the same way.
+// a file of fewer than 749 lines is read, then said and flagged the same way
+// (one that opens but does not read).
 void LoadTextosFile(const std::string& path, Lista75& tabla);
 
 // Copies Textos entries 2..749 (the lines shown somewhere) into the UI texts,

@@ -33,8 +33,8 @@ bool CargarLista(platform::ImageList& lista, const std::string& carpetaListas, c
     // them uses where it is opaque.
     try {
       lista.AddMaskedFile(path, platform::clBlack);
-    } catch (const platform::EInOutError&) {
-      enlace::FaltaFichero(path);
+    } catch (const platform::EInOutError& e) {
+      enlace::FaltaFichero(path, e.what());
       return false;
     }
   }

@@ -395,8 +395,8 @@ TEST_F(InicioTest, ADamagedListIsNamedNotTheTablesKeyedByItsLines) {
 }
 
 // A picture of an image list cut off inside its pixels reads its header at
-// the start and fails when first drawn: it is named like a missing file,
-// once, after the drawing, and the run goes on.
+// the start and fails when first drawn: it is named like a missing file and
+// said not to read, once, after the drawing, and the run goes on.
 TEST_F(InicioTest, APictureThatDoesNotReadIsNamedOnceAndTheRunGoesOn) {
   opciones.datos.argumentos = {"N"};
   EXPECT_EQ(inicio::Ejecutar(opciones), 0);
@@ -423,7 +423,8 @@ TEST_F(InicioTest, APictureThatDoesNotReadIsNamedOnceAndTheRunGoesOn) {
   lista.GetBitmap(3, lienzo);
   QCoreApplication::processEvents();
   ASSERT_EQ(dialogs->Messages.size(), antes + 1);
-  EXPECT_EQ(dialogs->Messages.back().Text, enlace::MensajeFaltanFicheros(rota));
+  EXPECT_EQ(dialogs->Messages.back().Text,
+            "Faltan ficheros (" + rota + "). Vuelva a instalar el programa\nNo se puede abrir el fichero " + rota);
   EXPECT_FALSE(enlace::FaltanFicheros);
   EXPECT_FALSE(platform::Application::Terminated());
 }

@@ -502,46 +502,63 @@ TEST_F(Arranque, MissingFilesStopTheStartAsTheySay) {
   }
 }
 
-// A damaged picture or pixel file is named like a missing one: the start
-// never ends without saying why.
-TEST_F(Arranque, ADamagedPictureOrPixelFileIsNamed) {
-  struct Case {
-    std::string nombre;
-    std::function<std::string(const std::string&)> danar;  // the damaged bytes from the good ones
-    bool informaLeido;
-  };
+// A start file that is there but does not read is named like a missing one,
+// followed by why it does not read, in the run's language: the system's reason
+// when it would not open, none when it opened but what it holds does not read.
+// The start never ends without saying why.
+TEST_F(Arranque, ADamagedStartFileIsNamedWithWhyItDoesNotRead) {
+  namespace fs = std::filesystem;
   // The header of a Windows bitmap past its first two bytes, overwritten.
   auto cabecera = [](const std::string& b) { return b.substr(0, 2) + std::string(52, '\xFF') + b.substr(54); };
-  const Case cases[] = {
+  const struct {
+    std::string nombre;
+    std::function<std::string(const std::string&)> estropear;  // bytes that do not read, from the good ones
+    bool informaLeido;
+  } ficheros[] = {
       {"chica.bmp", cabecera, true},
-      {"chica.bmp", [](const std::string&) { return std::string("no es un dibujo"); }, true},
-      {"mapac", cabecera, true},
+      {"mapac", [](const std::string&) { return std::string("no es un dibujo"); }, true},
       {"suelo", [](const std::string& b) { return b.substr(0, 20); }, true},
+      {"marcoar", [](const std::string& b) { return b.substr(0, b.size() - 1); }, true},
       {"puntos3", [](const std::string& b) { return b.substr(0, b.size() - 1); }, false},
+      {"galego/textos", [](const std::string& b) { return b.substr(0, b.rfind("galego 749")); }, false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.nombre);
-    ResetAll();
-    Escribir();
-    Guardar(0, false);
-    const std::string path = exe_ + "rumbora22_23/" + c.nombre;
-    std::string bytes;
-    for (unsigned char b : platform::ReadBlock(path, std::filesystem::file_size(path))) bytes.push_back(char(b));
-    platform::WriteFileBytes(path, c.danar(bytes));
-    Iniciar();
-    EXPECT_TRUE(FaltanFicheros);
-    EXPECT_EQ(Mensajes(), std::vector<std::string>{Faltan(path)});
-    EXPECT_EQ(InformaLineasCount > 0, c.informaLeido);
-    ASSERT_NE(BmpSuelo, nullptr);
+  // Root reads any file whatever its mode: what cannot be opened is a folder
+  // in the file's place, or a link that leads back to itself.
+  const struct {
+    const char* que;
+    std::function<void(const std::string& path, const std::string& bytes)> poner;
+    int error;  // the system's reason; 0 for none
+  } danos[] = {
+      {"does not read", {}, 0},
+      {"a folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }, EISDIR},
+      {"a loop of links", [](const std::string& p, const std::string&) { fs::create_symlink(p, p); }, ELOOP},
+  };
+  for (const auto& f : ficheros) {
+    for (const auto& d : danos) {
+      SCOPED_TRACE(f.nombre + ", " + d.que);
+      ResetAll();
+      fs::remove_all(exe_);
+      Escribir();
+      Guardar(2, false);
+      const std::string path = exe_ + "rumbora22_23/" + f.nombre;
+      const std::string bytes = BytesDe(path);
+      fs::remove(path);
+      if (d.poner) {
+        d.poner(path, bytes);
+      } else {
+        platform::WriteFileBytes(path, f.estropear(bytes));
+      }
+      Iniciar();
+      EXPECT_TRUE(FaltanFicheros);
+      std::string esperado = "Faltan ficheros (" + path + "). Vuelva a instalar el programa\nNon se pode abrir o ficheiro " + path;
+      if (d.error != 0) esperado += " (" + platform::SystemReason(d.error) + ")";
+      EXPECT_EQ(Mensajes(), std::vector<std::string>{esperado});
+      EXPECT_EQ(InformaLineasCount > 0, f.informaLeido);
+      if (f.nombre != "galego/textos") {
+        EXPECT_NE(BmpSuelo, nullptr);  // the pictures were reached
+      }
+    }
   }
-  EXPECT_THROW(LoadPuntosFile(exe_ + "rumbora22_23/puntos3"), platform::EInOutError);
-
-  ResetAll();
-  std::filesystem::remove(exe_ + "rumbora22_23/puntos3");
-  std::filesystem::create_directories(exe_ + "rumbora22_23/puntos3");
-  Iniciar();
-  EXPECT_TRUE(FaltanFicheros);
-  EXPECT_EQ(Mensajes(), std::vector<std::string>{Faltan(exe_ + "rumbora22_23/puntos3")});
 }
 
 TEST_F(Arranque, ProbeFileModeTurnsBinaryFilesReadOnlyWhenTheFileCannotBeWritten) {

@@ -64,7 +64,7 @@ TEST_F(Textos_, EachUITextKeepsItsOwnCapacity) {
 }
 
 // Short of a line, the file would leave buttons and door signs blank: it is
-// reported as a missing one is, and the start-up ends.
+// reported as a missing one is, said not to read, and the start-up ends.
 TEST_F(Textos_, AFileShortOfLinesIsReportedAsMissing) {
   struct Caso {
     const char* nombre;
@@ -80,7 +80,8 @@ TEST_F(Textos_, AFileShortOfLinesIsReportedAsMissing) {
     const std::string path = Escribir({}, c.lineas);
     LoadTextosFile(path, Textos);
     EXPECT_EQ(FaltanFicheros, c.falta);
-    EXPECT_EQ(Mensajes(), c.falta ? std::vector<std::string>{Faltan(path)} : std::vector<std::string>{});
+    const std::string noLee = "\nNo se puede abrir el fichero " + path;
+    EXPECT_EQ(Mensajes(), c.falta ? std::vector<std::string>{Faltan(path) + noLee} : std::vector<std::string>{});
   }
 }
 
