@@ -188,8 +188,9 @@ void RichEdit::AddParagraphs(const std::vector<RichParagraph>& paragraphs) {
 }
 
 void RichEdit::LoadFromFile(const std::string& path) {
-  QFile file(QPath(path));
-  if (!file.open(QIODevice::ReadOnly)) throw EInOutError(CannotOpenMessage(path), path);
+  QFile file;
+  int error = 0;
+  if (!OpenFileToRead(path, file, error)) throw EInOutError(CannotOpenMessage(path, error), path);
   const QByteArray data = file.readAll();
   const std::string bytes(data.constData(), static_cast<std::size_t>(data.size()));
   Clear();

@@ -4,6 +4,8 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <cerrno>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -167,7 +169,23 @@ TEST_F(RichEditTest, LoadsRichTextAndPlainFilesAndReportsMissingOnes) {
   edit->LoadFromFile(dir.PathOf("plano.txt"));
   EXPECT_EQ(edit->Lines(), (std::vector<std::string>{"uno", "dos"}));
 
-  EXPECT_THROW(edit->LoadFromFile(dir.PathOf("falta")), EInOutError);
+  // A page that cannot be opened is named with the reason of its own open,
+  // never one left by an earlier call.
+  std::filesystem::create_directory(dir.PathOf("carpeta"));
+  const struct {
+    const char* name;
+    int error;
+  } unopened[] = {{"falta", ENOENT}, {"carpeta", EISDIR}};
+  for (const auto& u : unopened) {
+    SCOPED_TRACE(u.name);
+    errno = u.error == ENOENT ? EACCES : ENOENT;  // left by an earlier call
+    try {
+      edit->LoadFromFile(dir.PathOf(u.name));
+      ADD_FAILURE() << "no error raised";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.what(), "No se puede abrir el fichero " + dir.PathOf(u.name) + " (" + SystemReason(u.error) + ")");
+    }
+  }
 }
 
 // Many places marked in one go, as the statistics page marks its headings:
