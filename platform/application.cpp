@@ -198,6 +198,7 @@ void HintMouseEnter(Control* c) {
   if (HintsSuspended::Active()) return;
   HintState& h = State().hints;
   Control* owner = HintOwner(c);
+  if (owner && ComponentAccess::HintWaitsForMove(*owner)) owner = nullptr;
   Application::SetHint(owner ? GetLongHint(owner->Hint) : std::string());
   if (owner == h.controlObject && h.control) return;
   const bool wasShowing = h.window && h.window->IsShowing();
@@ -211,6 +212,17 @@ void HintMouseEnter(Control* c) {
     ShowDueHint();
   else
     h.showTimer->start(pause);
+}
+
+void HintMouseMove(Control* c) {
+  // The move handlers have run: the hints up to the one that shows speak of
+  // what is under the mouse now.
+  const Control* owner = HintOwner(c);
+  for (Control* k = c; k; k = k->Parent()) {
+    ComponentAccess::HintWaitsForMove(*k) = false;
+    if (k == owner) break;
+  }
+  HintMouseEnter(c);
 }
 
 void HintMouseLeave(Control* c) {
@@ -232,8 +244,10 @@ bool Within(const Control* inner, const Control* outer) {
 }  // namespace
 
 void HintTargetChanged(Control* c) {
+  if (!c) return;
+  ComponentAccess::HintWaitsForMove(*c) = true;
   HintState& h = State().hints;
-  if (!c || !h.control || !h.controlObject) return;
+  if (!h.control || !h.controlObject) return;
   if (Within(c, h.controlObject) || Within(h.controlObject, c)) Application::CancelHint();
 }
 

@@ -258,7 +258,7 @@ class MouseWatcher : public QObject {
         auto* me = static_cast<QMouseEvent*>(ev);
         const QPoint p = me->position().toPoint();
         Fire(c->OnMouseMove, c, ShiftOf(me->modifiers(), me->buttons()), p.x(), p.y());
-        if (ControlOf(obj) == c) HintMouseEnter(ControlUnder(static_cast<QWidget*>(obj), p, c));
+        if (ControlOf(obj) == c) HintMouseMove(ControlUnder(static_cast<QWidget*>(obj), p, c));
         break;
       }
       case QEvent::Enter:

@@ -193,6 +193,10 @@ class Control : public Component {
  private:
   friend struct ComponentAccess;
   friend class Form;
+  // What the control shows changed, or it was hidden, since the mouse last
+  // moved over it: a hint set for the place under the mouse may speak of
+  // what is gone there, so its balloon waits for the next move.
+  bool hintWaitsForMove_ = false;
   Control* parent_ = nullptr;
   std::vector<Control*> children_;
   QWidget* widget_ = nullptr;

@@ -31,6 +31,7 @@ struct ComponentAccess {
   static void SetParent(Control& c, Control* parent) { c.parent_ = parent; }
   static void ClearWidget(Control& c) { c.widget_ = nullptr; }
   static bool ClicksOnRelease(const Control& c) { return c.ClicksOnRelease(); }
+  static bool& HintWaitsForMove(Control& c) { return c.hintWaitsForMove_; }
 };
 
 // The control a widget belongs to (nullptr for widgets of no control).
@@ -59,12 +60,17 @@ struct HintsSuspended {
   static bool Active();
 };
 
-// Hint machinery entry points, fed by the mouse watcher.
+// Hint machinery entry points, fed by the mouse watcher. An enter alone
+// may come with no move (the control appeared under a still mouse); a move
+// first runs the control's move handler, which may set the hint for what is
+// under the mouse.
 void HintMouseEnter(Control* control);
+void HintMouseMove(Control* control);
 void HintMouseLeave(Control* control);
 // The control changed what it shows, or went out of sight: a hint of it (or
 // of a control inside it, or around it) describes what is no longer there
-// and goes. A mouse press does the same, as on every desktop.
+// and goes, and the control's own comes back only once the mouse moves over
+// it. A mouse press does the same, as on every desktop.
 void HintTargetChanged(Control* control);
 
 TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton);

@@ -52,10 +52,12 @@ class Hints : public ::testing::Test {
   }
   ~Hints() override { Application::ResetForTests(); }
 
-  // Rests the mouse on a control until its hint shows.
+  // Rests the mouse on a control until its hint shows: the mouse comes in
+  // and moves there, as a pointer arriving does.
   bool HintOn(Control* c) {
     Application::CancelHint();
     drive::Enter(c->Handle());
+    drive::Move(c->Handle(), QPoint(2, 2));
     return drive::WaitFor([] { return Application::ActiveHintWindow() != nullptr; }, 500);
   }
 
@@ -140,4 +142,69 @@ TEST_F(Hints, AMoveOverAButtonKeepsItsHintAndNotItsPanels) {
   drive::Move(button->Handle(), QPoint(5, 5));
   ASSERT_NE(Application::ActiveHintWindow(), nullptr);
   EXPECT_EQ(Application::ActiveHintWindow()->Caption(), "Pista del bot\xF3n");
+}
+
+// A window that speaks of the row under the mouse sets the hint as the mouse
+// moves. When the rows change under a still mouse, the control gets only an
+// enter (it appears, or comes back, under the pointer): the balloon must not
+// speak of the row that was there before; the next move brings the new row's.
+TEST_F(Hints, ABalloonNeverSpeaksOfARowThatIsGone) {
+  const std::string before = "Telecomunicaci\xF3n";
+  const std::string now = "Terapia Ocupacional";
+  grid->OnMouseMove = [&](Component*, TShiftState, int x, int y) {
+    int col = -1, row = -1;
+    grid->MouseToCell(x, y, col, row);
+    grid->Hint = row < 0 || grid->Cells(0, row).empty() ? "" : "T\xEDtulos de " + grid->Cells(0, row);
+  };
+  list->OnMouseMove = [&](Component*, TShiftState, int x, int y) {
+    const int i = list->ItemAtPos(Point(x, y));
+    list->Hint = i < 0 ? "" : "T\xEDtulos de " + list->Items.Get(i);
+  };
+  const auto fillGrid = [&](const std::string& name) {
+    for (int row = 0; row < grid->RowCount(); ++row) grid->SetCell(0, row, name);
+  };
+  struct Case {
+    const char* what;
+    Control* under;
+    std::function<void()> change;
+    std::string after;  // the balloon once the mouse moves ("" none)
+  };
+  const Case cases[] = {
+      {"the grid's rows are replaced", grid, [&] { fillGrid(now); }, now},
+      {"the grid is emptied", grid, [&] { grid->ClearCells(); }, ""},
+      {"the grid is hidden, filled again and shown", grid, [&] {
+         grid->Hide();
+         fillGrid(now);
+         grid->Show();
+       }, now},
+      {"the list's items are replaced", list, [&] { list->Items.Assign({now, now}); }, now},
+      {"the list is emptied", list, [&] { list->Items.Clear(); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Application::CancelHint();
+    grid->Show();
+    fillGrid(before);
+    list->Items.Assign({before, before});
+    QWidget* surface = c.under->Handle()->findChild<QWidget*>("qt_scrollarea_viewport");
+    ASSERT_NE(surface, nullptr);
+    const QPoint row = c.under == grid ? QPoint(10, grid->CellRect(0, 1).Top + 5) : QPoint(10, 5);
+    drive::Move(surface, row);
+    ASSERT_TRUE(drive::WaitFor([] { return Application::ActiveHintWindow() != nullptr; }, 500));
+    ASSERT_EQ(Application::ActiveHintWindow()->Caption(), "T\xEDtulos de " + before);
+    c.change();
+    drive::Enter(c.under->Handle(), row);
+    QApplication::processEvents();
+    if (HintWindow* shown = Application::ActiveHintWindow()) {
+      EXPECT_NE(shown->Caption(), "T\xEDtulos de " + before);
+    }
+    drive::Move(surface, row);
+    QApplication::processEvents();
+    if (c.after.empty()) {
+      EXPECT_EQ(Application::ActiveHintWindow(), nullptr);
+    } else {
+      ASSERT_NE(Application::ActiveHintWindow(), nullptr);
+      EXPECT_EQ(Application::ActiveHintWindow()->Caption(), "T\xEDtulos de " + c.after);
+    }
+  }
 }

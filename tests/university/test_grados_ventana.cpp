@@ -3,10 +3,12 @@
 // and prints its listing. Each step is rendered to PNG to be looked at.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QFile>
 #include <QProcess>
 #include <memory>
 
+#include "../platform/drive.h"
 #include "core/data/arranque.h"
 #include "core/data/tablas.h"
 #include "core/data/textos.h"
@@ -315,6 +317,41 @@ TEST_F(VentanaGrados, EveryHintReachesTheHintPanel) {
   Form1->PanelMapa->Hide();
   Application::SetHint("Una pista");
   EXPECT_EQ(Form1->PanelMapa->Caption(), "Una pista");
+}
+
+// The pupil rests on a degree, goes back and opens another branch without
+// moving the mouse: the new list comes up under it, and no balloon may name
+// the degree that was there before.
+TEST_F(VentanaGrados, NoBalloonNamesADegreeOfTheListBefore) {
+  const int pausa = Application::HintPause;
+  Application::HintPause = 0;
+  // The pointer away from the window: only the events sent here move it.
+  QCursor::setPos(QPoint(2000, 2000));
+  Form1->Show();
+  Form1->BotMenuGrados->Click();
+  Form1->Listramas->SetItemIndex(0);
+  Form1->ListramasClick(Form1->Listramas);
+  QWidget* vista = Form1->listgrados->Handle()->findChild<QWidget*>("qt_scrollarea_viewport");
+  ASSERT_NE(vista, nullptr);
+  const platform::TRect c = Form1->listgrados->CellRect(0, 1);
+  const QPoint fila(c.Left + 30, c.Top + 4);
+  const std::string antes = platform::GetShortHint(grados::HintGrado(FilaIndice[2]));
+  ASSERT_FALSE(antes.empty());
+  drive::Move(vista, fila);
+  ASSERT_TRUE(drive::WaitFor([] { return Application::ActiveHintWindow() != nullptr; }, 500));
+  ASSERT_EQ(Application::ActiveHintWindow()->Caption(), antes);
+
+  Form1->ButtonRetroN->Click();
+  Form1->Listramas->SetItemIndex(4);
+  Form1->ListramasClick(Form1->Listramas);
+  drive::Enter(Form1->listgrados->Handle(), fila);
+  QApplication::processEvents();
+  if (platform::HintWindow* globo = Application::ActiveHintWindow()) {
+    EXPECT_NE(globo->Caption(), antes);
+  }
+  Application::CancelHint();
+  Application::HintPause = pausa;
+  Form1->Hide();
 }
 
 TEST_F(VentanaGrados, ArtsListOpensOnlyWellFormedWebAddresses) {
