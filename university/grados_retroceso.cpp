@@ -26,6 +26,9 @@ PlanRetroceso DecidirRetroceso(const VistaActual& v) {
     p.masters = false;
     Ocultar(p, {"LabelMaster", "LabelMaster2", "PanelSel", "PanelSelTit", "RichSalidas", "BotRetroceder",
                 "BotImprimir"});
+    // The page's title goes with it: the degree views show the title bar
+    // again before they name a degree in it.
+    p.vaciarTitulo = true;
     p.mostrar = {"PanelMenu"};
     return p;
   }

@@ -71,7 +71,7 @@ TEST(DegreesBack, EveryViewGoesOneStepBack) {
       {"masters page", masters,
        Con({"LabelMaster", "LabelMaster2", "PanelSel", "PanelSelTit", "RichSalidas", "BotRetroceder",
             "BotImprimir"}),
-       {"PanelMenu"}, false, false, false, CursorLista::Igual, ninguna},
+       {"PanelMenu"}, false, false, true, CursorLista::Igual, ninguna},
       {"universities of a degree", unisGrado, Con(kUnis), {"PanelMenu"}, true, true, false, CursorLista::Prohibido,
        ninguna},
       {"region map", mapa, Con(kUnis), {"PanelMenu"}, true, true, false, CursorLista::Prohibido, ninguna},
