@@ -29,6 +29,7 @@
 #include "platform/printer.h"
 #include "support/clean_state.h"
 #include "support/fixture_folder.h"
+#include "support/pdf_info.h"
 
 namespace platform {
 QPrinter* SharedQPrinter();
@@ -52,23 +53,8 @@ QString Run(const QString& program, const QStringList& args) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-struct PaperInfo {
-  int pages = 0;
-  double width = 0, height = 0;
-};
-
-PaperInfo ReadPaper(const std::string& pdf) {
-  const QString out = Run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
-  PaperInfo info;
-  const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
-  if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
-  const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(out);
-  if (size.hasMatch()) {
-    info.width = size.captured(1).toDouble();
-    info.height = size.captured(2).toDouble();
-  }
-  return info;
-}
+using testsupport::PdfInfo;
+using testsupport::ReadPdfInfo;
 
 std::string PageText(const std::string& pdf, int page) {
   const QString n = QString::number(page);
@@ -190,9 +176,9 @@ class Paper : public testsupport::CleanStateTest {
   }
 
   // The paper of the jobs sent so far, once the server ended them.
-  PaperInfo Printed() {
+  PdfInfo Printed() {
     EXPECT_TRUE(server_.WaitForJobs()) << server_.Error();
-    return ReadPaper(server_.Paper());
+    return ReadPdfInfo(server_.Paper());
   }
 
   testsupport::PrintServer& server_ = testsupport::TheTestPrintServer();
@@ -218,7 +204,7 @@ TEST_F(Paper, ARangeChosenInTheDialogHoldsForTheJobAfterItAlone) {
     if (way.typedInPages) TypedInPages("2");
     QStringList otherOptions = ServerOptions();
     NumberedJob(3);
-    PaperInfo paper = Printed();
+    PdfInfo paper = Printed();
     EXPECT_EQ(paper.pages, 1);
     EXPECT_EQ(PageText(server_.Paper(), 1), "Pagina 2");
 
@@ -306,9 +292,9 @@ TEST_F(Paper, ALandscapeListingPrintsEveryPageAcross) {
   PrintListing3Col(ImpBuffer, lines, false);
   platform::SetPrinter(std::move(system));
 
-  const int pages = ReadPaper(file).pages;
+  const int pages = ReadPdfInfo(file).pages;
   ASSERT_GT(pages, 1);
-  ASSERT_EQ(ReadPaper(paper).pages, pages);
+  ASSERT_EQ(ReadPdfInfo(paper).pages, pages);
   for (int page = 1; page <= pages; ++page) {
     SCOPED_TRACE(page);
     EXPECT_TRUE(RunsAlongTheLongSide(paper, page, QStringLiteral("Grado")));

@@ -24,32 +24,14 @@
 #include "platform/reset.h"
 #include "platform/richedit.h"
 #include "support/fixture_folder.h"
+#include "support/pdf_info.h"
 
 using namespace platform;
 
 namespace {
 
-// pdfinfo's "Pages:" and "Page size:" lines.
-struct PdfInfo {
-  int pages = 0;
-  double width = 0, height = 0;  // points
-};
-
-PdfInfo ReadPdfInfo(const std::string& path) {
-  QProcess p;
-  p.start(QStringLiteral("pdfinfo"), {QString::fromStdString(path)});
-  p.waitForFinished(10000);
-  const QString out = QString::fromUtf8(p.readAllStandardOutput());
-  PdfInfo info;
-  const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
-  if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
-  const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(out);
-  if (size.hasMatch()) {
-    info.width = size.captured(1).toDouble();
-    info.height = size.captured(2).toDouble();
-  }
-  return info;
-}
+using testsupport::PdfInfo;
+using testsupport::ReadPdfInfo;
 
 std::string PdfText(const std::string& path) {
   QProcess p;

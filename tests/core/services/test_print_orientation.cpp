@@ -2,8 +2,6 @@
 // itself as rich text, comes out portrait after a three-column listing.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -17,19 +15,15 @@
 #include "platform/richedit.h"
 #include "support/clean_state.h"
 #include "support/fixture_folder.h"
+#include "support/pdf_info.h"
 
 namespace enlace {
 namespace {
 
 // The width and height in points of the first page of a PDF file.
 std::pair<double, double> PageSize(const std::string& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
-  p.waitForFinished(60000);
-  const auto m = QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+))"))
-                     .match(QString::fromUtf8(p.readAllStandardOutput()));
-  if (!m.hasMatch()) return {0, 0};
-  return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+  const testsupport::PdfInfo info = testsupport::ReadPdfInfo(pdf);
+  return {info.width, info.height};
 }
 
 class PrintOrientation : public testsupport::CleanStateTest {};
