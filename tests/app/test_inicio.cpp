@@ -85,6 +85,14 @@ class InicioTest : public testsupport::CleanStateTest {
     QCoreApplication::exec();
     CleanStateTest::TearDown();
   }
+  // The next start runs the program in `copia`, a copy of its own that a
+  // table's row may damage, without the world.
+  void ArrancarEn(const programa_test::CarpetaPrograma& copia) {
+    opciones.datos.exeDir = copia.exe();
+    opciones.datos.settingsPath = copia.settings();
+    opciones.carpetaInstancia = copia.exe();
+    opciones.datos.argumentos = {"N"};
+  }
   bool Mensaje(const std::string& parte) {
     return std::any_of(dialogs->Messages.begin(), dialogs->Messages.end(),
                        [&](const platform::MessageRequest& m) { return m.Text.find(parte) != std::string::npos; });
@@ -275,10 +283,7 @@ TEST_F(InicioTest, AMissingFileEndsTheStartAtTheCheckAfterItsGroup) {
     TearDown();
     SetUp();
     programa_test::CarpetaPrograma copia;
-    opciones.datos.exeDir = copia.exe();
-    opciones.datos.settingsPath = copia.settings();
-    opciones.carpetaInstancia = copia.exe();
-    opciones.datos.argumentos = {"N"};
+    ArrancarEn(copia);
     copia.Quitar(c.fichero);
     EXPECT_EQ(inicio::Ejecutar(opciones), 1);
     ASSERT_FALSE(Creadas().empty());
@@ -378,10 +383,7 @@ TEST_F(InicioTest, ADamagedListIsNamedNotTheTablesKeyedByItsLines) {
     TearDown();
     SetUp();
     programa_test::CarpetaPrograma copia;
-    opciones.datos.exeDir = copia.exe();
-    opciones.datos.settingsPath = copia.settings();
-    opciones.carpetaInstancia = copia.exe();
-    opciones.datos.argumentos = {"N"};
+    ArrancarEn(copia);
     const std::string lista = copia.data() + c.lista;
     c.danar(lista);
     const std::size_t antes = dialogs->Messages.size();
